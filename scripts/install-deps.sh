@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Pipoca needs to build, test and play.
+# Idempotent: only missing packages are installed. Uses sudo when not root.
+set -euo pipefail
+
+PKGS=(
+  # build and tests
+  cmake ninja-build g++ pkg-config clang-format
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # the SDL2 backend
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+  # Ogg Vorbis decoding (stb_vorbis)
+  libstb-dev nlohmann-json3-dev
+  # content tools: voices, sounds, pictures, tracing strokes
+  espeak-ng sox libsox-fmt-all vorbis-tools python3 python3-pil python3-numpy
+  fonts-quicksand fonts-noto-color-emoji fonts-comic-neue hershey-fonts-data
+  # windowed checks and screenshots without a display
+  xvfb xauth x11-utils imagemagick
+)
+
+missing=()
+for p in "${PKGS[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
