@@ -18,7 +18,8 @@ struct LogState {
     int nextId = 1;
     LogState() {
         sinks.push_back({nextId++, [](const LogLine& l) {
-                             std::fprintf(stderr, "%s%s\n", l.level == LogLevel::Error ? "[error] " : "",
+                             std::fprintf(stderr, "%s%s\n",
+                                          l.level == LogLevel::Error ? "[error] " : "",
                                           l.text.c_str());
                          }});
     }
@@ -38,8 +39,12 @@ void emit(LogLevel level, std::string_view text) {
 
 }  // namespace
 
-void Log::info(std::string_view text) { emit(LogLevel::Info, text); }
-void Log::error(std::string_view text) { emit(LogLevel::Error, text); }
+void Log::info(std::string_view text) {
+    emit(LogLevel::Info, text);
+}
+void Log::error(std::string_view text) {
+    emit(LogLevel::Error, text);
+}
 
 int Log::addSink(Sink sink) {
     int id = state().nextId++;
@@ -57,11 +62,14 @@ void Log::removeSink(int id) {
     }
 }
 
-void Log::clearSinks() { state().sinks.clear(); }
+void Log::clearSinks() {
+    state().sinks.clear();
+}
 
 void Log::addStderrSink() {
     addSink([](const LogLine& l) {
-        std::fprintf(stderr, "%s%s\n", l.level == LogLevel::Error ? "[error] " : "", l.text.c_str());
+        std::fprintf(stderr, "%s%s\n", l.level == LogLevel::Error ? "[error] " : "",
+                     l.text.c_str());
     });
 }
 
@@ -82,9 +90,13 @@ LogCapture::LogCapture() {
     id_ = Log::addSink([this](const LogLine& l) { lines_.push_back(l); });
 }
 
-LogCapture::~LogCapture() { Log::removeSink(id_); }
+LogCapture::~LogCapture() {
+    Log::removeSink(id_);
+}
 
-bool LogCapture::contains(std::string_view text) const { return count(text) > 0; }
+bool LogCapture::contains(std::string_view text) const {
+    return count(text) > 0;
+}
 
 int LogCapture::count(std::string_view text) const {
     int n = 0;

@@ -32,7 +32,9 @@ int Random::Generator::range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<int64_t>(next() % span));
 }
 
-float Random::Generator::value() { return static_cast<float>(next()) / 4294967295.0f; }
+float Random::Generator::value() {
+    return static_cast<float>(next()) / 4294967295.0f;
+}
 
 float Random::Generator::range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * value();
@@ -43,9 +45,17 @@ Random::Generator& Random::global() {
     return g;
 }
 
-void Random::initState(uint64_t seed) { global().seed_(seed); }
-int Random::Range(int a, int b) { return global().range(a, b); }
-float Random::Range(float a, float b) { return global().range(a, b); }
-float Random::value() { return global().value(); }
+void Random::initState(uint64_t seed) {
+    global().seed_(seed);
+}
+int Random::Range(int a, int b) {
+    return global().range(a, b);
+}
+float Random::Range(float a, float b) {
+    return global().range(a, b);
+}
+float Random::value() {
+    return global().value();
+}
 
 }  // namespace pipoca::platform

@@ -7,7 +7,7 @@
 namespace pipoca::platform {
 
 class Random {
-public:
+  public:
     static void initState(uint64_t seed);
     static int Range(int minInclusive, int maxExclusive);
     static float Range(float minInclusive, float maxInclusive);
@@ -15,7 +15,7 @@ public:
 
     // The generator itself, for code that wants its own stream (particles).
     class Generator {
-    public:
+      public:
         explicit Generator(uint64_t seed = 0x9e3779b97f4a7c15ull) { seed_(seed); }
         void seed_(uint64_t seed);
         uint32_t next();
@@ -23,7 +23,7 @@ public:
         float range(float minInclusive, float maxInclusive);
         float value();
 
-    private:
+      private:
         uint64_t s_[2] = {1, 2};
     };
 

@@ -1,0 +1,110 @@
+#include "platform/assets.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/audio_clip.h"
+#include "platform/log.h"
+
+namespace pipoca::platform {
+namespace {
+struct AssetState {
+    std::string root = "assets";
+    std::map<std::string, std::shared_ptr<Sprite>> sprites;
+    std::map<std::string, std::shared_ptr<AudioClip>> clips;
+    std::map<std::string, bool> clipMissing;
+};
+AssetState& st() {
+    static AssetState s;
+    return s;
+}
+}  // namespace
+
+void Assets::setRoot(const std::string& root) {
+    st().root = root;
+    clearCache();
+}
+const std::string& Assets::root() {
+    return st().root;
+}
+
+std::string Assets::resolve(const std::string& rel) {
+    if (!rel.empty() && rel[0] == '/') return rel;
+    return st().root + "/" + rel;
+}
+
+bool Assets::exists(const std::string& rel) {
+    struct stat sb;
+    return ::stat(resolve(rel).c_str(), &sb) == 0;
+}
+
+bool readPngSize(const std::string& path, int& w, int& h) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    unsigned char b[24];
+    size_t n = std::fread(b, 1, sizeof b, f);
+    std::fclose(f);
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (n < 24) return false;
+    for (int i = 0; i < 8; ++i)
+        if (b[i] != sig[i]) return false;
+    if (b[12] != 'I' || b[13] != 'H' || b[14] != 'D' || b[15] != 'R') return false;
+    w = (b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19];
+    h = (b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23];
+    return w > 0 && h > 0;
+}
+
+std::shared_ptr<Sprite> Assets::sprite(const std::string& rel) {
+    if (rel.empty()) return nullptr;
+    auto& cache = st().sprites;
+    auto it = cache.find(rel);
+    if (it != cache.end()) return it->second;
+    auto s = std::make_shared<Sprite>();
+    s->name = rel;
+    s->path = resolve(rel);
+    if (!readPngSize(s->path, s->width, s->height)) {
+        Log::error("Picture " + s->path + " is missing or not a PNG");
+        s->missing = true;
+        s->width = s->height = 256;
+    }
+    cache[rel] = s;
+    return s;
+}
+
+std::shared_ptr<AudioClip> Assets::clip(const std::string& rel) {
+    if (rel.empty()) return nullptr;
+    auto& cache = st().clips;
+    auto it = cache.find(rel);
+    if (it != cache.end()) return it->second;
+    if (st().clipMissing.count(rel)) return nullptr;  // one error line per file, not per play
+    auto c = AudioClip::load(resolve(rel));
+    if (!c) {
+        st().clipMissing[rel] = true;
+        return nullptr;
+    }
+    cache[rel] = c;
+    return c;
+}
+
+bool Assets::readText(const std::string& rel, std::string& out) {
+    std::ifstream in(resolve(rel), std::ios::binary);
+    if (!in) {
+        Log::error("Cannot read " + resolve(rel));
+        return false;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+void Assets::clearCache() {
+    st().sprites.clear();
+    st().clips.clear();
+    st().clipMissing.clear();
+}
+
+}  // namespace pipoca::platform

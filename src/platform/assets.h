@@ -1,0 +1,40 @@
+#pragma once
+// Pictures and clips by path relative to the asset root. Loaded once and shared.
+// A missing or unreadable file gives one error line and a neutral result (a picture that
+// draws as a soft placeholder-free blank, or no clip, which plays silence); never a crash.
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace pipoca::platform {
+
+class AudioClip;
+
+// A picture file. The backend that draws turns it into a texture on first use.
+struct Sprite {
+    std::string path;  // absolute path of the PNG
+    std::string name;  // relative path as asked for
+    int width = 0, height = 0;
+    bool missing = false;
+    float pixelsPerUnit = 100;
+};
+
+class Assets {
+  public:
+    static void setRoot(const std::string& root);
+    static const std::string& root();
+    static std::string resolve(const std::string& relative);
+    static bool exists(const std::string& relative);
+
+    static std::shared_ptr<Sprite> sprite(const std::string& relative);
+    static std::shared_ptr<AudioClip> clip(const std::string& relative);
+    // Reads a whole text file; false (and one error line) if it can't.
+    static bool readText(const std::string& relative, std::string& out);
+    static void clearCache();
+};
+
+// Reads width and height from a PNG header; false if the file is not a PNG.
+bool readPngSize(const std::string& path, int& w, int& h);
+
+}  // namespace pipoca::platform

@@ -1,0 +1,117 @@
+#pragma once
+// The engine: one frame is one call to tick(dt); the backend owns the loop.
+// Frame order: input phases, start of new components, UI events, update, routines,
+// tweens, lateUpdate, deferred destroys, then a requested scene load replaces the scene.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/input.h"
+#include "platform/routine.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "platform/tween.h"
+#include "platform/ui.h"
+
+namespace pipoca::platform {
+
+class Mixer;
+class Prefs;
+class Network;
+
+class Engine {
+  public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of this process (the last one constructed and not yet destroyed).
+    static Engine& get();
+    static Engine* current();
+
+    SceneRegistry& registry() { return registry_; }
+    // Builds the start-up scene (registry().startupScene) at once.
+    void start();
+    void tick(float dt);
+
+    double time() const { return time_; }
+    float deltaTime() const { return dt_; }
+    uint64_t frameCount() const { return frame_; }
+
+    // Scenes
+    Scene* activeScene() const { return active_.get(); }
+    std::string activeSceneName() const { return active_ ? active_->name() : std::string(); }
+    Scene* persistentScene() const { return persistent_.get(); }
+    // Replaces the scene at the end of the frame. Unknown names: one error line, no change.
+    void loadScene(const std::string& name);
+    std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name);
+    void dontDestroyOnLoad(GameObject* obj);
+    // Makes a root object in the active scene.
+    GameObject* createObject(const std::string& name);
+    // Deferred to the end of the frame; the object gets no more calls from now on.
+    void destroy(GameObject* obj);
+    void destroy(Component* c);
+    // Active objects by name: the active scene, then the survivors.
+    GameObject* find(const std::string& name) const;
+    void forEachObject(const std::function<void(GameObject*)>& fn, bool activeOnly = true) const;
+    int loadCount() const { return loads_; }
+
+    InputState& input() { return input_; }
+    EventSystem& events() { return events_; }
+    TweenManager& tweens() { return tweens_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    Mixer& mixer() { return *mixer_; }
+    Prefs& prefs();
+    void setPrefs(std::unique_ptr<Prefs> p);
+    Network& network();
+    void setNetwork(std::unique_ptr<Network> n);
+    AppServices& app() { return *app_; }
+    void setApp(std::unique_ptr<AppServices> a) { app_ = std::move(a); }
+    Settings& settings() { return settings_; }
+
+    // Every frame, after the tick: a hook for backends and tests.
+    std::function<void()> afterTick;
+
+  private:
+    friend class GameObject;
+    void awakeTree(GameObject* obj);
+    void applyLoad();
+    void flushDestroys();
+    void destroyNow(GameObject* obj);
+    void buildScene(const std::string& name);
+
+    SceneRegistry registry_;
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    std::string pendingLoad_;
+    std::vector<std::shared_ptr<AsyncOperation>> pendingOps_;
+    std::vector<GameObject*> pendingDestroy_;
+    std::vector<Component*> pendingComponentDestroy_;
+    double time_ = 0;
+    float dt_ = 0;
+    uint64_t frame_ = 0;
+    int loads_ = 0;
+    InputState input_;
+    EventSystem events_;
+    TweenManager tweens_;
+    RoutineScheduler routines_;
+    std::unique_ptr<Mixer> mixer_;
+    std::unique_ptr<Prefs> prefs_;
+    std::unique_ptr<Network> network_;
+    std::unique_ptr<AppServices> app_;
+    Settings settings_;
+    Engine* previous_ = nullptr;
+};
+
+// Game-side shorthands.
+struct Time {
+    static float deltaTime() { return Engine::get().deltaTime(); }
+    static float time() { return static_cast<float>(Engine::get().time()); }
+};
+
+}  // namespace pipoca::platform

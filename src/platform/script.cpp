@@ -1,0 +1,204 @@
+#include "platform/script.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+
+namespace pipoca::platform {
+
+bool ScriptHost::shot(const std::string&, std::string& error) {
+    error = "shot needs a backend that draws (run the game binary with --headless)";
+    return false;
+}
+
+static bool parseFloat(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(out);
+}
+
+ScriptResult parseScript(const std::string& file, const std::string& text,
+                         std::vector<ScriptCommand>& out) {
+    std::istringstream in(text);
+    std::string line;
+    int n = 0;
+    auto fail = [&](const std::string& why) {
+        return ScriptResult{false, file + ":" + std::to_string(n) + ": " + why};
+    };
+    while (std::getline(in, line)) {
+        ++n;
+        auto hash = line.find('#');
+        if (hash != std::string::npos) line = line.substr(0, hash);
+        std::istringstream ls(line);
+        std::vector<std::string> w;
+        std::string tok;
+        while (ls >> tok) w.push_back(tok);
+        if (w.empty()) continue;
+        ScriptCommand c{};
+        c.line = n;
+        const std::string& cmd = w[0];
+        auto needArgs = [&](size_t k) { return w.size() == k + 1; };
+        auto xy = [&](ScriptCommand::Kind kind) -> ScriptResult {
+            double x, y;
+            if (!needArgs(2) || !parseFloat(w[1], x) || !parseFloat(w[2], y))
+                return fail("'" + cmd + "' needs two numbers: " + cmd + " X Y");
+            c.kind = kind;
+            c.pos = {static_cast<float>(x), static_cast<float>(y)};
+            return {};
+        };
+        ScriptResult r;
+        if (cmd == "wait") {
+            double s;
+            if (!needArgs(1) || !parseFloat(w[1], s) || s < 0)
+                return fail("'wait' needs a number of seconds >= 0");
+            c.kind = ScriptCommand::Wait;
+            c.seconds = s;
+        } else if (cmd == "frames") {
+            double f;
+            if (!needArgs(1) || !parseFloat(w[1], f) || f < 0 || f != std::floor(f))
+                return fail("'frames' needs a whole number >= 0");
+            c.kind = ScriptCommand::Frames;
+            c.frames = static_cast<int>(f);
+        } else if (cmd == "tap") {
+            r = xy(ScriptCommand::Tap);
+        } else if (cmd == "press") {
+            r = xy(ScriptCommand::Press);
+        } else if (cmd == "move") {
+            r = xy(ScriptCommand::Move);
+        } else if (cmd == "tap-object") {
+            if (w.size() < 2) return fail("'tap-object' needs an object name");
+            c.kind = ScriptCommand::TapObject;
+            c.arg = line.substr(line.find("tap-object") + 10);
+            c.arg = c.arg.substr(c.arg.find_first_not_of(" \t"));
+            c.arg = c.arg.substr(0, c.arg.find_last_not_of(" \t\r") + 1);
+        } else if (cmd == "release") {
+            if (!needArgs(0)) return fail("'release' takes no arguments");
+            c.kind = ScriptCommand::Release;
+        } else if (cmd == "key") {
+            if (!needArgs(1) || (w[1] != "escape" && w[1] != "space"))
+                return fail("'key' needs escape or space");
+            c.kind = w[1] == "escape" ? ScriptCommand::KeyEscape : ScriptCommand::KeySpace;
+        } else if (cmd == "shot") {
+            if (!needArgs(1) || w[1].size() < 5 || w[1].substr(w[1].size() - 4) != ".png" ||
+                w[1].find('/') != std::string::npos || w[1].find("..") != std::string::npos)
+                return fail("'shot' needs a file name ending in .png (no folders)");
+            c.kind = ScriptCommand::Shot;
+            c.arg = w[1];
+        } else if (cmd == "quit") {
+            if (!needArgs(0)) return fail("'quit' takes no arguments");
+            c.kind = ScriptCommand::Quit;
+        } else {
+            return fail("unknown command '" + cmd + "'");
+        }
+        if (!r.ok) return r;
+        out.push_back(c);
+    }
+    return {};
+}
+
+bool objectScreenCentre(Engine& e, const std::string& name, Vec2& out) {
+    GameObject* o = e.find(name);
+    if (!o || !o->activeInHierarchy()) return false;
+    if (o->hasRect()) {
+        Vec3 c[4];
+        o->getWorldCorners(c);
+        out = {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+        return true;
+    }
+    Vec3 p = o->position();
+    if (Camera* cam = Camera::main()) p = cam->worldToScreenPoint(p);
+    out = p.xy();
+    return true;
+}
+
+ScriptResult runScript(ScriptHost& host, const std::string& file,
+                       const std::vector<ScriptCommand>& cmds, const std::string& shotsDir) {
+    Engine& e = host.engine();
+    InputState& in = e.input();
+    Vec2 last{};
+    for (const auto& c : cmds) {
+        auto fail = [&](const std::string& why) {
+            return ScriptResult{false, file + ":" + std::to_string(c.line) + ": " + why};
+        };
+        switch (c.kind) {
+            case ScriptCommand::Wait: {
+                int n = static_cast<int>(std::llround(c.seconds / host.stepSeconds()));
+                for (int i = 0; i < n; ++i) host.step();
+                break;
+            }
+            case ScriptCommand::Frames:
+                for (int i = 0; i < c.frames; ++i) host.step();
+                break;
+            case ScriptCommand::TapObject:
+            case ScriptCommand::Tap: {
+                Vec2 p = c.pos;
+                if (c.kind == ScriptCommand::TapObject && !objectScreenCentre(e, c.arg, p))
+                    return fail("no active object named '" + c.arg + "'");
+                in.mouseMove(p);
+                in.mouseButton(true, p);
+                host.step();
+                in.mouseButton(false, p);
+                host.step();
+                last = p;
+                break;
+            }
+            case ScriptCommand::Press:
+                in.mouseMove(c.pos);
+                in.mouseButton(true, c.pos);
+                host.step();
+                last = c.pos;
+                break;
+            case ScriptCommand::Move:
+                in.mouseMove(c.pos);
+                host.step();
+                last = c.pos;
+                break;
+            case ScriptCommand::Release:
+                in.mouseButton(false, last);
+                host.step();
+                break;
+            case ScriptCommand::KeyEscape:
+            case ScriptCommand::KeySpace:
+                in.keyDown(c.kind == ScriptCommand::KeyEscape ? Key::Escape : Key::Space);
+                host.step();
+                break;
+            case ScriptCommand::Shot: {
+                std::string err;
+                std::string dir = shotsDir.empty() ? "." : shotsDir;
+                if (!host.shot(dir + "/" + c.arg, err)) return fail(err);
+                break;
+            }
+            case ScriptCommand::Quit:
+                return {};
+        }
+        if (auto* rec = dynamic_cast<RecordingAppServices*>(&e.app()); rec && rec->quitRequested)
+            return {};
+    }
+    return {};
+}
+
+int runScriptFile(ScriptHost& host, const std::string& path, const std::string& shotsDir) {
+    std::ifstream f(path);
+    if (!f) {
+        std::fprintf(stderr, "%s: cannot read the script\n", path.c_str());
+        return 2;
+    }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    std::vector<ScriptCommand> cmds;
+    ScriptResult r = parseScript(path, ss.str(), cmds);
+    if (r.ok) r = runScript(host, path, cmds, shotsDir);
+    if (!r.ok) {
+        Log::error("Script error: " + r.error);
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace pipoca::platform

@@ -1,0 +1,64 @@
+#pragma once
+// Scripted runs: a text file of commands that drive a backend frame by frame.
+//   wait SECONDS | frames N | tap X Y | tap-object NAME | press X Y | move X Y | release
+//   key escape|space | shot NAME.png | quit        ('#' starts a comment)
+// Coordinates are design units (1280 x 720, y up). Errors name the file and the line.
+
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace pipoca::platform {
+
+class Engine;
+
+// What a script drives. Backends that draw implement shot().
+class ScriptHost {
+  public:
+    virtual ~ScriptHost() = default;
+    virtual Engine& engine() = 0;
+    virtual void step() = 0;  // one frame of the fixed step
+    virtual float stepSeconds() const = 0;
+    // Writes the current frame as a PNG; false with a reason when it can't.
+    virtual bool shot(const std::string& path, std::string& error);
+};
+
+struct ScriptCommand {
+    enum Kind {
+        Wait,
+        Frames,
+        Tap,
+        TapObject,
+        Press,
+        Move,
+        Release,
+        KeyEscape,
+        KeySpace,
+        Shot,
+        Quit
+    } kind;
+    int line = 0;
+    double seconds = 0;
+    int frames = 0;
+    Vec2 pos;
+    std::string arg;
+};
+
+struct ScriptResult {
+    bool ok = true;
+    std::string error;  // "FILE:LINE: reason"
+};
+
+// Parses the whole file first, so a typo fails before anything runs.
+ScriptResult parseScript(const std::string& file, const std::string& text,
+                         std::vector<ScriptCommand>& out);
+ScriptResult runScript(ScriptHost& host, const std::string& file,
+                       const std::vector<ScriptCommand>& cmds, const std::string& shotsDir);
+// Reads, parses and runs; exit code 0, or 2 on any script error (also printed to stderr).
+int runScriptFile(ScriptHost& host, const std::string& path, const std::string& shotsDir);
+
+// Centre of a named active object in design units, for tap-object.
+bool objectScreenCentre(Engine& e, const std::string& name, Vec2& out);
+
+}  // namespace pipoca::platform

@@ -1,0 +1,505 @@
+#include "platform/tween.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/render.h"
+#include "platform/ui.h"
+
+namespace pipoca::platform {
+
+float evaluateEase(Ease ease, float t) {
+    constexpr float c1 = 1.70158f;
+    constexpr float c2 = c1 * 1.525f;
+    constexpr float c3 = c1 + 1;
+    constexpr float pi = 3.14159265358979f;
+    t = clamp01(t);
+    switch (ease) {
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1 - std::cos(t * pi / 2);
+        case Ease::OutSine:
+            return std::sin(t * pi / 2);
+        case Ease::InOutSine:
+            return -(std::cos(pi * t) - 1) / 2;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.f) / 2;
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic:
+            return 1 - std::pow(1 - t, 3.f);
+        case Ease::InOutCubic:
+            return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.f) / 2;
+        case Ease::InBack:
+            return c3 * t * t * t - c1 * t * t;
+        case Ease::OutBack:
+            return 1 + c3 * std::pow(t - 1, 3.f) + c1 * std::pow(t - 1, 2.f);
+        case Ease::InOutBack:
+            return t < 0.5f ? (std::pow(2 * t, 2.f) * ((c2 + 1) * 2 * t - c2)) / 2
+                            : (std::pow(2 * t - 2, 2.f) * ((c2 + 1) * (t * 2 - 2) + c2) + 2) / 2;
+        case Ease::OutBounce: {
+            constexpr float n1 = 7.5625f, d1 = 2.75f;
+            if (t < 1 / d1) return n1 * t * t;
+            if (t < 2 / d1) {
+                t -= 1.5f / d1;
+                return n1 * t * t + 0.75f;
+            }
+            if (t < 2.5f / d1) {
+                t -= 2.25f / d1;
+                return n1 * t * t + 0.9375f;
+            }
+            t -= 2.625f / d1;
+            return n1 * t * t + 0.984375f;
+        }
+        case Ease::OutElastic: {
+            if (t == 0 || t == 1) return t;
+            constexpr float c4 = (2 * pi) / 3;
+            return std::pow(2.f, -10 * t) * std::sin((t * 10 - 0.75f) * c4) + 1;
+        }
+    }
+    return t;
+}
+
+static Vec4Like mix(const Vec4Like& a, const Vec4Like& b, float e, bool snap) {
+    Vec4Like r;
+    for (int i = 0; i < 4; ++i) {
+        r.v[i] = a.v[i] + (b.v[i] - a.v[i]) * e;
+        if (snap) r.v[i] = std::round(r.v[i]);
+    }
+    return r;
+}
+
+Tween::Tween(GameObject* target, const void* key, Getter get, Setter set, Vec4Like to,
+             float duration)
+    : key_(key), get_(std::move(get)), set_(std::move(set)), to_(to), duration_(duration) {
+    if (target) {
+        life_ = target->lifeToken();
+        hasTarget_ = true;
+    }
+}
+
+void Tween::apply(float t) {
+    float e = evaluateEase(ease_, t);
+    set_(mix(from_, to_, e, snapping_));
+}
+
+void Tween::finish(bool completed) {
+    if (finished_) return;
+    finished_ = true;
+    if (completed && onComplete_) onComplete_();
+    if (onFinish_) onFinish_(completed);
+}
+
+void Tween::kill(bool complete) {
+    if (finished_) return;
+    if (complete && !(hasTarget_ && life_.expired())) {
+        if (!started_) from_ = get_();
+        apply(1);
+    }
+    finish(complete);
+}
+
+bool Tween::advance(float dt) {
+    if (finished_) return false;
+    if (hasTarget_ && life_.expired()) {
+        finished_ = true;  // target gone: die quietly
+        return false;
+    }
+    elapsed_ += dt;
+    if (elapsed_ < delay_) return true;
+    if (!started_) {
+        started_ = true;
+        from_ = get_();  // the start value is read when the tween begins, after its delay
+    }
+    float t = duration_ <= 0 ? 1 : (elapsed_ - delay_) / duration_;
+    while (t >= 1) {
+        ++loopsDone_;
+        if (loops_ >= 0 && loopsDone_ >= loops_) {
+            apply(loopType_ == LoopType::Yoyo && (loopsDone_ % 2 == 0) ? 0 : 1);
+            finish(true);
+            return false;
+        }
+        elapsed_ -= duration_;
+        t -= 1;
+        if (loopType_ == LoopType::Yoyo) std::swap(from_, to_);
+        if (duration_ <= 0) break;
+    }
+    apply(t);
+    return true;
+}
+
+Tween& TweenManager::add(std::unique_ptr<Tween> t) {
+    Tween& ref = *t;
+    if (updating_)
+        pending_.push_back(std::move(t));
+    else
+        tweens_.push_back(std::move(t));
+    return ref;
+}
+
+void TweenManager::update(float dt) {
+    updating_ = true;
+    for (size_t i = 0; i < tweens_.size(); ++i) tweens_[i]->advance(dt);
+    std::vector<TweenAnimation*> anims = animations_;
+    for (auto* a : anims)
+        if (std::find(animations_.begin(), animations_.end(), a) != animations_.end())
+            a->advance(dt);
+    updating_ = false;
+    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
+                                 [](const auto& t) { return !t->isActive(); }),
+                  tweens_.end());
+    for (auto& p : pending_) tweens_.push_back(std::move(p));
+    pending_.clear();
+}
+
+void TweenManager::killTarget(const void* key, bool complete) {
+    for (auto* list : {&tweens_, &pending_})
+        for (auto& t : *list)
+            if (t->key_ == key) t->kill(complete);
+    if (!updating_)
+        tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
+                                     [](const auto& t) { return !t->isActive(); }),
+                      tweens_.end());
+}
+
+void TweenManager::clear() {
+    tweens_.clear();
+    pending_.clear();
+    animations_.clear();
+}
+
+void TweenManager::registerAnimation(TweenAnimation* a) {
+    if (std::find(animations_.begin(), animations_.end(), a) == animations_.end())
+        animations_.push_back(a);
+}
+
+void TweenManager::unregisterAnimation(TweenAnimation* a) {
+    animations_.erase(std::remove(animations_.begin(), animations_.end(), a), animations_.end());
+}
+
+template <class F>
+void TweenManager::each(GameObject* target, const std::string& id, F f) {
+    std::vector<TweenAnimation*> list = animations_;
+    for (auto* a : list) {
+        if (a->id != id) continue;
+        if (target && a->target != target) continue;
+        f(a);
+    }
+}
+
+void TweenManager::restart(const std::string& id) {
+    each(nullptr, id, [](TweenAnimation* a) { a->restart(); });
+}
+void TweenManager::restart(GameObject* t, const std::string& id) {
+    if (t) each(t, id, [](TweenAnimation* a) { a->restart(); });
+}
+void TweenManager::rewind(const std::string& id) {
+    each(nullptr, id, [](TweenAnimation* a) { a->rewind(); });
+}
+void TweenManager::rewind(GameObject* t, const std::string& id) {
+    if (t) each(t, id, [](TweenAnimation* a) { a->rewind(); });
+}
+void TweenManager::play(const std::string& id) {
+    each(nullptr, id, [](TweenAnimation* a) { a->play(); });
+}
+void TweenManager::play(GameObject* t, const std::string& id) {
+    if (t) each(t, id, [](TweenAnimation* a) { a->play(); });
+}
+void TweenManager::playBackwards(const std::string& id) {
+    each(nullptr, id, [](TweenAnimation* a) { a->playBackwards(); });
+}
+void TweenManager::playBackwards(GameObject* t, const std::string& id) {
+    if (t) each(t, id, [](TweenAnimation* a) { a->playBackwards(); });
+}
+std::vector<TweenAnimation*> TweenManager::animations(const std::string& id) const {
+    std::vector<TweenAnimation*> out;
+    for (auto* a : animations_)
+        if (a->id == id) out.push_back(a);
+    return out;
+}
+
+// ---- property access shared by code tweens and authored ones ----
+
+static Tween::Getter getterFor(GameObject* o, TweenProperty p) {
+    switch (p) {
+        case TweenProperty::LocalPosition:
+            return [o] { return Vec4Like::of(o->localPosition()); };
+        case TweenProperty::AnchoredPosition:
+            return [o] { return Vec4Like::of(o->anchoredPosition()); };
+        case TweenProperty::SizeDelta:
+            return [o] { return Vec4Like::of(o->sizeDelta()); };
+        case TweenProperty::Scale:
+            return [o] { return Vec4Like::of(o->localScale()); };
+        case TweenProperty::Rotation:
+            return [o] { return Vec4Like::of(o->localRotation()); };
+        case TweenProperty::ImageColor:
+            return [o] {
+                auto* g = o->getComponent<Graphic>();
+                return Vec4Like::of(g ? g->color : Color::white());
+            };
+        case TweenProperty::ImageAlpha:
+            return [o] {
+                auto* g = o->getComponent<Graphic>();
+                return Vec4Like::of(g ? g->color.a : 1.f);
+            };
+        case TweenProperty::TextColor:
+            return [o] {
+                auto* g = o->getComponent<Text>();
+                return Vec4Like::of(g ? g->color : Color::white());
+            };
+        case TweenProperty::GroupAlpha:
+            return [o] {
+                auto* g = o->getComponent<CanvasGroup>();
+                return Vec4Like::of(g ? g->alpha() : 1.f);
+            };
+        case TweenProperty::LineStartColor:
+            return [o] {
+                auto* l = o->getComponent<LineRenderer>();
+                return Vec4Like::of(l ? l->startColor : Color::white());
+            };
+        case TweenProperty::LineEndColor:
+            return [o] {
+                auto* l = o->getComponent<LineRenderer>();
+                return Vec4Like::of(l ? l->endColor : Color::white());
+            };
+    }
+    return [] { return Vec4Like{}; };
+}
+
+static Tween::Setter setterFor(GameObject* o, TweenProperty p) {
+    switch (p) {
+        case TweenProperty::LocalPosition:
+            return [o](const Vec4Like& v) { o->setLocalPosition(v.vec3()); };
+        case TweenProperty::AnchoredPosition:
+            return [o](const Vec4Like& v) { o->setAnchoredPosition(v.vec2()); };
+        case TweenProperty::SizeDelta:
+            return [o](const Vec4Like& v) { o->setSizeDelta(v.vec2()); };
+        case TweenProperty::Scale:
+            return [o](const Vec4Like& v) { o->setLocalScale(v.vec3()); };
+        case TweenProperty::Rotation:
+            return [o](const Vec4Like& v) { o->setLocalRotation(v.v[0]); };
+        case TweenProperty::ImageColor:
+            return [o](const Vec4Like& v) {
+                if (auto* g = o->getComponent<Graphic>()) g->color = v.color();
+            };
+        case TweenProperty::ImageAlpha:
+            return [o](const Vec4Like& v) {
+                if (auto* g = o->getComponent<Graphic>()) g->color.a = v.v[0];
+            };
+        case TweenProperty::TextColor:
+            return [o](const Vec4Like& v) {
+                if (auto* g = o->getComponent<Text>()) g->color = v.color();
+            };
+        case TweenProperty::GroupAlpha:
+            return [o](const Vec4Like& v) {
+                if (auto* g = o->getComponent<CanvasGroup>()) g->setAlpha(v.v[0]);
+            };
+        case TweenProperty::LineStartColor:
+            return [o](const Vec4Like& v) {
+                if (auto* l = o->getComponent<LineRenderer>()) l->startColor = v.color();
+            };
+        case TweenProperty::LineEndColor:
+            return [o](const Vec4Like& v) {
+                if (auto* l = o->getComponent<LineRenderer>()) l->endColor = v.color();
+            };
+    }
+    return [](const Vec4Like&) {};
+}
+
+static Tween& make(GameObject* o, TweenProperty p, Vec4Like to, float d) {
+    return Engine::get().tweens().add(
+        std::make_unique<Tween>(o, o, getterFor(o, p), setterFor(o, p), to, d));
+}
+
+namespace tween {
+Tween& localMove(GameObject* o, Vec3 to, float d) {
+    return make(o, TweenProperty::LocalPosition, Vec4Like::of(to), d);
+}
+Tween& move(GameObject* o, Vec3 to, float d) {
+    return Engine::get().tweens().add(std::make_unique<Tween>(
+        o, o, [o] { return Vec4Like::of(o->position()); },
+        [o](const Vec4Like& v) { o->setPosition(v.vec3()); }, Vec4Like::of(to), d));
+}
+Tween& anchorPos(GameObject* o, Vec2 to, float d) {
+    return make(o, TweenProperty::AnchoredPosition, Vec4Like::of(to), d);
+}
+Tween& sizeDelta(GameObject* o, Vec2 to, float d) {
+    return make(o, TweenProperty::SizeDelta, Vec4Like::of(to), d);
+}
+Tween& scale(GameObject* o, Vec3 to, float d) {
+    return make(o, TweenProperty::Scale, Vec4Like::of(to), d);
+}
+Tween& rotate(GameObject* o, float to, float d) {
+    return make(o, TweenProperty::Rotation, Vec4Like::of(to), d);
+}
+Tween& color(Image* img, Color to, float d) {
+    return make(img->gameObject(), TweenProperty::ImageColor, Vec4Like::of(to), d);
+}
+Tween& fade(Image* img, float to, float d) {
+    return make(img->gameObject(), TweenProperty::ImageAlpha, Vec4Like::of(to), d);
+}
+Tween& textColor(Text* t, Color to, float d) {
+    return make(t->gameObject(), TweenProperty::TextColor, Vec4Like::of(to), d);
+}
+Tween& groupAlpha(CanvasGroup* g, float to, float d) {
+    return make(g->gameObject(), TweenProperty::GroupAlpha, Vec4Like::of(to), d);
+}
+Tween& lineColors(LineRenderer* l, Color s, Color e, float d) {
+    GameObject* o = l->gameObject();
+    // Progress 0..1 drives both ends from the colours they had when the tween began.
+    auto begin = std::make_shared<std::pair<Color, Color>>();
+    return Engine::get().tweens().add(std::make_unique<Tween>(
+        o, o,
+        [l, begin] {
+            *begin = {l->startColor, l->endColor};
+            return Vec4Like::of(0.f);
+        },
+        [l, s, e, begin](const Vec4Like& v) {
+            l->startColor = lerp(begin->first, s, v.v[0]);
+            l->endColor = lerp(begin->second, e, v.v[0]);
+        },
+        Vec4Like::of(1.f), d));
+}
+Tween& value(GameObject* owner, float from, float to, float d, std::function<void(float)> set) {
+    auto cur = std::make_shared<float>(from);
+    return Engine::get().tweens().add(std::make_unique<Tween>(
+        owner, owner, [cur] { return Vec4Like::of(*cur); },
+        [cur, set](const Vec4Like& v) {
+            *cur = v.v[0];
+            set(v.v[0]);
+        },
+        Vec4Like::of(to), d));
+}
+void kill(GameObject* o, bool complete) {
+    Engine::get().tweens().killTarget(o, complete);
+}
+}  // namespace tween
+
+// ---- authored animations ----
+
+void TweenAnimation::awake() {
+    if (!target) target = gameObject();
+    if (fromCurrent) from = getterFor(target, property)();
+    Engine::get().tweens().registerAnimation(this);
+}
+
+void TweenAnimation::start() {
+    if (autoPlay && !begun_) restart();
+}
+
+void TweenAnimation::onDestroy() {
+    if (auto* e = Engine::current()) e->tweens().unregisterAnimation(this);
+}
+
+void TweenAnimation::applyAt(float pos) {
+    if (!target || target->isDestroyed()) return;
+    float t = duration <= 0 ? 1 : pos / duration;
+    float e = evaluateEase(ease, t);
+    setterFor(target,
+              property)(yoyoFlip_ ? mix(to, from, e, snapping) : mix(from, to, e, snapping));
+}
+
+void TweenAnimation::restart() {
+    begun_ = true;
+    yoyoFlip_ = false;
+    pos_ = 0;
+    loopsDone_ = 0;
+    dir_ = 1;
+    delayLeft_ = delay;
+    playing_ = true;
+    applyAt(0);
+    invoke(onPlay);
+}
+
+void TweenAnimation::rewind() {
+    begun_ = true;
+    yoyoFlip_ = false;
+    pos_ = 0;
+    loopsDone_ = 0;
+    dir_ = 1;
+    delayLeft_ = delay;
+    playing_ = false;
+    applyAt(0);
+}
+
+void TweenAnimation::play() {
+    if (!begun_) {
+        restart();
+        return;
+    }
+    dir_ = 1;
+    if (pos_ >= duration && loopsDone_ == 0 && !playing_) return;  // already at its end
+    playing_ = true;
+    invoke(onPlay);
+}
+
+void TweenAnimation::playBackwards() {
+    begun_ = true;
+    dir_ = -1;
+    delayLeft_ = 0;
+    if (pos_ <= 0) {
+        playing_ = false;
+        return;
+    }
+    playing_ = true;
+    invoke(onPlay);
+}
+
+void TweenAnimation::complete() {
+    begun_ = true;
+    pos_ = duration;
+    playing_ = false;
+    applyAt(pos_);
+    invoke(onComplete);
+}
+
+void TweenAnimation::advance(float dt) {
+    if (!playing_) return;
+    if (!target || target->isDestroyed()) {
+        playing_ = false;
+        return;
+    }
+    if (dir_ > 0 && delayLeft_ > 0) {
+        delayLeft_ -= dt;
+        if (delayLeft_ > 0) return;
+        dt = -delayLeft_;
+        delayLeft_ = 0;
+    }
+    if (dir_ > 0) {
+        pos_ += dt;
+        while (pos_ >= duration) {
+            ++loopsDone_;
+            if (loops >= 0 && loopsDone_ >= loops) {
+                pos_ = duration;
+                playing_ = false;
+                loopsDone_ = 0;
+                applyAt(pos_);
+                yoyoFlip_ = false;
+                invoke(onComplete);
+                return;
+            }
+            if (duration <= 0) break;
+            pos_ -= duration;
+            if (loopType == LoopType::Yoyo) yoyoFlip_ = !yoyoFlip_;
+        }
+        applyAt(pos_);
+    } else {
+        pos_ -= dt;
+        if (pos_ <= 0) {
+            pos_ = 0;
+            playing_ = false;
+            applyAt(0);
+            invoke(onRewind);
+            return;
+        }
+        applyAt(pos_);
+    }
+}
+
+}  // namespace pipoca::platform

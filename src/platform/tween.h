@@ -1,0 +1,222 @@
+#pragma once
+// Tweens made by code and authored tween animations (components addressed by id).
+// Everything advances only from the engine's frame tick, on game time.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/object.h"
+
+namespace pipoca::platform {
+
+enum class Ease {
+    Linear,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InBack,
+    OutBack,
+    InOutBack,
+    OutBounce,
+    OutElastic,
+};
+// Pure ease on 0..1; back eases use the overshoot 1.70158.
+float evaluateEase(Ease ease, float t);
+
+enum class LoopType { Restart, Yoyo };
+
+class Image;
+class Text;
+class LineRenderer;
+class CanvasGroup;
+
+// Up to four floats: the value type every tween interpolates.
+struct Vec4Like {
+    float v[4]{};
+    static Vec4Like of(float a, float b = 0, float c = 0, float d = 0) { return {{a, b, c, d}}; }
+    static Vec4Like of(Vec2 p) { return {{p.x, p.y, 0, 0}}; }
+    static Vec4Like of(Vec3 p) { return {{p.x, p.y, p.z, 0}}; }
+    static Vec4Like of(Color c) { return {{c.r, c.g, c.b, c.a}}; }
+    Vec2 vec2() const { return {v[0], v[1]}; }
+    Vec3 vec3() const { return {v[0], v[1], v[2]}; }
+    Color color() const { return {v[0], v[1], v[2], v[3]}; }
+};
+
+// A running code tween. Values are written through a setter; the target's life token lets
+// a tween whose object was destroyed die quietly (no callback, no write).
+class Tween {
+  public:
+    using Getter = std::function<Vec4Like()>;
+    using Setter = std::function<void(const Vec4Like&)>;
+    Tween(GameObject* target, const void* key, Getter get, Setter set, Vec4Like to, float duration);
+
+    Tween& setEase(Ease e) {
+        ease_ = e;
+        return *this;
+    }
+    Tween& setDelay(float d) {
+        delay_ = d;
+        return *this;
+    }
+    Tween& setSnapping(bool s) {
+        snapping_ = s;
+        return *this;
+    }
+    Tween& setLoops(int loops, LoopType type = LoopType::Restart) {
+        loops_ = loops;
+        loopType_ = type;
+        return *this;
+    }
+    Tween& onComplete(std::function<void()> fn) {
+        onComplete_ = std::move(fn);
+        return *this;
+    }
+    // Told true when the tween ran to its end, false when it was killed.
+    Tween& onFinish(std::function<void(bool)> fn) {
+        onFinish_ = std::move(fn);
+        return *this;
+    }
+    void kill(bool complete = false);
+    bool isActive() const { return !finished_; }
+
+  private:
+    friend class TweenManager;
+    // Returns false once finished.
+    bool advance(float dt);
+    void apply(float t);
+    void finish(bool completed);
+
+    std::weak_ptr<int> life_;
+    bool hasTarget_ = false;
+    const void* key_ = nullptr;
+    Getter get_;
+    Setter set_;
+    Vec4Like from_, to_;
+    float duration_ = 0, delay_ = 0, elapsed_ = 0;
+    Ease ease_ = Ease::OutQuad;
+    bool snapping_ = false, started_ = false, finished_ = false;
+    int loops_ = 1, loopsDone_ = 0;
+    LoopType loopType_ = LoopType::Restart;
+    std::function<void()> onComplete_;
+    std::function<void(bool)> onFinish_;
+};
+
+// Code tweens; each returns the tween so ease, delay, snapping and callbacks can be chained.
+namespace tween {
+Tween& localMove(GameObject* obj, Vec3 to, float duration);
+Tween& move(GameObject* obj, Vec3 to, float duration);
+Tween& anchorPos(GameObject* obj, Vec2 to, float duration);
+Tween& sizeDelta(GameObject* obj, Vec2 to, float duration);
+Tween& scale(GameObject* obj, Vec3 to, float duration);
+Tween& rotate(GameObject* obj, float toDegrees, float duration);
+Tween& color(Image* image, Color to, float duration);
+Tween& fade(Image* image, float toAlpha, float duration);
+Tween& textColor(Text* text, Color to, float duration);
+Tween& groupAlpha(CanvasGroup* group, float to, float duration);
+Tween& lineColors(LineRenderer* line, Color startTo, Color endTo, float duration);
+Tween& value(GameObject* owner, float from, float to, float duration,
+             std::function<void(float)> set);
+// Kills every code tween on obj; complete=true jumps them to their end first.
+void kill(GameObject* obj, bool complete = false);
+}  // namespace tween
+
+// What an authored tween animates.
+enum class TweenProperty {
+    LocalPosition,
+    AnchoredPosition,
+    SizeDelta,
+    Scale,
+    Rotation,
+    ImageColor,
+    ImageAlpha,
+    TextColor,
+    GroupAlpha,
+    LineStartColor,
+    LineEndColor,
+};
+
+// An authored tween animation placed on an object by a scene builder.
+class TweenAnimation : public Component {
+  public:
+    std::string id;
+    GameObject* target = nullptr;  // defaults to the owning object
+    TweenProperty property = TweenProperty::LocalPosition;
+    Vec4Like from, to;
+    bool fromCurrent = false;  // take "from" from the target when the animation is created
+    float duration = 1, delay = 0;
+    Ease ease = Ease::OutQuad;
+    int loops = 1;  // -1 loops forever
+    LoopType loopType = LoopType::Restart;
+    bool autoPlay = true;
+    bool snapping = false;
+    std::vector<std::function<void()>> onComplete;  // reached the end going forwards
+    std::vector<std::function<void()>> onRewind;    // reached the start going backwards
+    std::vector<std::function<void()>> onPlay;      // started playing (forwards or backwards)
+
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+    void restart();  // from the start, with the delay
+    void rewind();   // back to the start, stopped
+    void play();     // forwards from where it is
+    void playBackwards();
+    void pause() { playing_ = false; }
+    void complete();  // jumps to the end
+    bool isPlaying() const { return playing_; }
+    float position() const { return pos_; }  // seconds into the animation, 0..duration
+
+    // Advances by dt; called by the tween manager.
+    void advance(float dt);
+
+  private:
+    void applyAt(float pos);
+    float pos_ = 0;  // 0..duration within the current loop
+    float delayLeft_ = 0;
+    int dir_ = 1;
+    int loopsDone_ = 0;
+    bool playing_ = false;
+    bool begun_ = false;
+    bool yoyoFlip_ = false;
+};
+
+class TweenManager {
+  public:
+    Tween& add(std::unique_ptr<Tween> t);
+    void update(float dt);
+    void killTarget(const void* target, bool complete);
+    int activeCount() const { return static_cast<int>(tweens_.size()); }
+    void clear();
+
+    void registerAnimation(TweenAnimation* a);
+    void unregisterAnimation(TweenAnimation* a);
+    // By id across every loaded object, or by target and id.
+    void restart(const std::string& id);
+    void restart(GameObject* target, const std::string& id);
+    void rewind(const std::string& id);
+    void rewind(GameObject* target, const std::string& id);
+    void play(const std::string& id);
+    void play(GameObject* target, const std::string& id);
+    void playBackwards(const std::string& id);
+    void playBackwards(GameObject* target, const std::string& id);
+    std::vector<TweenAnimation*> animations(const std::string& id) const;
+
+  private:
+    template <class F>
+    void each(GameObject* target, const std::string& id, F f);
+    std::vector<std::unique_ptr<Tween>> tweens_;
+    std::vector<std::unique_ptr<Tween>> pending_;
+    std::vector<TweenAnimation*> animations_;
+    bool updating_ = false;
+};
+
+}  // namespace pipoca::platform
