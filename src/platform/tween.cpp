@@ -9,6 +9,10 @@
 
 namespace pipoca::platform {
 
+namespace {
+constexpr float kTimeEpsilon = 1e-4f;
+}
+
 float evaluateEase(Ease ease, float t) {
     constexpr float c1 = 1.70158f;
     constexpr float c2 = c1 * 1.525f;
@@ -112,13 +116,14 @@ bool Tween::advance(float dt) {
         return false;
     }
     elapsed_ += dt;
-    if (elapsed_ < delay_) return true;
+    if (elapsed_ < delay_ - kTimeEpsilon) return true;
     if (!started_) {
         started_ = true;
         from_ = get_();  // the start value is read when the tween begins, after its delay
     }
     float t = duration_ <= 0 ? 1 : (elapsed_ - delay_) / duration_;
-    while (t >= 1) {
+    // Frame steps summed in floats fall a hair short of whole seconds.
+    while (t >= 1 - kTimeEpsilon) {
         ++loopsDone_;
         if (loops_ >= 0 && loopsDone_ >= loops_) {
             apply(loopType_ == LoopType::Yoyo && (loopsDone_ % 2 == 0) ? 0 : 1);
@@ -467,13 +472,13 @@ void TweenAnimation::advance(float dt) {
     }
     if (dir_ > 0 && delayLeft_ > 0) {
         delayLeft_ -= dt;
-        if (delayLeft_ > 0) return;
+        if (delayLeft_ > kTimeEpsilon) return;
         dt = -delayLeft_;
         delayLeft_ = 0;
     }
     if (dir_ > 0) {
         pos_ += dt;
-        while (pos_ >= duration) {
+        while (pos_ >= duration - kTimeEpsilon) {
             ++loopsDone_;
             if (loops >= 0 && loopsDone_ >= loops) {
                 pos_ = duration;
@@ -491,7 +496,7 @@ void TweenAnimation::advance(float dt) {
         applyAt(pos_);
     } else {
         pos_ -= dt;
-        if (pos_ <= 0) {
+        if (pos_ <= kTimeEpsilon) {
             pos_ = 0;
             playing_ = false;
             applyAt(0);

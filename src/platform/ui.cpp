@@ -94,15 +94,14 @@ void EventSystem::reset() {
     pointers_.clear();
 }
 
-void EventSystem::pointer(int id, Vec2 pos, bool began, bool held, bool ended) {
+void EventSystem::pointer(int id, Vec2 pos, bool began, bool ended) {
     PointerState& st = state(id);
     if (st.press && st.pressLife.expired()) st.press = nullptr;
     if (st.hover && st.hoverLife.expired()) st.hover = nullptr;
     PointerEvent ev{id, pos};
     bool isTouch = id >= 0;
-    Button* over = nullptr;
-    if (!ended || !isTouch) over = handlerFor(raycast(pos));
-    if (isTouch && !held && !began) over = nullptr;
+    // A lifted finger leaves its button after the up and click, below.
+    Button* over = (ended && isTouch) ? st.hover : handlerFor(raycast(pos));
 
     if (over != st.hover) {
         if (st.hover && st.hover->isInteractable())
@@ -148,14 +147,14 @@ void EventSystem::process() {
         for (const Touch& t : in.touches()) {
             bool began = t.phase == TouchPhase::Began;
             bool ended = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-            pointer(t.fingerId, t.position, began, !ended, ended);
+            pointer(t.fingerId, t.position, began, ended);
         }
         pointers_.erase(std::remove_if(pointers_.begin(), pointers_.end(),
                                        [](const PointerState& s) { return s.id >= 0 && !s.down; }),
                         pointers_.end());
     }
     // The mouse, also without a button held (hover).
-    pointer(-1, in.mousePosition(), in.mouseDownThisFrame(), in.mouseHeld(), in.mouseUpThisFrame());
+    pointer(-1, in.mousePosition(), in.mouseDownThisFrame(), in.mouseUpThisFrame());
 }
 
 }  // namespace pipoca::platform

@@ -130,7 +130,7 @@ class EventSystem {
         bool down = false;
     };
     PointerState& state(int id);
-    void pointer(int id, Vec2 pos, bool began, bool held, bool ended);
+    void pointer(int id, Vec2 pos, bool began, bool ended);
     std::vector<PointerState> pointers_;
 };
 

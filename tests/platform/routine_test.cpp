@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/headless/headless_backend.h"
+
+using namespace pipoca::platform;
+
+namespace {
+
+struct Owner : Component {
+    std::vector<std::pair<std::string, uint64_t>> marks;
+    void mark(const std::string& m) { marks.push_back({m, Engine::get().frameCount()}); }
+};
+
+Routine waits(Owner* o) {
+    o->mark("begin");
+    co_await wait(0.5);
+    o->mark("half");
+    co_await nextFrame();
+    o->mark("frame");
+}
+
+struct RoutineTest : ::testing::Test {
+    HeadlessBackend hb;
+    Owner* owner = nullptr;
+    void SetUp() override {
+        hb.engine().registry().add(
+            "r", [this](Scene& s) { owner = s.createObject("o")->addComponent<Owner>(); });
+        hb.start("r");
+        hb.runFrames(1);  // frame 1, time 1/60
+    }
+};
+
+TEST_F(RoutineTest, WaitsOnGameTimeAndOneFrame) {
+    startRoutine(owner, waits(owner));
+    ASSERT_EQ(owner->marks.size(), 1u);  // runs at once to its first wait
+    EXPECT_EQ(owner->marks[0].second, 1u);
+    hb.runFrames(29);
+    EXPECT_EQ(owner->marks.size(), 1u);
+    hb.runFrames(1);  // frame 31: 0.5 s after frame 1
+    ASSERT_EQ(owner->marks.size(), 2u);
+    EXPECT_EQ(owner->marks[1].second, 31u);
+    hb.runFrames(1);
+    ASSERT_EQ(owner->marks.size(), 3u);
+    EXPECT_EQ(owner->marks[2].second, 32u);
+    EXPECT_EQ(hb.engine().routines().count(), 0);
+}
+
+TEST_F(RoutineTest, StopAllAndOwnerDestructionEndTheRoutine) {
+    startRoutine(owner, waits(owner));
+    stopAllRoutines(owner);
+    hb.runSeconds(1);
+    EXPECT_EQ(owner->marks.size(), 1u);
+
+    startRoutine(owner, waits(owner));
+    hb.engine().destroy(owner->gameObject());
+    hb.runSeconds(1);  // would resume into a freed owner if it outlived it (ASan catches that)
+    EXPECT_EQ(hb.engine().routines().count(), 0);
+}
+
+Routine selfStop(Owner* o) {
+    co_await nextFrame();
+    o->mark("before stop");
+    stopAllRoutines(o);
+    co_await nextFrame();
+    o->mark("never");
+}
+
+TEST_F(RoutineTest, ARoutineCanStopItsOwnRoutines) {
+    startRoutine(owner, selfStop(owner));
+    hb.runFrames(3);
+    ASSERT_EQ(owner->marks.size(), 1u);
+    EXPECT_EQ(owner->marks[0].first, "before stop");
+}
+
+TEST_F(RoutineTest, DeactivatingTheOwnerStopsItsRoutines) {
+    startRoutine(owner, waits(owner));
+    owner->gameObject()->SetActive(false);
+    owner->gameObject()->SetActive(true);
+    hb.runSeconds(1);
+    EXPECT_EQ(owner->marks.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include "platform/script.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless/headless_backend.h"
+#include "platform/ui.h"
+
+using namespace pipoca::platform;
+
+namespace {
+
+TEST(ScriptTest, ErrorsNameTheFileAndLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"wait 1\njump 3\n", "demo.txt:2: unknown command 'jump'"},
+        {"tap 10\n", "demo.txt:1: 'tap' needs two numbers: tap X Y"},
+        {"# comment\n\nwait -1\n", "demo.txt:3: 'wait' needs a number of seconds >= 0"},
+        {"frames 2.5\n", "demo.txt:1: 'frames' needs a whole number >= 0"},
+        {"key enter\n", "demo.txt:1: 'key' needs escape or space"},
+        {"shot ../x.png\n", "demo.txt:1: 'shot' needs a file name ending in .png (no folders)"},
+        {"release now\n", "demo.txt:1: 'release' takes no arguments"},
+    };
+    for (const auto& c : cases) {
+        std::vector<ScriptCommand> cmds;
+        ScriptResult r = parseScript("demo.txt", c.text, cmds);
+        EXPECT_FALSE(r.ok) << c.text;
+        EXPECT_EQ(r.error, c.error);
+    }
+}
+
+TEST(ScriptTest, RunsTapsWaitsAndReportsRuntimeErrors) {
+    HeadlessBackend hb;
+    int clicks = 0;
+    hb.engine().registry().add("s", [&](Scene& s) {
+        GameObject* canvas = s.createUI("canvas", nullptr);
+        canvas->rect().anchorMin = {0, 0};
+        canvas->rect().anchorMax = {1, 1};
+        canvas->rect().sizeDelta = {0, 0};
+        canvas->addComponent<Canvas>();
+        GameObject* b = s.createUI("Go Button", canvas);
+        b->rect().anchoredPosition = {-300, 100};
+        b->addComponent<Image>();
+        b->addComponent<Button>()->onClick.push_back([&] { ++clicks; });
+    });
+    hb.start("s");
+    std::vector<ScriptCommand> cmds;
+    ASSERT_TRUE(
+        parseScript("s.txt", "wait 1\ntap 340 460\ntap-object Go Button\nframes 3\n", cmds).ok);
+    ScriptResult r = runScript(hb, "s.txt", cmds, "");
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(hb.engine().frameCount(), 60u + 2 + 2 + 3);
+
+    cmds.clear();
+    ASSERT_TRUE(parseScript("s.txt", "wait 0.1\ntap-object Nobody\n", cmds).ok);
+    r = runScript(hb, "s.txt", cmds, "");
+    EXPECT_EQ(r.error, "s.txt:2: no active object named 'Nobody'");
+    cmds.clear();
+    ASSERT_TRUE(parseScript("s.txt", "shot a.png\n", cmds).ok);
+    r = runScript(hb, "s.txt", cmds, "/tmp");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("s.txt:1: shot needs a backend that draws"), std::string::npos);
+}
+
+}  // namespace
