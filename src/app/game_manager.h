@@ -1,0 +1,80 @@
+#pragma once
+// The app-wide state: what the child chose, which scene is showing and where back leads,
+// and the small persisted progress. A plain object made on first use that lives for the
+// whole process, so it outlives every scene change (only the prefs outlive the process).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scene_types.h"
+
+namespace pipoca::game {
+
+class GameManagerScript {
+  public:
+    // The single object, made with the initial values below on the first call.
+    static GameManagerScript& Instance();
+    // Forgets the object so the next Instance() starts afresh. Tests only.
+    static void resetForTests();
+
+    SceneTypes::eSceneType currentSceneType = SceneTypes::eSceneType::scn_Numbers;
+    SceneTypes::eActivityType currentActivityType = SceneTypes::eActivityType::act_VoiceGame;
+    SceneTypes::eSubActivityType currentSubActivityType =
+        SceneTypes::eSubActivityType::actSub_Numbers51to100;
+    std::string YoutubeVideoID;
+    int32_t currentVideoID = 0;
+    bool IsCheatEnabled = false;  // developer switch; nothing turns it on
+
+    // An empty name means none: no scene is ever called "".
+    std::string HomeSceneName;
+    std::string CurrentSceneName;
+    std::string PrevSceneName = "menuscreen";
+
+    const std::string saveprefix_category = "pb_category_";
+    const std::string saveprefix_tutClickAlphabets = "pb_tutclickalphabets";
+    const std::string saveprefix_tutCategoryClickShown = "pb_tutcategoryclickshown";
+    const std::string saveprefix_tutMatchGameTutorialShown = "pb_tutmatchgametutorialshown";
+
+    // Navigation. Loads replace the current scene at the end of the frame.
+    void GotoScene(const std::string& sceneName);
+    void GotoHomeScene();
+    void GotoPreviousScene();
+    // Falls back to the active scene's own name when CurrentSceneName is none.
+    void ReloadCurrentScene();
+    void SetPreviousScreenToCurrentScene();
+    void SetPreviousScreen(const std::string& prevSceneName);
+    void SetCurrentScreen(const std::string& currentscreenname);
+    void SetHomeScreen(const std::string& homescreenname);
+    void setCurrentSceneType(SceneTypes::eSceneType sceneType);
+    void ExitGame();
+
+    // Persisted progress; every write is saved at once.
+    void InitSaveFile();
+    bool IsCategoryUnlocked(SceneTypes::eSceneType sceneID);
+    void UnlockCategory(SceneTypes::eSceneType sceneID);
+    bool IsTutorialAlphabetShown();
+    void SetTutorialAlphabetShown();
+    bool IsTutorialCategoryClickShown();
+    void SetTutorialCategoryClickShown();
+    bool IsMatchGameTutorialShown();
+    void SetMatchGameTutorialShown();
+
+    int32_t PreviousMenuActiveSection() const { return previousMenuActiveSection_; }
+    void setPreviousMenuActiveSection(int32_t section) { previousMenuActiveSection_ = section; }
+
+    // "Shuffled Array", then every element followed by a comma on one line.
+    void LogArray(const std::vector<int32_t>& intarray);
+
+  private:
+    GameManagerScript() = default;
+    std::string categoryKey(SceneTypes::eSceneType sceneID) const;
+    static bool isSet(const std::string& key);
+    static void setFlag(const std::string& key);
+
+    int32_t previousMenuActiveSection_ = 0;
+    static std::unique_ptr<GameManagerScript> instance;
+};
+
+}  // namespace pipoca::game

@@ -1,0 +1,40 @@
+#pragma once
+// Decides once per scene start whether the internet can be reached and keeps the answer in
+// internetConnectBool. The probe is a non-blocking TCP connect to pingAddress (a setting,
+// "ping_address") on port 53, polled once per frame and given up after waitingTime. It is
+// sent only when the player's settings turn "internet_check" on; otherwise nothing happens.
+
+#include <memory>
+#include <string>
+
+#include "platform/object.h"
+
+namespace pipoca::platform {
+class Ping;
+}
+
+namespace pipoca::game {
+
+class InternetChecker : public platform::Component {
+  public:
+    InternetChecker();
+    ~InternetChecker() override;
+
+    const std::string pingAddress;
+    static constexpr int pingPort = 53;
+    static constexpr float waitingTime = 4.0f;
+    bool internetConnectBool = false;
+
+    void start() override;
+    void update() override;
+    void InternetAvailable();
+    void InternetIsNotAvailable();
+
+    bool isPinging() const { return ping != nullptr; }
+
+  private:
+    std::unique_ptr<platform::Ping> ping;
+    double pingStartTime = 0;  // game time, kept in the engine's precision
+};
+
+}  // namespace pipoca::game

@@ -1,0 +1,57 @@
+#pragma once
+// The menu's language chooser and the menu's own translated labels. Both index their
+// translation arrays with LanguageData::currentLanguageId (English 0, Portuguese 1).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/object.h"
+#include "platform/ui.h"
+
+namespace pipoca::game {
+
+// Loads the stored language when the menu starts; a pick is stored at once, and going back
+// after any pick reloads the menu so everything is rebuilt in the new language.
+class LanguagePanelScript : public platform::Component {
+  public:
+    platform::GameObject* langSelectPanel = nullptr;
+    std::vector<std::string> languages;  // the code each panel button selects
+    std::vector<std::shared_ptr<platform::Sprite>> langImages;
+    std::vector<std::string> langNames;
+    platform::Image* langImage = nullptr;
+    platform::Text* langText = nullptr;
+    std::vector<std::string> chooselangTexts;
+    platform::Text* chooselangText = nullptr;
+    std::vector<platform::Button*> langButtons;
+    bool islanguageChanged = false;
+
+    void start() override;
+
+    void ShowLanguagePanel();
+    void OnLanguageButtonClicked(int buttonID);
+    void OnBackButtonClicked();
+
+  private:
+    void EnableAllButtons();
+    void updateLanguageButton();
+};
+
+// Fills the menu's five fixed labels when the scene starts.
+class MenuLanguageUI : public platform::Component {
+  public:
+    std::vector<std::string> exitTextTrans;
+    platform::Text* exitText = nullptr;
+    std::vector<std::string> rateusTextTrans;
+    platform::Text* rateusText = nullptr;
+    std::vector<std::string> englishSectionTrans;
+    platform::Text* sectionEnglish = nullptr;
+    std::vector<std::string> numberSectionTrans;
+    platform::Text* sectionNumber = nullptr;
+    std::vector<std::string> scienceSectionTrans;
+    platform::Text* sectionScience = nullptr;
+
+    void start() override;
+};
+
+}  // namespace pipoca::game

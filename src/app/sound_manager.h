@@ -1,0 +1,82 @@
+#pragma once
+// The app's single audio service. Callers use the class-level operations; the object
+// ("SoundManager") is made in the active scene on first use and survives every scene load,
+// so the music plays on and effect sources are still cleaned up after their scene is gone.
+// Volumes are handed to sources unclamped; a source clamps to 0..1 itself.
+
+#include <memory>
+#include <vector>
+
+#include "platform/object.h"
+#include "platform/routine.h"
+
+namespace pipoca::platform {
+class AudioClip;
+class AudioSource;
+}  // namespace pipoca::platform
+
+namespace pipoca::game {
+
+using Clip = std::shared_ptr<platform::AudioClip>;
+
+class SoundManager : public platform::Component {
+  public:
+    static constexpr float MaxVolume_BGM = 2.0f;
+    static constexpr float MaxVolume_SFX = 5.0f;
+    static float CurrentVolumeNormalized_BGM;
+    static float CurrentVolumeNormalized_SFX;
+    static float MenuBGMVolume;
+    static float InGameBGMVolume;
+
+    static SoundManager* GetInstance();
+    static bool IsSFXMuted() { return isSFXMuted; }
+    static bool IsMusicMuted() { return isMusicMuted; }
+
+    // Only the first call of a run starts the music; later calls change nothing.
+    static void PlayBGM(const Clip& bgmClip);
+    static void StopBGM();
+    static float GetSFXVolume();
+    // A voice-over is heard even while effects are muted.
+    static void PlaySFX(const Clip& sfxClip, bool isVoiceOver);
+    static void PlayDelayedSFX(const Clip& sfxClip, float delayInSecs, bool isVoiceOver);
+    // Pitch drawn from 0.85..1.2; the source is still removed after the clip's nominal length.
+    static void PlaySFXRandomized(const Clip& sfxClip);
+    static void PlaySFXFixedDuration(const Clip& sfxClip, float duration, float volumeMultiplier);
+    static void DisableSoundImmediate();
+    static void EnableSoundImmediate();
+    static void DisableMusicImmediate();
+    static void EnableMusicImmediate();
+    static void SetBGMVolume(float newVolume);
+    static void SetSFXVolume(float newVolume);
+    static void SetGlobalVolume(float newVolume);
+    static void AdjustSoundImmediate();
+
+    // Back to the launch defaults, with no manager. Tests only.
+    static void resetForTests();
+
+    const std::vector<platform::AudioSource*>& sfxSources() const { return sfxSources_; }
+    platform::AudioSource* bgmSource() const { return bgmSource_; }
+
+    void onDestroy() override;
+
+  private:
+    void init();
+    static float GetBGMVolume();
+    platform::AudioSource* GetSFXSource();
+    platform::Routine RemoveSFXSource(platform::AudioSource* sfxSource);
+    platform::Routine RemoveSFXSource(platform::AudioSource* sfxSource, float delay);
+    platform::Routine RemoveSFXSourceFixedLength(platform::AudioSource* sfxSource, float length);
+    void removeSource(platform::AudioSource* sfxSource);
+    static bool checkClip(const Clip& clip, const char* operation);
+
+    static SoundManager* instance;
+    static std::weak_ptr<int> instanceLife;  // expires with the manager's object
+    static bool isSFXMuted;
+    static bool isBGMusicPlaying;
+    static bool isMusicMuted;
+
+    std::vector<platform::AudioSource*> sfxSources_;
+    platform::AudioSource* bgmSource_ = nullptr;
+};
+
+}  // namespace pipoca::game
