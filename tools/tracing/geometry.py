@@ -43,14 +43,27 @@ def guide_dots(strokes, spacing, min_gap):
     dots = []
     for index, stroke in enumerate(strokes):
         previous = None
-        for p in resample(stroke, spacing):
+        previous_arc = 0.0
+        length = path_length(stroke)
+        samples = resample(stroke, spacing)
+        step = length / max(1, len(samples) - 1)
+        for k, p in enumerate(samples):
             if previous is not None and dist(p, previous) < 0.5 * spacing:
                 continue
-            clash = any(dist(p, q) < min_gap for q, _ in dots if q is not previous)
-            if clash:
+            if any(dist(p, q) < min_gap for q, _ in dots if q is not previous):
                 continue
             dots.append((p, index))
-            previous = p
+            previous, previous_arc = p, k * step
+        if dots and dots[-1][0] is not samples[-1]:
+            # The stroke ends on earlier dots: end its dots as close to its end as they can be,
+            # so the letter is not finished while the finger still has a way to go.
+            s = length
+            while s > previous_arc + 0.5 * spacing:
+                p = point_at(stroke, s)
+                if all(dist(p, q) >= min_gap for q, _ in dots):
+                    dots.append((p, index))
+                    break
+                s -= spacing / 8
     return dots
 
 

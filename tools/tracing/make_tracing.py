@@ -92,7 +92,8 @@ def letter_strokes(glyph, style, override, where):
 def letter_data(style, letter, strokes):
     box = STYLES[style]["box"]
     spacing = DOT_SPACING * CAP_HEIGHT / box
-    dots = geometry.guide_dots(strokes, spacing, 0.9 * spacing)
+    # A dot centre never lies inside another dot's hit circle, so every dot has ground of its own.
+    dots = geometry.guide_dots(strokes, spacing, 0.6 * spacing)
     pts = [p for s in strokes for p in s]
     return {
         "letter": letter,
