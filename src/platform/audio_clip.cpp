@@ -1,0 +1,315 @@
+#include "platform/audio_clip.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/log.h"
+#include "platform/wav.h"
+
+#ifdef PIPOCA_HAVE_STB_VORBIS
+#define STB_VORBIS_HEADER_ONLY
+#define STB_VORBIS_NO_PUSHDATA_API
+#define STB_VORBIS_NO_STDIO
+#include <stb_vorbis.h>
+
+namespace {
+// The decoder takes allocation sizes straight from the file, so a forged header could ask for
+// gigabytes (or a negative size); and some of its error paths forget to free. So each decode
+// gets a budget of live memory, and whatever it leaves behind is freed when it is done.
+constexpr size_t kVorbisMemoryBudget = size_t{64} << 20;
+
+struct VorbisHeap {
+    std::unordered_map<void*, size_t> live;
+    size_t bytes = 0;
+    ~VorbisHeap() {
+        for (auto& [p, size] : live) std::free(p);
+    }
+};
+thread_local VorbisHeap* gVorbisHeap = nullptr;
+}  // namespace
+
+static void* pipocaVorbisMalloc(size_t size) {
+    VorbisHeap* heap = gVorbisHeap;
+    if (!heap || size > kVorbisMemoryBudget - heap->bytes) return nullptr;
+    // Zeroed: on a failed open the decoder frees pointers it never got round to setting.
+    void* p = std::calloc(1, size ? size : 1);
+    if (!p) return nullptr;
+    heap->live[p] = size;
+    heap->bytes += size;
+    return p;
+}
+
+static void pipocaVorbisFree(void* p) {
+    VorbisHeap* heap = gVorbisHeap;
+    if (!p || !heap) return;
+    auto it = heap->live.find(p);
+    if (it == heap->live.end()) return;
+    heap->bytes -= it->second;
+    heap->live.erase(it);
+    std::free(p);
+}
+#endif
+
+namespace pipoca::platform {
+namespace {
+
+// Longer than any sound the game has; stops a hostile file from eating all memory.
+constexpr int64_t kMaxFrames = 48000LL * 60 * 30;
+
+std::string stemOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    size_t dot = base.find_last_of('.');
+    return dot == std::string::npos || dot == 0 ? base : base.substr(0, dot);
+}
+
+uint32_t le32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+// The decoder trusts the lengths in the comment header (and crashes on some forged ones), so
+// they are checked against the packet first.
+bool checkCommentPacket(const std::vector<uint8_t>& p, std::string& error) {
+    error = "bad Vorbis comment header";
+    if (p.size() < 7 || p[0] != 3 || std::memcmp(p.data() + 1, "vorbis", 6) != 0) return false;
+    size_t off = 7;
+    auto take = [&](uint32_t& v) {
+        if (p.size() - off < 4) return false;
+        v = le32(p.data() + off);
+        off += 4;
+        return true;
+    };
+    uint32_t vendor = 0, count = 0;
+    if (!take(vendor) || vendor > p.size() - off) return false;
+    off += vendor;
+    if (!take(count) || count > (p.size() - off) / 4) return false;
+    for (uint32_t i = 0; i < count; ++i) {
+        uint32_t len = 0;
+        if (!take(len) || len > p.size() - off) return false;
+        off += len;
+    }
+    error.clear();
+    return true;
+}
+
+// Walks the Ogg pages so that a cut-off stream is refused (the decoder would happily play
+// whatever prefix it was given), and checks the comment header on the way.
+bool checkOggStream(const uint8_t* data, size_t size, std::string& error) {
+    size_t pos = 0;
+    bool sawLast = false;
+    std::vector<uint8_t> packet;
+    int packets = 0;
+    while (pos < size) {
+        if (sawLast) {
+            error = "data after the last Ogg page";
+            return false;
+        }
+        if (size - pos < 27 || std::memcmp(data + pos, "OggS", 4) != 0) {
+            error = size - pos < 27 ? "truncated Ogg page header" : "broken Ogg page structure";
+            return false;
+        }
+        if (data[pos + 4] != 0) {
+            error = "unsupported Ogg version";
+            return false;
+        }
+        int segments = data[pos + 26];
+        if (size - pos - 27 < static_cast<size_t>(segments)) {
+            error = "truncated Ogg page header";
+            return false;
+        }
+        const uint8_t* lacing = data + pos + 27;
+        size_t body = 0;
+        for (int i = 0; i < segments; ++i) body += lacing[i];
+        size_t pageSize = 27 + segments + body;
+        if (size - pos < pageSize) {
+            error = "truncated Ogg page (file cut short)";
+            return false;
+        }
+        const uint8_t* segment = lacing + segments;
+        for (int i = 0; i < segments && packets < 2; ++i) {
+            packet.insert(packet.end(), segment, segment + lacing[i]);
+            segment += lacing[i];
+            if (lacing[i] == 255) continue;  // the packet goes on
+            if (packets == 1 && !checkCommentPacket(packet, error)) return false;
+            ++packets;
+            packet.clear();
+        }
+        sawLast = (data[pos + 5] & 0x04) != 0;
+        pos += pageSize;
+    }
+    if (!sawLast) {
+        error = "Ogg stream has no final page (file cut short)";
+        return false;
+    }
+    return true;
+}
+
+#ifdef PIPOCA_HAVE_STB_VORBIS
+bool decodeOggWithHeap(const uint8_t* data, size_t size, PcmData& out, std::string& error) {
+    int err = 0;
+    stb_vorbis* v = stb_vorbis_open_memory(data, static_cast<int>(size), &err, nullptr);
+    if (!v) {
+        error = "not a valid Ogg Vorbis stream (decoder error " + std::to_string(err) + ")";
+        return false;
+    }
+    stb_vorbis_info info = stb_vorbis_get_info(v);
+    if (info.channels != 1 && info.channels != 2) {
+        stb_vorbis_close(v);
+        error = std::to_string(info.channels) + " channels (only mono and stereo are supported)";
+        return false;
+    }
+    if (info.sample_rate < 1000 || info.sample_rate > 384000) {
+        stb_vorbis_close(v);
+        error = "sample rate " + std::to_string(info.sample_rate) + " Hz out of range";
+        return false;
+    }
+    out.channels = info.channels;
+    out.sampleRate = static_cast<int>(info.sample_rate);
+    out.samples.clear();
+    constexpr int kChunkFrames = 4096;
+    float chunk[kChunkFrames * 2];
+    while (true) {
+        int got = stb_vorbis_get_samples_float_interleaved(v, info.channels, chunk,
+                                                           kChunkFrames * info.channels);
+        if (got <= 0) break;
+        out.samples.insert(out.samples.end(), chunk,
+                           chunk + static_cast<size_t>(got) * info.channels);
+        if (static_cast<int64_t>(out.samples.size()) / info.channels > kMaxFrames) {
+            stb_vorbis_close(v);
+            error = "longer than 30 minutes";
+            return false;
+        }
+    }
+    int tailError = stb_vorbis_get_error(v);
+    stb_vorbis_close(v);
+    if (tailError != VORBIS__no_error && tailError != VORBIS_need_more_data) {
+        error = "Ogg Vorbis stream damaged (decoder error " + std::to_string(tailError) + ")";
+        return false;
+    }
+    for (float& s : out.samples)
+        if (!(s >= -1.0f && s <= 1.0f)) s = s > 1.0f ? 1.0f : (s < -1.0f ? -1.0f : 0.0f);
+    return true;
+}
+
+bool decodeOgg(const uint8_t* data, size_t size, PcmData& out, std::string& error) {
+    if (!checkOggStream(data, size, error)) return false;
+    if (size > 0x7fffffff) {
+        error = "file too large";
+        return false;
+    }
+    VorbisHeap heap;
+    gVorbisHeap = &heap;
+    bool ok = decodeOggWithHeap(data, size, out, error);
+    gVorbisHeap = nullptr;
+    return ok;
+}
+#endif
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples)
+    : name_(std::move(name)),
+      sampleRate_(sampleRate),
+      channels_(channels),
+      frames_(static_cast<int64_t>(samples.size()) / channels),
+      samples_(std::move(samples)) {}
+
+std::shared_ptr<AudioClip> AudioClip::fromSamples(std::string name, int sampleRate, int channels,
+                                                  std::vector<float> samples) {
+    if ((channels != 1 && channels != 2) || sampleRate <= 0 || samples.size() % channels != 0) {
+        Log::error("Audio clip " + name + ": bad shape (" + std::to_string(channels) +
+                   " channels, " + std::to_string(sampleRate) + " Hz, " +
+                   std::to_string(samples.size()) + " samples)");
+        return nullptr;
+    }
+    return std::shared_ptr<AudioClip>(
+        new AudioClip(std::move(name), sampleRate, channels, std::move(samples)));
+}
+
+std::shared_ptr<AudioClip> AudioClip::decode(const uint8_t* data, size_t size,
+                                             const std::string& name, const std::string& label) {
+    PcmData pcm;
+    std::string error;
+    bool ok = false;
+    if (size >= 4 && std::memcmp(data, "RIFF", 4) == 0) {
+        ok = decodeWav(data, size, pcm, error);
+    } else if (size >= 4 && std::memcmp(data, "OggS", 4) == 0) {
+#ifdef PIPOCA_HAVE_STB_VORBIS
+        ok = decodeOgg(data, size, pcm, error);
+#else
+        error = "Ogg Vorbis support is not built in";
+#endif
+    } else {
+        error = size == 0 ? "empty file" : "not a WAV or Ogg Vorbis file";
+    }
+    if (ok && static_cast<int64_t>(pcm.samples.size()) / pcm.channels > kMaxFrames) {
+        ok = false;
+        error = "longer than 30 minutes";
+    }
+    if (!ok) {
+        Log::error("Couldn't load audio clip " + label + ": " + error);
+        return nullptr;
+    }
+    return std::shared_ptr<AudioClip>(
+        new AudioClip(name, pcm.sampleRate, pcm.channels, std::move(pcm.samples)));
+}
+
+std::shared_ptr<AudioClip> AudioClip::load(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        Log::error("Couldn't load audio clip " + path + ": " + std::strerror(errno));
+        return nullptr;
+    }
+    std::vector<uint8_t> bytes;
+    uint8_t buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
+    bool readError = std::ferror(f) != 0;
+    int err = errno;
+    std::fclose(f);
+    if (readError) {
+        Log::error("Couldn't load audio clip " + path + ": " + std::strerror(err));
+        return nullptr;
+    }
+    return decode(bytes.data(), bytes.size(), stemOf(path), path);
+}
+
+}  // namespace pipoca::platform
+
+#ifdef PIPOCA_HAVE_STB_VORBIS
+// The decoder itself, compiled here once. It is third-party C and not warning-clean.
+#undef STB_VORBIS_HEADER_ONLY
+#pragma GCC diagnostic push
+#ifdef __clang__
+#pragma clang diagnostic ignored "-Wunknown-warning-option"
+#pragma clang diagnostic ignored "-Wcomma"
+#endif
+#pragma GCC diagnostic ignored "-Wunused-value"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wunused-variable"
+#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#pragma GCC diagnostic ignored "-Wshadow"
+#pragma GCC diagnostic ignored "-Wcast-qual"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// Everything the decoder includes comes first, so that only its own calls see the macro.
+#include <alloca.h>
+#include <assert.h>
+#include <limits.h>
+#include <math.h>
+#include <stdlib.h>
+#include <string.h>
+#define malloc(size) pipocaVorbisMalloc(size)
+#define free(p) pipocaVorbisFree(p)
+#include <stb_vorbis.h>
+#undef malloc
+#undef free
+#pragma GCC diagnostic pop
+#endif

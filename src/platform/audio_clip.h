@@ -1,0 +1,43 @@
+#pragma once
+// A decoded sound: interleaved float PCM with a name. Immutable once made, so the audio
+// thread may read it while the game holds it too.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pipoca::platform {
+
+class AudioClip {
+  public:
+    // Decodes a WAV or Ogg Vorbis file (told apart by content, not extension); the name is
+    // the file's stem. Missing, truncated or corrupt: nullptr and one error line naming the file.
+    static std::shared_ptr<AudioClip> load(const std::string& path);
+    // The same from bytes in memory; `label` stands for the file in the error line.
+    static std::shared_ptr<AudioClip> decode(const uint8_t* data, size_t size,
+                                             const std::string& name, const std::string& label);
+    // For tests and synthesis. Bad shape (channels not 1 or 2, rate <= 0, a partial frame):
+    // nullptr and one error line.
+    static std::shared_ptr<AudioClip> fromSamples(std::string name, int sampleRate, int channels,
+                                                  std::vector<float> samples);
+
+    const std::string& name() const { return name_; }
+    int sampleRate() const { return sampleRate_; }
+    int channels() const { return channels_; }
+    int64_t frames() const { return frames_; }
+    float length() const { return static_cast<float>(static_cast<double>(frames_) / sampleRate_); }
+    const std::vector<float>& samples() const { return samples_; }
+
+  private:
+    AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples);
+
+    std::string name_;
+    int sampleRate_;
+    int channels_;
+    int64_t frames_;
+    std::vector<float> samples_;
+};
+
+}  // namespace pipoca::platform
