@@ -128,8 +128,9 @@ void Engine::buildScene(const std::string& name) {
     (*builder)(*active_);
     active_->building_ = false;
     ++loads_;
-    for (size_t i = 0; i < active_->roots_.size(); ++i) awakeTree(active_->roots_[i]);
+    // Logged before the awakes, so what the scene's components log on creation follows it.
     Log::info("Loaded scene " + name);
+    for (size_t i = 0; i < active_->roots_.size(); ++i) awakeTree(active_->roots_[i]);
 }
 
 void Engine::loadScene(const std::string& name) {
