@@ -1,5 +1,7 @@
 #include "app/internet_checker.h"
 
+#include <cstdlib>
+
 #include "platform/engine.h"
 #include "platform/network.h"
 
@@ -8,8 +10,19 @@ namespace pipoca::game {
 using platform::Engine;
 using platform::NetworkReachability;
 
+namespace {
+int portSetting() {
+    std::string v = Engine::get().settings().get("ping_port", "53");
+    char* end = nullptr;
+    long port = std::strtol(v.c_str(), &end, 10);
+    if (end == v.c_str() || *end != '\0' || port <= 0 || port > 65535) return 53;
+    return static_cast<int>(port);
+}
+}  // namespace
+
 InternetChecker::InternetChecker()
-    : pingAddress(Engine::get().settings().get("ping_address", "8.8.8.8")) {}
+    : pingAddress(Engine::get().settings().get("ping_address", "8.8.8.8")),
+      pingPort(portSetting()) {}
 
 InternetChecker::~InternetChecker() = default;
 

@@ -1,8 +1,9 @@
 #pragma once
 // Decides once per scene start whether the internet can be reached and keeps the answer in
-// internetConnectBool. The probe is a non-blocking TCP connect to pingAddress (a setting,
-// "ping_address") on port 53, polled once per frame and given up after waitingTime. It is
-// sent only when the player's settings turn "internet_check" on; otherwise nothing happens.
+// internetConnectBool. The probe is a non-blocking TCP connect to pingAddress (the setting
+// "ping_address") on the DNS port 53 ("ping_port", so tests can use a loopback listener),
+// polled once per frame and given up after waitingTime. It is sent only when the player's
+// settings turn "internet_check" on; otherwise nothing at all happens.
 
 #include <memory>
 #include <string>
@@ -21,7 +22,7 @@ class InternetChecker : public platform::Component {
     ~InternetChecker() override;
 
     const std::string pingAddress;
-    static constexpr int pingPort = 53;
+    const int pingPort;
     static constexpr float waitingTime = 4.0f;
     bool internetConnectBool = false;
 

@@ -1,0 +1,139 @@
+#pragma once
+// Shared ground for the app tests: a headless engine with a fixed seed, the app's
+// class-level state reset before and after each case (as a fresh process would have it),
+// a log capture that also records the game time of every line, and a temp data folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "app/game_manager.h"
+#include "app/language.h"
+#include "app/sound_manager.h"
+#include "platform/assets.h"
+#include "platform/audio_clip.h"
+#include "platform/engine.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/log.h"
+
+namespace pipoca::game::testing {
+
+inline void resetAppState() {
+    GameManagerScript::resetForTests();
+    LanguageData::resetForTests();
+    SoundManager::resetForTests();
+}
+
+class TempDir {
+  public:
+    TempDir() {
+        char tmpl[] = "/tmp/pipoca-app-XXXXXX";
+        path = mkdtemp(tmpl);
+    }
+    ~TempDir() { std::filesystem::remove_all(path); }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    std::string path;
+};
+
+// Log lines with the game time at which they were written.
+class TimedLog {
+  public:
+    struct Line {
+        platform::LogLevel level;
+        std::string text;
+        double time;
+    };
+    TimedLog() {
+        id_ = platform::Log::addSink([this](const platform::LogLine& l) {
+            auto* e = platform::Engine::current();
+            lines.push_back({l.level, l.text, e ? e->time() : -1.0});
+        });
+    }
+    ~TimedLog() { platform::Log::removeSink(id_); }
+    TimedLog(const TimedLog&) = delete;
+    TimedLog& operator=(const TimedLog&) = delete;
+
+    // Index of the first line equal to text at or after `from`; -1 if none.
+    int find(const std::string& text, int from = 0) const {
+        for (int i = from; i < static_cast<int>(lines.size()); ++i)
+            if (lines[i].text == text) return i;
+        return -1;
+    }
+    int count(const std::string& text) const {
+        int n = 0;
+        for (auto& l : lines) n += l.text == text;
+        return n;
+    }
+    int errors() const {
+        int n = 0;
+        for (auto& l : lines) n += l.level == platform::LogLevel::Error;
+        return n;
+    }
+    std::vector<Line> lines;
+
+  private:
+    int id_;
+};
+
+// A mono clip of constant level, so the captured mix shows exactly when it sounds.
+inline std::shared_ptr<platform::AudioClip> toneClip(float seconds, const std::string& name,
+                                                     float level = 0.5f) {
+    int rate = 48000;
+    return platform::AudioClip::fromSamples(
+        name, rate, 1, std::vector<float>(static_cast<size_t>(seconds * rate), level));
+}
+
+inline platform::HeadlessOptions dataOptions(const std::string& dir) {
+    platform::HeadlessOptions o;
+    o.dataDir = dir;
+    return o;
+}
+inline platform::HeadlessOptions audioOptions() {
+    platform::HeadlessOptions o;
+    o.captureAudio = true;
+    return o;
+}
+
+class AppTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        resetAppState();
+        platform::Assets::setRoot(PIPOCA_ASSET_DIR);
+    }
+    void TearDown() override {
+        backend_.reset();
+        resetAppState();
+    }
+
+    platform::HeadlessBackend& launch(platform::HeadlessOptions options = {}) {
+        backend_.reset();
+        if (options.seed == 1) options.seed = 20240611;
+        backend_ = std::make_unique<platform::HeadlessBackend>(options);
+        registerGame(backend_->engine());
+        return *backend_;
+    }
+    // An engine whose start-up scene is built by `builder` (the game's scenes stay known).
+    platform::HeadlessBackend& launchScene(const std::function<void(platform::Scene&)>& builder,
+                                           platform::HeadlessOptions options = {}) {
+        auto& b = launch(options);
+        b.engine().registry().add("test", builder);
+        b.start("test");
+        return b;
+    }
+    void dropBackend() { backend_.reset(); }
+
+    platform::Engine& engine() { return backend_->engine(); }
+    platform::HeadlessBackend& backend() { return *backend_; }
+
+  private:
+    std::unique_ptr<platform::HeadlessBackend> backend_;
+};
+
+}  // namespace pipoca::game::testing

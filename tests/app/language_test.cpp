@@ -1,0 +1,196 @@
+#include "app/language_panel.h"
+#include "app_fixture.h"
+#include "platform/prefs.h"
+#include "platform/ui.h"
+
+namespace pipoca::game::testing {
+namespace {
+
+using platform::Button;
+using platform::HeadlessOptions;
+using platform::Text;
+
+class LanguageTest : public AppTest {
+  protected:
+    void startWithStored(const char* code) {
+        launchScene([](platform::Scene&) {});
+        if (code) engine().prefs().setString("lang", code);
+    }
+};
+
+TEST_F(LanguageTest, StoredCodeDecidesTheLanguageOnlyWhenExactlyPor) {
+    struct Case {
+        const char* stored;  // null: nothing stored
+        const char* current;
+        int id;
+        bool portuguese;
+    };
+    const Case cases[] = {
+        {nullptr, "ENG", 0, false}, {"ENG", "ENG", 0, false},   {"POR", "POR", 1, true},
+        {"por", "por", 0, false},   {"POR ", "POR ", 0, false}, {"FRA", "FRA", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "(none)");
+        resetAppState();
+        startWithStored(c.stored);
+        LanguageData::Init();
+        EXPECT_EQ(LanguageData::currentLanguage, c.current);
+        EXPECT_EQ(LanguageData::currentLanguageId, c.id);
+        EXPECT_EQ(isPortuguese(), c.portuguese);
+        EXPECT_EQ(std::string(pick("Hello", "Olá")), c.portuguese ? "Olá" : "Hello");
+    }
+}
+
+TEST_F(LanguageTest, InitOnAnEmptyStoreWritesNothing) {
+    startWithStored(nullptr);
+    LanguageData::Init();
+    EXPECT_FALSE(engine().prefs().hasKey("lang"));
+}
+
+TEST_F(LanguageTest, AnUnknownCodeLeavesTheIndexWhereItWas) {
+    startWithStored(nullptr);
+    LanguageData::SetLanguage("POR");
+    LanguageData::SetLanguage("xx");
+    EXPECT_EQ(LanguageData::currentLanguage, "xx");
+    EXPECT_EQ(LanguageData::currentLanguageId, 1);
+    EXPECT_FALSE(isPortuguese());  // the rule reads the code, not the index
+    EXPECT_EQ(engine().prefs().getString("lang"), "xx");
+}
+
+TEST_F(LanguageTest, TheChoiceSurvivesARestart) {
+    TempDir dir;
+    launchScene([](platform::Scene&) {}, dataOptions(dir.path));
+    LanguageData::SetLanguage("POR");
+    dropBackend();
+    resetAppState();
+    EXPECT_EQ(LanguageData::currentLanguage, "ENG");
+
+    // Second run: the welcome menu loads the stored language before anything reads it.
+    auto& b = launch(dataOptions(dir.path));
+    b.start("menuscreen");
+    b.runFrames(1);
+    EXPECT_EQ(LanguageData::currentLanguage, "POR");
+    auto* greeting = engine().find("Greeting");
+    ASSERT_NE(greeting, nullptr);
+    EXPECT_EQ(greeting->getComponent<Text>()->text, "Vamos brincar!");
+}
+
+// The menu's language panel as the main menu places it: a language button showing the
+// current language and a panel with one button per language and a back button.
+class LanguagePanelTest : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        launch();
+        engine().registry().add("menuscreen", [this](platform::Scene& s) { build(s); });
+    }
+    void build(platform::Scene& s) {
+        ++loads;
+        auto* canvas = s.createUI("Canvas", nullptr);
+        auto* langButton = s.createUI("LanguageButton", canvas);
+        langImage = langButton->addComponent<platform::Image>();
+        langText = s.createUI("LanguageName", langButton)->addComponent<Text>();
+        auto* panelObj = s.createUI("LanguagePanel", canvas);
+        chooseText = s.createUI("Title", panelObj)->addComponent<Text>();
+        buttons.clear();
+        for (int i = 0; i < 2; ++i)
+            buttons.push_back(
+                s.createUI("Lang" + std::to_string(i), panelObj)->addComponent<Button>());
+        panelObj->SetActive(false);
+        panelObj_ = panelObj;
+
+        panel = s.createObject("Panel")->addComponent<LanguagePanelScript>();
+        panel->langSelectPanel = panelObj;
+        panel->languages = {"ENG", "POR"};
+        panel->langImages = {std::make_shared<platform::Sprite>(),
+                             std::make_shared<platform::Sprite>()};
+        panel->langNames = {"English", "Português"};
+        panel->langImage = langImage;
+        panel->langText = langText;
+        panel->chooselangTexts = {"Choose a language", "Escolha um idioma"};
+        panel->chooselangText = chooseText;
+        panel->langButtons = buttons;
+
+        auto* ui = s.createObject("Labels")->addComponent<MenuLanguageUI>();
+        for (auto** slot : {&ui->exitText, &ui->rateusText, &ui->sectionEnglish, &ui->sectionNumber,
+                            &ui->sectionScience})
+            *slot = s.createUI("Label", canvas)->addComponent<Text>();
+        ui->exitTextTrans = {"Exit", "Sair"};
+        ui->rateusTextTrans = {"Rate us", "Avalie"};
+        ui->englishSectionTrans = {"English", "Inglês"};
+        ui->numberSectionTrans = {"Numbers", "Números"};
+        ui->scienceSectionTrans = {"Science", "Ciências"};
+        labels = ui;
+    }
+    void startMenu() {
+        backend().start("menuscreen");
+        backend().runFrames(1);
+    }
+
+    int loads = 0;
+    LanguagePanelScript* panel = nullptr;
+    MenuLanguageUI* labels = nullptr;
+    platform::Image* langImage = nullptr;
+    Text* langText = nullptr;
+    Text* chooseText = nullptr;
+    std::vector<Button*> buttons;
+    platform::GameObject* panelObj_ = nullptr;
+};
+
+TEST_F(LanguagePanelTest, PickingPortugueseStoresItAndBackRebuildsTheMenuInPortuguese) {
+    startMenu();
+    EXPECT_EQ(langText->text, "English");
+    EXPECT_EQ(labels->exitText->text, "Exit");
+
+    panel->ShowLanguagePanel();
+    EXPECT_TRUE(panelObj_->activeSelf());
+    EXPECT_FALSE(buttons[0]->interactable);
+    EXPECT_TRUE(buttons[1]->interactable);
+
+    panel->OnLanguageButtonClicked(1);
+    EXPECT_EQ(engine().prefs().getString("lang"), "POR");  // stored before the panel closes
+    EXPECT_TRUE(buttons[0]->interactable);
+    EXPECT_FALSE(buttons[1]->interactable);
+    EXPECT_EQ(langText->text, "Português");
+    EXPECT_EQ(langImage->sprite, panel->langImages[1]);
+    EXPECT_EQ(chooseText->text, "Escolha um idioma");
+
+    panel->OnBackButtonClicked();
+    EXPECT_FALSE(panelObj_->activeSelf());
+    backend().runFrames(2);
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(labels->exitText->text, "Sair");
+    EXPECT_EQ(labels->rateusText->text, "Avalie");
+    EXPECT_EQ(labels->sectionEnglish->text, "Inglês");
+    EXPECT_EQ(labels->sectionNumber->text, "Números");
+    EXPECT_EQ(labels->sectionScience->text, "Ciências");
+    EXPECT_EQ(langText->text, "Português");
+
+    panel->ShowLanguagePanel();
+    EXPECT_FALSE(buttons[1]->interactable);
+    EXPECT_TRUE(buttons[0]->interactable);
+}
+
+TEST_F(LanguagePanelTest, BackWithoutAPickDoesNotReload) {
+    startMenu();
+    panel->ShowLanguagePanel();
+    panel->OnBackButtonClicked();
+    backend().runFrames(2);
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(engine().prefs().hasKey("lang"));
+}
+
+TEST_F(LanguagePanelTest, PickingBackToEnglishStillReloads) {
+    startMenu();
+    panel->ShowLanguagePanel();
+    panel->OnLanguageButtonClicked(1);
+    panel->OnLanguageButtonClicked(0);
+    panel->OnBackButtonClicked();
+    backend().runFrames(2);
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(engine().prefs().getString("lang"), "ENG");
+    EXPECT_EQ(labels->exitText->text, "Exit");
+}
+
+}  // namespace
+}  // namespace pipoca::game::testing
