@@ -76,7 +76,14 @@ def mallet(freq, length, brightness=1.0, decay=None):
             out += brightness * level * np.sin(2 * np.pi * f * t) * np.exp(-t / (decay * d))
     attack = min(n, seconds(0.002))
     out[:attack] *= np.linspace(0.0, 1.0, attack, endpoint=False)
-    return out
+    return release(out)
+
+
+def release(x, length=0.06):
+    """Damps the end of a note: a sound cut off while it still rings clicks."""
+    k = min(len(x), seconds(length))
+    x[len(x) - k:] *= np.linspace(1.0, 0.0, k) ** 2
+    return x
 
 
 def bell(freq, length, decay=0.6):
@@ -90,7 +97,7 @@ def bell(freq, length, decay=0.6):
             out += level * np.sin(2 * np.pi * f * t) * np.exp(-t / (decay * d))
     attack = min(n, seconds(0.003))
     out[:attack] *= np.linspace(0.0, 1.0, attack, endpoint=False)
-    return out
+    return release(out)
 
 
 def soft_bass(freq, length):
@@ -111,7 +118,7 @@ def kick(length=0.18):
     # The pitch falls from 110 Hz to 50 Hz: a soft thump rather than a club kick.
     freq = 50.0 + 60.0 * np.exp(-t / 0.03)
     phase = 2 * np.pi * np.cumsum(freq) / RATE
-    return np.sin(phase) * np.exp(-t / 0.07)
+    return release(np.sin(phase) * np.exp(-t / 0.07), 0.03)
 
 
 def band_noise(rng, n, low, high):
@@ -128,7 +135,7 @@ def shaker(rng, length=0.05):
     n = seconds(length)
     t = np.arange(n) / RATE
     env = (1 - np.exp(-t / 0.003)) * np.exp(-t / 0.015)
-    return band_noise(rng, n, 5000, 14000) * env
+    return release(band_noise(rng, n, 5000, 14000) * env, 0.01)
 
 
 def clap(rng, length=0.09):
@@ -139,7 +146,8 @@ def clap(rng, length=0.09):
     for lag in (0.006, 0.013):
         k = seconds(lag)
         env[k:] += 0.6 * np.exp(-t[: n - k] / 0.01)
-    return band_noise(rng, n, 700, 5000) * env
+    env *= np.minimum(1.0, t / 0.0008)
+    return release(band_noise(rng, n, 700, 5000) * env, 0.02)
 
 
 def add(buf, sound, start, gain=1.0):
@@ -157,9 +165,9 @@ def normalise(x, peak_dbfs):
     return x * (10 ** (peak_dbfs / 20.0) / peak)
 
 
-def fade_edges(x, fade_in=0.002, fade_out=0.01):
+def fade_edges(x, fade_in=0.002, fade_out=0.05):
     a = min(len(x), seconds(fade_in))
-    b = min(len(x), seconds(fade_out))
+    b = min(len(x) // 4, seconds(fade_out))
     x[:a] *= np.linspace(0.0, 1.0, a, endpoint=False)
     x[len(x) - b:] *= np.linspace(1.0, 0.0, b)
     return x
@@ -195,13 +203,13 @@ def sfx_wrong(rng):
     # Two soft falling "boo" tones: it says "not that one" without scolding.
     x = np.zeros(seconds(0.6))
     for start, note in ((0.0, 64), (0.22, 60)):
-        n = seconds(0.3)
+        n = seconds(0.38)
         t = np.arange(n) / RATE
         f = midi_hz(note) * (1.0 - 0.04 * t / 0.3) * (1 + 0.01 * np.sin(2 * np.pi * 6 * t))
         phase = 2 * np.pi * np.cumsum(f) / RATE
         tone = np.sin(phase) + 0.3 * np.sin(2 * phase) + 0.1 * np.sin(3 * phase)
-        env = np.minimum(1.0, t / 0.02) * np.exp(-t / 0.14)
-        add(x, tone * env, seconds(start))
+        env = np.minimum(1.0, t / 0.02) * np.exp(-t / 0.12)
+        add(x, release(tone * env, 0.1), seconds(start))
     return x
 
 
@@ -421,7 +429,11 @@ def main(argv=None):
     args = parser.parse_args(argv)
     for i, (name, x) in enumerate(render_all().items()):
         quality = 3 if name.startswith("music/") else 4
-        encode(x, os.path.join(args.out, name + ".ogg"), quality, 4242 + i)
+        try:
+            encode(x, os.path.join(args.out, name + ".ogg"), quality, 4242 + i)
+        except (OSError, RuntimeError) as e:
+            print("sounds: error: %s (is vorbis-tools installed?)" % e, file=sys.stderr)
+            return 1
     print("sounds: %d effects and 1 music loop written" % len(EFFECTS))
     return 0
 

@@ -48,6 +48,18 @@ class RenderTest(unittest.TestCase):
                 self.assertLess(abs(x[0]), 1e-3)
                 self.assertLess(abs(x[-1]), 1e-3)
 
+    def test_every_note_dies_away_before_it_is_cut(self):
+        rng = np.random.RandomState(1)
+        notes = {"low mallet": ss.mallet(130.8, 0.5), "high mallet": ss.mallet(1046.5, 0.3),
+                 "bell": ss.bell(1318.5, 0.25, decay=0.6), "bass": ss.soft_bass(65.4, 0.7),
+                 "kick": ss.kick(), "shaker": ss.shaker(rng), "clap": ss.clap(rng)}
+        for name, x in notes.items():
+            with self.subTest(name):
+                peak = np.max(np.abs(x))
+                tail = np.max(np.abs(x[-ss.seconds(0.003):]))
+                self.assertLess(tail, 0.05 * peak)
+                self.assertLess(abs(x[-1]), 1e-4 * peak + 1e-9)
+
     def test_music_is_quieter_than_every_effect(self):
         music = self.sounds["music/bgm"]
         music_rms = np.sqrt(np.mean(music ** 2))

@@ -243,6 +243,10 @@ def main(argv=None):
     except VoiceDataError as e:
         print("voices: error: %s" % e, file=sys.stderr)
         return 1
+    except (OSError, subprocess.CalledProcessError) as e:
+        print("voices: error: %s (are espeak-ng, sox and vorbis-tools installed?)" % e,
+              file=sys.stderr)
+        return 1
     print("voices: %d clips per language (%s), %d rendered, %.1f MB, %.1f s" %
           (stats["clips"], ", ".join(LANGUAGES), stats["rendered"], stats["bytes"] / 1e6,
            time.monotonic() - start))
