@@ -18,17 +18,21 @@ uint32_t le32(const uint8_t* p) {
            (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
-void put16(std::vector<uint8_t>& v, uint32_t x) {
-    v.push_back(static_cast<uint8_t>(x));
-    v.push_back(static_cast<uint8_t>(x >> 8));
-}
-void put32(std::vector<uint8_t>& v, uint32_t x) {
-    put16(v, x & 0xffff);
-    put16(v, x >> 16);
-}
-void putTag(std::vector<uint8_t>& v, const char* tag) {
-    v.insert(v.end(), tag, tag + 4);
-}
+// Writes into a buffer sized up front (growing it byte by byte trips a g++ 12 -O3 false alarm).
+struct ByteWriter {
+    uint8_t* p;
+    void u16(uint32_t x) {
+        *p++ = static_cast<uint8_t>(x);
+        *p++ = static_cast<uint8_t>(x >> 8);
+    }
+    void u32(uint32_t x) {
+        u16(x & 0xffff);
+        u16(x >> 16);
+    }
+    void tag(const char* t) {
+        for (int i = 0; i < 4; ++i) *p++ = static_cast<uint8_t>(t[i]);
+    }
+};
 
 constexpr uint16_t kFormatPcm = 1;
 constexpr uint16_t kFormatFloat = 3;
@@ -173,37 +177,37 @@ std::vector<uint8_t> encodeWav(const float* samples, size_t frames, int channels
     uint32_t dataBytes = static_cast<uint32_t>(frames * channels * bytesPerSample);
     uint32_t fmtBytes = isFloat ? 18 : 16;  // non-PCM formats carry a cbSize field
     uint32_t factBytes = isFloat ? 12 : 0;
-    std::vector<uint8_t> v;
-    v.reserve(44 + fmtBytes + factBytes + dataBytes);
-    putTag(v, "RIFF");
-    put32(v, 4 + (8 + fmtBytes) + factBytes + (8 + dataBytes));
-    putTag(v, "WAVE");
-    putTag(v, "fmt ");
-    put32(v, fmtBytes);
-    put16(v, isFloat ? kFormatFloat : kFormatPcm);
-    put16(v, static_cast<uint32_t>(channels));
-    put32(v, static_cast<uint32_t>(sampleRate));
-    put32(v, static_cast<uint32_t>(sampleRate) * channels * bytesPerSample);
-    put16(v, channels * bytesPerSample);
-    put16(v, bytesPerSample * 8);
+    std::vector<uint8_t> v(12 + (8 + fmtBytes) + factBytes + 8 + dataBytes);
+    ByteWriter w{v.data()};
+    w.tag("RIFF");
+    w.u32(4 + (8 + fmtBytes) + factBytes + (8 + dataBytes));
+    w.tag("WAVE");
+    w.tag("fmt ");
+    w.u32(fmtBytes);
+    w.u16(isFloat ? kFormatFloat : kFormatPcm);
+    w.u16(static_cast<uint32_t>(channels));
+    w.u32(static_cast<uint32_t>(sampleRate));
+    w.u32(static_cast<uint32_t>(sampleRate) * channels * bytesPerSample);
+    w.u16(channels * bytesPerSample);
+    w.u16(bytesPerSample * 8);
     if (isFloat) {
-        put16(v, 0);
-        putTag(v, "fact");
-        put32(v, 4);
-        put32(v, static_cast<uint32_t>(frames));
+        w.u16(0);
+        w.tag("fact");
+        w.u32(4);
+        w.u32(static_cast<uint32_t>(frames));
     }
-    putTag(v, "data");
-    put32(v, dataBytes);
+    w.tag("data");
+    w.u32(dataBytes);
     size_t n = frames * channels;
     for (size_t i = 0; i < n; ++i) {
         float s = std::isfinite(samples[i]) ? samples[i] : 0.0f;
         if (isFloat) {
             uint32_t u;
             std::memcpy(&u, &s, 4);
-            put32(v, u);
+            w.u32(u);
         } else {
             s = s < -1.0f ? -1.0f : (s > 1.0f ? 1.0f : s);
-            put16(v, static_cast<uint16_t>(static_cast<int16_t>(std::lrint(s * 32767.0f))));
+            w.u16(static_cast<uint16_t>(static_cast<int16_t>(std::lrint(s * 32767.0f))));
         }
     }
     return v;
