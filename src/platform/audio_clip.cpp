@@ -67,6 +67,7 @@ std::string stemOf(const std::string& path) {
     return dot == std::string::npos || dot == 0 ? base : base.substr(0, dot);
 }
 
+#ifdef PIPOCA_HAVE_STB_VORBIS
 uint32_t le32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
            (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
@@ -149,7 +150,6 @@ bool checkOggStream(const uint8_t* data, size_t size, std::string& error) {
     return true;
 }
 
-#ifdef PIPOCA_HAVE_STB_VORBIS
 bool decodeOggWithHeap(const uint8_t* data, size_t size, PcmData& out, std::string& error) {
     int err = 0;
     stb_vorbis* v = stb_vorbis_open_memory(data, static_cast<int>(size), &err, nullptr);
