@@ -1,6 +1,7 @@
 #pragma once
 // How the device reaches the network, and a reachability probe whose reply the game polls once
-// per frame. Nothing here blocks. Only a scene whose settings enable the check sends a probe.
+// per frame. Nothing here blocks or looks up names. Callers probe only when the player's
+// settings enable it.
 
 #include <memory>
 #include <string>
