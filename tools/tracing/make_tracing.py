@@ -42,7 +42,10 @@ OUTLINE_FILL = "#EEF0F6"
 OUTLINE_DASH = "#98A0B3"
 
 MIN_DOTS, MAX_DOTS = 10, 25
-MIN_DOT_GAP = 0.065  # numbered dots closer than this would overlap on screen
+# Numbered dots closer than this crowd their numbers; it also keeps every dot centre outside its
+# neighbours' hit circles (DOT_HIT_RADIUS), so each dot has ground of its own.
+MIN_DOT_GAP = 0.075
+DOT_HIT_RADIUS = 0.05
 
 
 class TracingError(Exception):
@@ -202,7 +205,7 @@ def dot_picture(path):
         "name": name,
         "order": src.get("order", 0),
         "background": src["background"],
-        "dotRadius": 0.04,
+        "dotRadius": DOT_HIT_RADIUS,
         "dots": [{"x": r4(x), "y": r4(y), "number": i + 1} for i, (x, y) in enumerate(dots)],
         "outline": "dots/%s_outline.png" % name,
         "done": "dots/%s_done.png" % name,
