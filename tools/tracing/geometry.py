@@ -112,19 +112,17 @@ def outline_path(points, corners, smooth):
     if not corner_set:
         dense = catmull_rom(points, closed=True)
         return dense, []
-    # Rotate so the path starts at the first point even when it is not a corner.
+    # One curve from each corner to the next, wrapping round.
     dense = []
     corner_arcs = []
     order = corner_set + [corner_set[0] + n]
-    pieces = []
-    for a, b in zip(order, order[1:]):
-        pieces.append([points[k % n] for k in range(a, b + 1)])
+    pieces = [[points[k % n] for k in range(a, b + 1)] for a, b in zip(order, order[1:])]
     for piece in pieces:
         curve = catmull_rom(piece, closed=False) if len(piece) > 2 else piece
         if dense:
             curve = curve[1:]
         dense.extend(curve)
-    # dense starts at corner_set[0]; shift it so it starts at point 0.
+    # The curves start at the first corner; turn the loop so it starts at point 0, dot 1.
     start = _index_of_point(dense, points[0])
     dense = dense[start:-1] + dense[:start] + [dense[start]]
     arc = 0.0
