@@ -42,7 +42,7 @@ void buildSplashScene(platform::Scene& scene) {
     GameObject* canvas = ui::makeCanvas(scene, "SplashCanvas", 1);
     auto* fader = canvas->addComponent<CanvasFaderScript>();
     fader->fadeType = CanvasFaderScript::eFadeType::fade_out;
-    fader->fadingDuration = 1.2f;
+    fader->fadingDuration = 1.0f;
 
     // The popcorn sits on a soft glow and springs up from nothing.
     GameObject* mascot = scene.createUI("Mascot", canvas);
@@ -55,7 +55,7 @@ void buildSplashScene(platform::Scene& scene) {
     disc->shadow = true;
     disc->raycastTarget = false;
     ui::makeEmoji(scene, mascot, "Popcorn", "\xF0\x9F\x8D\xBF", 180, {0, 0});
-    TweenAnimation* bounce = popIn(mascot, 1.0f, 0.2f);
+    TweenAnimation* bounce = popIn(mascot, 1.1f, 0.3f);
     bounce->id = "bouncein";
 
     // The name rises from below the screen, a little after the popcorn.

@@ -38,12 +38,12 @@ void buildWelcomeMenuScene(platform::Scene& scene) {
                   8);
 
     // The popcorn bobs gently so the screen never looks frozen.
-    GameObject* popcorn = ui::makeEmoji(scene, card, "Popcorn", "\xF0\x9F\x8D\xBF", 120, {0, -20});
+    GameObject* popcorn = ui::makeEmoji(scene, card, "Popcorn", "\xF0\x9F\x8D\xBF", 100, {0, -30});
     auto* bob = popcorn->addComponent<platform::TweenAnimation>();
     bob->id = "yoyo";
     bob->property = platform::TweenProperty::AnchoredPosition;
-    bob->from = Vec4Like::of(Vec2{0, -24});
-    bob->to = Vec4Like::of(Vec2{0, -6});
+    bob->from = Vec4Like::of(Vec2{0, -38});
+    bob->to = Vec4Like::of(Vec2{0, -24});
     bob->duration = 0.9f;
     bob->ease = platform::Ease::InOutSine;
     bob->loops = -1;
