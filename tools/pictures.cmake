@@ -1,0 +1,34 @@
+# Pictures drawn from assets/catalogue and assets/ui, and the catalogues the game reads.
+# The tool keeps its own cache of drawn pictures, so a change to one item redraws only it;
+# with no change at all the stamp is newer than every input and nothing runs.
+
+file(GLOB_RECURSE PIPOCA_CONTENT_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/assets/catalogue/*.json
+  ${CMAKE_SOURCE_DIR}/assets/ui/*.json)
+file(GLOB PIPOCA_PICTURE_TOOL CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/pictures/*.py)
+set(PIPOCA_PICTURE_FONTS
+  /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf
+  /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf
+  /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+set(PIPOCA_PICTURE_STAMP ${PIPOCA_ASSET_OUT}/pictures/.stamp)
+
+add_custom_command(
+  OUTPUT ${PIPOCA_PICTURE_STAMP}
+  COMMAND ${PIPOCA_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/pictures/build.py
+    --assets ${CMAKE_SOURCE_DIR}/assets
+    --out ${PIPOCA_ASSET_OUT}
+    --stamp ${PIPOCA_PICTURE_STAMP}
+  DEPENDS ${PIPOCA_CONTENT_SOURCES} ${PIPOCA_PICTURE_TOOL} ${PIPOCA_PICTURE_FONTS}
+  COMMENT "Drawing pictures and writing catalogues"
+  VERBATIM)
+add_custom_target(pipoca_pictures DEPENDS ${PIPOCA_PICTURE_STAMP})
+add_dependencies(pipoca_assets pipoca_pictures)
+
+if(PIPOCA_TESTS)
+  # Every catalogue array against the lengths and alignments the games rely on.
+  add_test(NAME catalogue_check
+    COMMAND ${PIPOCA_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/check_catalogue.py
+      --assets ${CMAKE_SOURCE_DIR}/assets --out ${PIPOCA_ASSET_OUT})
+  add_test(NAME picture_tool
+    COMMAND ${PIPOCA_PYTHON} -m unittest discover -s ${CMAKE_CURRENT_LIST_DIR}/pictures/tests -t ${CMAKE_CURRENT_LIST_DIR}/pictures)
+endif()

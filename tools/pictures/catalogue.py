@@ -1,0 +1,379 @@
+"""Reads the authored content in assets/ and resolves catalogue fields.
+
+Two kinds of JSON file live under assets/catalogue and assets/ui (see
+assets/README.md):
+
+- group files ("group", "items", optional "lists"): the things themselves,
+  each with an id, its spoken text or names in both languages and its picture;
+- catalogue files ("catalogue" + "fields", or "catalogues": {class: fields}):
+  the arrays the game's catalogues read, by the field names the game uses,
+  each built from items of the groups.
+
+Resolving a catalogue gives plain values: picture paths, clip paths, texts and
+numbers, all relative to the generated asset tree.
+"""
+
+import copy
+import json
+import os
+import re
+
+LANGS = ("en", "pt")
+VOICE_ID = re.compile(r"^[a-z0-9_]+$")
+ITEM_ID = re.compile(r"^[a-z0-9_]+$")
+CONTENT_DIRS = ("catalogue", "ui")
+# Keys of an item that hold data, never nested items.
+_LEAF_KEYS = {"say", "name", "picture", "pictures"}
+
+
+class CatalogueError(Exception):
+    pass
+
+
+def _is_ref(value):
+    return isinstance(value, str) and value.count("/") in (1, 2) and not value.startswith(("pictures/", "voices/"))
+
+
+class Source:
+    def __init__(self, asset_dir):
+        self.asset_dir = os.path.abspath(asset_dir)
+        self.errors = []
+        self.files = {}  # relative path -> parsed JSON
+        self.items = {}  # "group/id" -> (data, group, file)
+        self.order = {}  # group -> ids of its top-level items, in file order
+        self.lists = {}  # group -> {list name: [ids]}
+        self.parent = {}  # nested "group/id" -> top-level "group/id"
+        self.defs = []  # (file, class name, fields)
+        self._load()
+
+    # ------------------------------------------------------------ loading
+
+    def _error(self, msg):
+        self.errors.append(msg)
+
+    def content_files(self):
+        found = []
+        for sub in CONTENT_DIRS:
+            top = os.path.join(self.asset_dir, sub)
+            for root, _, names in os.walk(top):
+                for n in sorted(names):
+                    if n.endswith(".json"):
+                        found.append(os.path.relpath(os.path.join(root, n), os.path.dirname(self.asset_dir)))
+        return sorted(found)
+
+    def _load(self):
+        base = os.path.dirname(self.asset_dir)
+        for rel in self.content_files():
+            try:
+                with open(os.path.join(base, rel), encoding="utf-8") as f:
+                    data = json.load(f)
+            except (OSError, ValueError) as e:
+                self._error("%s: cannot read: %s" % (rel, e))
+                continue
+            if not isinstance(data, dict):
+                self._error("%s: top level must be an object" % rel)
+                continue
+            self.files[rel] = data
+            if "group" in data:
+                self._load_group(rel, data)
+            if "catalogue" in data:
+                self.defs.append((rel, data["catalogue"], data.get("fields", {})))
+            for cls, fields in data.get("catalogues", {}).items():
+                self.defs.append((rel, cls, fields))
+
+    def _load_group(self, rel, data):
+        group = data["group"]
+        if not isinstance(group, str) or not ITEM_ID.match(group):
+            self._error("%s: group name %r must be lowercase letters, digits and _" % (rel, group))
+            return
+        if group in self.order:
+            self._error("%s: group %r is already defined in another file" % (rel, group))
+            return
+        self.order[group] = []
+        for i, item in enumerate(data.get("items", [])):
+            if not isinstance(item, dict) or not isinstance(item.get("id"), str):
+                self._error("%s: items[%d] needs a string id" % (rel, i))
+                continue
+            key = self._register(rel, group, item, "items[%d]" % i)
+            if key:
+                self.order[group].append(item["id"])
+                self._register_nested(rel, group, item, key)
+        lists = data.get("lists", {})
+        for name, ids in lists.items():
+            for j, iid in enumerate(ids):
+                if iid not in self.order[group]:
+                    self._error("%s: lists.%s[%d]: no item %r in group %s" % (rel, name, j, iid, group))
+        self.lists[group] = lists
+
+    def _register(self, rel, group, item, where):
+        iid = item["id"]
+        if not ITEM_ID.match(iid):
+            self._error("%s: %s: id %r must be lowercase letters, digits and _" % (rel, where, iid))
+            return None
+        key = "%s/%s" % (group, iid)
+        if key in self.items:
+            self._error("%s: %s: item %s is defined twice" % (rel, where, key))
+            return None
+        self.items[key] = (item, group, rel)
+        return key
+
+    def _register_nested(self, rel, group, item, top):
+        for k, v in item.items():
+            if k in _LEAF_KEYS:
+                continue
+            if isinstance(v, dict) and isinstance(v.get("id"), str):
+                key = self._register(rel, group, v, "%s.%s" % (top, k))
+                if key:
+                    self.parent[key] = top
+                    self._register_nested(rel, group, v, top)
+
+    # ------------------------------------------------------------ lookups
+
+    def lookup(self, key, seen=None):
+        """The item data of key, following "same_as" aliases: (data, group, key)."""
+        seen = seen or []
+        if key not in self.items:
+            raise CatalogueError("no item %s" % key)
+        if key in seen:
+            raise CatalogueError("same_as loop through %s" % " -> ".join(seen + [key]))
+        data, group, _ = self.items[key]
+        if "same_as" in data:
+            return self.lookup(data["same_as"], seen + [key])
+        return data, group, key
+
+    def group_keys(self, group, list_name=None):
+        if group not in self.order:
+            raise CatalogueError("no group %r" % group)
+        if list_name is None:
+            ids = self.order[group]
+        else:
+            if list_name not in self.lists.get(group, {}):
+                raise CatalogueError("group %s has no list %r" % (group, list_name))
+            ids = self.lists[group][list_name]
+        return ["%s/%s" % (group, i) for i in ids]
+
+    def _picture_value(self, key, variant):
+        data, group, key = self.lookup(key)
+        if variant is None:
+            if "picture" not in data:
+                raise CatalogueError("%s has no picture" % key)
+            return data["picture"], group, key
+        pics = data.get("pictures", {})
+        if variant not in pics:
+            raise CatalogueError("%s has no picture %r" % (key, variant))
+        return pics[variant], group, key
+
+    def picture_path(self, key, variant=None, seen=None):
+        """Path (relative to the asset root) of the picture an item shows."""
+        seen = seen or []
+        if (key, variant) in seen:
+            raise CatalogueError("picture reference loop through %s" % key)
+        value, group, key = self._picture_value(key, variant)
+        if isinstance(value, str):
+            ref_key, ref_variant = split_picture_ref(value)
+            return self.picture_path(ref_key, ref_variant, seen + [(key, variant)])
+        name = key.split("/", 1)[1] + ("" if variant is None else "_" + variant)
+        return "pictures/%s/%s.png" % (group, name)
+
+    def picture_spec(self, key, variant=None, depth=0):
+        """The drawable spec behind an item's picture, references expanded."""
+        if depth > 20:
+            raise CatalogueError("picture reference too deep at %s" % key)
+        value, _, key = self._picture_value(key, variant)
+        if isinstance(value, str):
+            ref_key, ref_variant = split_picture_ref(value)
+            return self.picture_spec(ref_key, ref_variant, depth + 1)
+        return self.expand(value, depth + 1)
+
+    def expand(self, spec, depth=0):
+        """Replaces picture references inside a spec (layers, thumbnail items, badges)."""
+        if isinstance(spec, str):
+            key, variant = split_picture_ref(spec)
+            return self.picture_spec(key, variant, depth + 1)
+        spec = copy.deepcopy(spec)
+        if "ref" in spec:
+            key, variant = split_picture_ref(spec.pop("ref"))
+            base = self.picture_spec(key, variant, depth + 1)
+            base.update(spec)
+            spec = base
+        for k in ("compose", "items"):
+            if k in spec:
+                spec[k] = [self.expand(x, depth + 1) for x in spec[k]]
+        if "badge" in spec:
+            spec["badge"] = self.expand(spec["badge"], depth + 1)
+        return spec
+
+    def picture_jobs(self):
+        """{path: (spec, (w, h), owner key)} of every picture the groups define."""
+        jobs = {}
+        for key, (data, group, rel) in self.items.items():
+            if "same_as" in data:
+                continue
+            pics = []
+            if "picture" in data:
+                pics.append((None, data["picture"]))
+            for variant, value in data.get("pictures", {}).items():
+                pics.append((variant, value))
+            for variant, value in pics:
+                if isinstance(value, str):
+                    continue
+                try:
+                    path = self.picture_path(key, variant)
+                    spec = self.expand(value)
+                except CatalogueError as e:
+                    self._error("%s: %s: %s" % (rel, key, e))
+                    continue
+                size = tuple(value.get("canvas", (256, 256)))
+                jobs[path] = (spec, size, key)
+        return jobs
+
+    # ------------------------------------------------------------ taking values
+
+    def take(self, key, path):
+        """One value of an item along a dotted path: (kind, value).
+
+        kind is "picture", "clip", "text" or "number". Path steps that reach a
+        reference ("group/id") or a nested item carry on from that item.
+        """
+        data, group, key = self.lookup(key)
+        segs = path.split(".")
+        while segs:
+            seg, rest = segs[0], segs[1:]
+            if seg == "picture" and not rest:
+                return "picture", self.picture_path(key)
+            if seg == "pictures" and len(rest) == 1:
+                return "picture", self.picture_path(key, rest[0])
+            if seg == "voice" and len(rest) == 1:
+                lang = rest[0]
+                if lang not in LANGS:
+                    raise CatalogueError("unknown language %r" % lang)
+                voice = data.get("voice")
+                if not isinstance(voice, str):
+                    raise CatalogueError("%s has no voice" % key)
+                say = data.get("say", {})
+                if not isinstance(say, dict) or not str(say.get(lang, "")).strip():
+                    raise CatalogueError("voice %s of %s has no %s text" % (voice, key, lang))
+                return "clip", "voices/%s/%s.ogg" % (lang, voice)
+            if seg == "name" and len(rest) == 1:
+                names = data.get("name", data.get("say"))
+                if not isinstance(names, dict) or not str(names.get(rest[0], "")).strip():
+                    raise CatalogueError("%s has no %s name" % (key, rest[0]))
+                return "text", names[rest[0]]
+            if seg not in data:
+                raise CatalogueError("%s has no field %r" % (key, seg))
+            value = data[seg]
+            if not rest:
+                if isinstance(value, bool) or not isinstance(value, (int, float, str)):
+                    raise CatalogueError("%s.%s is not a plain value" % (key, seg))
+                return ("number" if isinstance(value, (int, float)) else "text"), value
+            if _is_ref(value) and value.count("/") == 1:
+                data, group, key = self.lookup(value)
+            elif isinstance(value, dict) and isinstance(value.get("id"), str):
+                data, group, key = self.lookup("%s/%s" % (group, value["id"]))
+            else:
+                raise CatalogueError("%s.%s leads nowhere" % (key, seg))
+            segs = rest
+        raise CatalogueError("empty path")
+
+    def resolve_field(self, fdef):
+        """(kind, value, origin) of one catalogue field."""
+        if isinstance(fdef, dict) and ("item" in fdef or "items" in fdef or "group" in fdef):
+            path = fdef.get("take")
+            if not isinstance(path, str):
+                raise CatalogueError('needs "take"')
+            if "item" in fdef:
+                kind, value = self.take(fdef["item"], path)
+                return kind, value, fdef["item"]
+            if "items" in fdef:
+                keys = list(fdef["items"])
+            else:
+                keys = self.group_keys(fdef["group"], fdef.get("list"))
+            keys += list(fdef.get("append", []))
+            kinds, values = set(), []
+            for i, k in enumerate(keys):
+                try:
+                    kind, value = self.take(k, path)
+                except CatalogueError as e:
+                    raise CatalogueError("[%d] (%s): %s" % (i, k, e))
+                kinds.add(kind)
+                values.append(value)
+            if len(kinds) > 1:
+                raise CatalogueError("mixes %s" % ", ".join(sorted(kinds)))
+            return (kinds.pop() if kinds else "text"), values, keys
+        return literal_kind(fdef), fdef, None
+
+    def resolve_all(self):
+        """{file: {class: {kind+'s': {field: value}, 'origins': {...}}}}, errors in self.errors."""
+        out = {}
+        for rel, cls, fields in self.defs:
+            entry = {"pictures": {}, "clips": {}, "texts": {}, "numbers": {}, "origins": {}}
+            for name, fdef in fields.items():
+                try:
+                    kind, value, origin = self.resolve_field(fdef)
+                except CatalogueError as e:
+                    self._error("%s: %s.%s%s" % (rel, cls, name, str(e) if str(e).startswith("[") else ": " + str(e)))
+                    continue
+                entry[kind + "s"][name] = value
+                if origin is not None:
+                    entry["origins"][name] = origin
+            if cls in out.get(rel, {}):
+                self._error("%s: catalogue %s is defined twice" % (rel, cls))
+            out.setdefault(rel, {})[cls] = entry
+        return out
+
+    def voices(self):
+        """Every spoken clip under assets/: {voice id: (say, file)}; duplicates are errors."""
+        found = {}
+        base = os.path.dirname(self.asset_dir)
+        for root, _, names in os.walk(self.asset_dir):
+            for n in sorted(names):
+                if not n.endswith(".json"):
+                    continue
+                rel = os.path.relpath(os.path.join(root, n), base)
+                data = self.files.get(rel)
+                if data is None:
+                    try:
+                        with open(os.path.join(root, n), encoding="utf-8") as f:
+                            data = json.load(f)
+                    except (OSError, ValueError):
+                        continue
+                for voice, say, where in _walk_voices(data, ""):
+                    if voice in found:
+                        self._error("%s: %s: voice id %r is already used in %s" % (rel, where or "/", voice, found[voice][1]))
+                    else:
+                        found[voice] = (say, rel)
+        return found
+
+
+def _walk_voices(node, where):
+    if isinstance(node, dict):
+        if "voice" in node and "say" in node:
+            yield node["voice"], node["say"], where
+        for k, v in node.items():
+            if k != "say":
+                yield from _walk_voices(v, "%s/%s" % (where, k))
+    elif isinstance(node, list):
+        for i, v in enumerate(node):
+            yield from _walk_voices(v, "%s[%d]" % (where, i))
+
+
+def split_picture_ref(ref):
+    if not _is_ref(ref):
+        raise CatalogueError("%r is not a picture reference (group/id or group/id/variant)" % ref)
+    parts = ref.split("/")
+    return "%s/%s" % (parts[0], parts[1]), (parts[2] if len(parts) == 3 else None)
+
+
+def literal_kind(value):
+    flat = value if isinstance(value, list) else [value]
+    flat = [x for sub in flat for x in (sub if isinstance(sub, list) else [sub])]
+    if flat and all(isinstance(x, (int, float)) and not isinstance(x, bool) for x in flat):
+        return "number"
+    if all(isinstance(x, str) for x in flat):
+        return "text"
+    raise CatalogueError("literal %r is neither numbers nor texts" % (value,))
+
+
+def output_name(rel):
+    """catalogue/<file name> in the generated tree, for a source file."""
+    return "catalogue/" + os.path.basename(rel)
