@@ -22,7 +22,9 @@ void buildBusyScene(Scene& s) {
     canvas->rect().sizeDelta = {0, 0};
     canvas->addComponent<Canvas>();
     for (int i = 0; i < 299; ++i) {
-        GameObject* o = s.createUI("card" + std::to_string(i), canvas);
+        std::string name = "card";
+        name += std::to_string(i);
+        GameObject* o = s.createUI(name, canvas);
         o->rect().sizeDelta = {60, 60};
         o->rect().anchoredPosition = {static_cast<float>(i % 20 * 60 - 600),
                                       static_cast<float>(i / 20 * 45 - 330)};
@@ -35,7 +37,9 @@ void buildBusyScene(Scene& s) {
 
 void startTweens(Engine& e) {
     for (int i = 0; i < 50; ++i) {
-        GameObject* o = e.find("card" + std::to_string(i * 5));
+        std::string name = "card";
+        name += std::to_string(i * 5);
+        GameObject* o = e.find(name);
         tween::anchorPos(o, o->anchoredPosition() + Vec2{40, 0}, 1000.f).setEase(Ease::InOutSine);
     }
 }
