@@ -192,6 +192,7 @@ class Entry:
 
 
 def check_generic(e, voices, out_dir, have_voice_files):
+    """Twins, and every picture and clip resolvable (files are looked at when out_dir is set)."""
     for name, value in e.fields.items():
         for suffix in TWIN_SUFFIXES:
             if name.endswith(suffix):
@@ -205,6 +206,11 @@ def check_generic(e, voices, out_dir, have_voice_files):
     for name, value in e.data.get("pictures", {}).items():
         for i, path in enumerate(value if isinstance(value, list) else [value]):
             idx = i if isinstance(value, list) else None
+            if not (isinstance(path, str) and path.startswith("pictures/") and path.endswith(".png")):
+                e.error(name, "picture %r is not pictures/<group>/<name>.png" % (path,), idx)
+                continue
+            if out_dir is None:
+                continue
             full = os.path.join(out_dir, path)
             try:
                 with open(full, "rb") as f:
@@ -403,10 +409,13 @@ CLASS_CHECKS = {
 
 
 def check_classes(files, voices, out_dir, have_voice_files=None):
-    """files: {generated file: {"catalogues": {class: entry}}}. Returns the list of faults."""
+    """files: {generated file: {"catalogues": {class: entry}}}. Returns the list of faults.
+
+    With out_dir None only the data is checked, not the files it names.
+    """
     errors = []
     if have_voice_files is None:
-        have_voice_files = os.path.isdir(os.path.join(out_dir, "voices"))
+        have_voice_files = out_dir is not None and os.path.isdir(os.path.join(out_dir, "voices"))
     seen = {}
     for file, content in sorted(files.items()):
         for cls, data in content.get("catalogues", {}).items():

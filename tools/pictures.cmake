@@ -30,5 +30,5 @@ if(PIPOCA_TESTS)
     COMMAND ${PIPOCA_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/check_catalogue.py
       --assets ${CMAKE_SOURCE_DIR}/assets --out ${PIPOCA_ASSET_OUT})
   add_test(NAME picture_tool
-    COMMAND ${PIPOCA_PYTHON} -m unittest discover -s ${CMAKE_CURRENT_LIST_DIR}/pictures/tests -t ${CMAKE_CURRENT_LIST_DIR}/pictures)
+    COMMAND ${PIPOCA_PYTHON} -m unittest discover -s ${CMAKE_CURRENT_LIST_DIR}/pictures/tests)
 endif()

@@ -55,7 +55,8 @@ class Source:
         found = []
         for sub in CONTENT_DIRS:
             top = os.path.join(self.asset_dir, sub)
-            for root, _, names in os.walk(top):
+            for root, dirs, names in os.walk(top):
+                dirs.sort()
                 for n in sorted(names):
                     if n.endswith(".json"):
                         found.append(os.path.relpath(os.path.join(root, n), os.path.dirname(self.asset_dir)))
@@ -325,7 +326,8 @@ class Source:
         """Every spoken clip under assets/: {voice id: (say, file)}; duplicates are errors."""
         found = {}
         base = os.path.dirname(self.asset_dir)
-        for root, _, names in os.walk(self.asset_dir):
+        for root, dirs, names in os.walk(self.asset_dir):
+            dirs.sort()
             for n in sorted(names):
                 if not n.endswith(".json"):
                     continue

@@ -1,0 +1,163 @@
+"""The catalogue check: the shipped content passes, and each kind of fault is caught and named."""
+
+import copy
+import os
+import sys
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
+sys.path.insert(0, os.path.join(ROOT, "tools", "pictures"))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+
+import catalogue  # noqa: E402
+import check_catalogue  # noqa: E402
+
+
+def _load():
+    source = catalogue.Source(os.path.join(ROOT, "assets"))
+    voices = source.voices()
+    resolved = source.resolve_all()
+    files = {}
+    for rel, classes in resolved.items():
+        files[catalogue.output_name(rel)] = {"source": rel, "catalogues": classes}
+    return source, voices, files
+
+
+def _find(files, cls):
+    for content in files.values():
+        if cls in content["catalogues"]:
+            return content["catalogues"][cls]
+    raise KeyError(cls)
+
+
+def _field(entry, name):
+    for kind in ("pictures", "clips", "texts", "numbers"):
+        if name in entry[kind]:
+            return entry[kind], name
+    raise KeyError(name)
+
+
+class ShippedContent(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.source, cls.voices, cls.files = _load()
+
+    def test_source_and_catalogues_have_no_faults(self):
+        self.assertEqual(self.source.errors, [])
+        self.assertEqual(check_catalogue.check_classes(self.files, self.voices, None), [])
+
+    def test_every_spoken_text_exists_in_both_languages(self):
+        for voice, (say, rel) in self.voices.items():
+            for lang in catalogue.LANGS:
+                self.assertTrue(str(say.get(lang, "")).strip(), "%s: %s has no %s text" % (rel, voice, lang))
+
+
+def _drop_last(field):
+    def mutate(files, cls):
+        arr, name = _field(_find(files, cls), field)
+        arr[name] = arr[name][:-1]
+
+    return mutate
+
+
+def _set(field, index, value):
+    def mutate(files, cls):
+        arr, name = _field(_find(files, cls), field)
+        arr[name][index] = value
+
+    return mutate
+
+
+def _copy_entry(field, src, dst):
+    def mutate(files, cls):
+        arr, name = _field(_find(files, cls), field)
+        arr[name][dst] = arr[name][src]
+
+    return mutate
+
+
+def _truncate(field, n):
+    def mutate(files, cls):
+        arr, name = _field(_find(files, cls), field)
+        arr[name] = arr[name][:n]
+
+    return mutate
+
+
+def _swap_origin(field, a, b):
+    def mutate(files, cls):
+        entry = _find(files, cls)
+        o = entry["origins"][field]
+        o[a], o[b] = o[b], o[a]
+
+    return mutate
+
+
+def _origin(field, index, value):
+    def mutate(files, cls):
+        _find(files, cls)["origins"][field][index] = value
+
+    return mutate
+
+
+def _remove_class(files, cls):
+    for content in files.values():
+        content["catalogues"].pop(cls, None)
+
+
+class Faults(unittest.TestCase):
+    """Each case breaks the shipped content in one place; the check must name the place."""
+
+    CASES = [
+        # (catalogue class, change, words that must appear in one fault line)
+        ("GameDataScript", _drop_last("fruitsVoiceOvers_Por"), ["game_data.json", "fruitsVoiceOvers_Por", "English twin"]),
+        ("GameDataScript", _truncate("numberVoiceOvers", 99), ["numberVoiceOvers", "needs 100"]),
+        ("GameDataScript", _truncate("birdSprites", 11), ["birdSprites", "at least 12"]),
+        ("GameDataScript", _swap_origin("fruitsSprites", 3, 4), ["fruitsSprites[3]", "avocado"]),
+        ("MatchGameData", _copy_entry("fruitsBaseSprites", 3, 0), []),
+        ("WordSelectData", _copy_entry("fruitColorSprites", 0, 5), ["fruitColorSprites[5]", "(fruits/grapes)", "looks like the answer"]),
+        ("WordSelectData", _set("itemNames_por", 5, "Gato"), ["itemNames_por[5]", "(letter_words/c2)", "start with C"]),
+        ("WordSelectData", _drop_last("itemsVO"), ["WordSelectData.itemsVO:", "item 51 (letter_words/z2) has none"]),
+        ("WordSelectData", _truncate("countItemSprites", 9), ["WordSelectData.numberSprites", "countItemSprites has 9", "must be equal"]),
+        ("WordSelectData", _truncate("itemSprites", 50), ["itemSprites", "50 words for 26 letters"]),
+        ("MatchGameData", _copy_entry("shapeSideCountMatchSprites", 1, 2), ["shapeSideCountMatchSprites[2]", "pairing unclear"]),
+        ("MatchGameData", _truncate("colorBaseSprites", 11), ["colorBaseSprites", "multiple of 4"]),
+        ("MatchGameData", _origin("alphabetsBaseSprites", 27, "letters/c"), ["alphabetsBaseSprites[27]", "partner of item 1"]),
+        ("MatchGameData", _set("animalMatchVO", 0, "voices/en/nobody_said_this.ogg"), ["animalMatchVO[0]", "nobody_said_this", "not defined"]),
+        ("GoodMannersManager", _truncate("goodManners", 7), ["goodManners", "at least 8"]),
+        ("DaysOfWeekManager", _drop_last("dayOfWeekTexts_por"), ["dayOfWeekTexts_por", "item 6 (days/saturday) has none"]),
+        ("MenuButtonScript", _truncate("buttonNames_por", 20), ["buttonNames_por", "category number 0 to 20"]),
+        ("ActivitySelectionSceneScript", _truncate("numberThumbSprites", 3), ["numberThumbSprites", "4 activities"]),
+        ("LanguagePanelScript", _set("languages", 1, "PT"), ["languages", "ENG, POR"]),
+        ("LearnWords", _remove_class, ["no file defines LearnWords"]),
+    ]
+
+    @classmethod
+    def setUpClass(cls):
+        cls.source, cls.voices, cls.files = _load()
+
+    def test_each_fault_is_reported_with_its_place(self):
+        for cls, change, words in self.CASES:
+            with self.subTest(cls=cls, words=words):
+                files = copy.deepcopy(self.files)
+                change(files, cls)
+                errors = check_catalogue.check_classes(files, self.voices, None)
+                if not words:
+                    # A harmless change (the base picture of a text category may repeat).
+                    self.assertEqual(errors, [])
+                    continue
+                self.assertTrue(errors, "no fault found")
+                self.assertTrue(any(all(w in line for w in words) for line in errors), "\n".join(errors))
+
+    def test_missing_files_are_faults_when_the_tree_is_given(self):
+        with self.subTest("pictures"):
+            errors = check_catalogue.check_classes(self.files, self.voices, "/nonexistent-tree")
+            self.assertTrue(any("GameDataScript.fruitsSprites[0] (fruits/apple): picture pictures/fruits/apple.png was not generated" in e for e in errors), errors[:3])
+        with self.subTest("clips"):
+            errors = check_catalogue.check_classes(self.files, self.voices, "/nonexistent-tree", have_voice_files=True)
+            self.assertTrue(any("clip voices/pt/fruit_apple.ogg was not rendered" in e for e in errors))
+
+
+if __name__ == "__main__":
+    unittest.main()
