@@ -1,0 +1,207 @@
+// The game binary: reads the command line, sets up the engine on the SDL backend (a window, or
+// an offscreen surface with --headless), registers the game's scenes and runs them.
+// Exit codes: 0 done, 1 could not start, 2 bad command line or script error, 3 no display.
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "app/game.h"
+#include "platform/assets.h"
+#include "platform/log.h"
+#include "platform/network.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
+#include "platform/script.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/wav.h"
+
+using namespace pipoca::platform;
+
+namespace {
+
+const char* kUsage =
+    "Usage: pipoca [options]\n"
+    "  --window WxH        window size (default 1280x720)\n"
+    "  --fullscreen        fill the screen\n"
+    "  --data-dir DIR      where progress and settings.ini live\n"
+    "                      (default $XDG_DATA_HOME/pipoca or ~/.local/share/pipoca)\n"
+    "  --assets DIR        the generated pictures and sounds (default: assets next to the binary)\n"
+    "  --set KEY=VALUE     a setting (overrides settings.ini)\n"
+    "  --log FILE          also write the log to FILE\n"
+    "  --seed N            seed of the random numbers\n"
+    "  --headless          no window: fixed 1/60 s steps, offscreen drawing (needs --script)\n"
+    "  --script FILE       run a script of input and shots, then exit\n"
+    "  --shots DIR         where the script's shots go (default .)\n"
+    "  --audio-out FILE    write the mix heard to a WAV file at exit\n";
+
+struct Args {
+    bool headless = false, fullscreen = false, help = false;
+    std::string script, dataDir, log, audioOut, shots, assets;
+    bool haveSeed = false;
+    uint64_t seed = 1;
+    int width = 1280, height = 720;
+    std::vector<std::pair<std::string, std::string>> sets;
+};
+
+bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string k = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = k + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (k == "--help" || k == "-h") {
+            a.help = true;
+        } else if (k == "--headless") {
+            a.headless = true;
+        } else if (k == "--fullscreen") {
+            a.fullscreen = true;
+        } else if (k == "--script") {
+            if (!value(a.script)) return false;
+        } else if (k == "--data-dir") {
+            if (!value(a.dataDir)) return false;
+        } else if (k == "--log") {
+            if (!value(a.log)) return false;
+        } else if (k == "--audio-out") {
+            if (!value(a.audioOut)) return false;
+        } else if (k == "--shots") {
+            if (!value(a.shots)) return false;
+        } else if (k == "--assets") {
+            if (!value(a.assets)) return false;
+        } else if (k == "--seed") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            a.seed = std::strtoull(v.c_str(), &end, 10);
+            if (v.empty() || *end) {
+                error = "--seed needs a whole number, not '" + v + "'";
+                return false;
+            }
+            a.haveSeed = true;
+        } else if (k == "--window") {
+            if (!value(v)) return false;
+            int w = 0, h = 0;
+            char x = 0, extra = 0;
+            if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 64 ||
+                h < 64 || w > 16384 || h > 16384) {
+                error = "--window needs WIDTHxHEIGHT, like 1280x720, not '" + v + "'";
+                return false;
+            }
+            a.width = w;
+            a.height = h;
+        } else if (k == "--set") {
+            if (!value(v)) return false;
+            auto eq = v.find('=');
+            if (eq == std::string::npos || eq == 0) {
+                error = "--set needs KEY=VALUE, not '" + v + "'";
+                return false;
+            }
+            a.sets.push_back({v.substr(0, eq), v.substr(eq + 1)});
+        } else {
+            error = "unknown option '" + k + "'";
+            return false;
+        }
+    }
+    if (a.headless && a.script.empty()) {
+        error = "--headless needs --script FILE (nothing would ever happen otherwise)";
+        return false;
+    }
+    return true;
+}
+
+std::string exeDir() {
+    char buf[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    std::string p(buf, static_cast<size_t>(n));
+    auto slash = p.find_last_of('/');
+    return slash == std::string::npos ? "." : p.substr(0, slash);
+}
+
+int64_t nowNs() {
+    using namespace std::chrono;
+    return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The measuring script passes its own launch time, so the report covers process start-up too.
+    int64_t startNs = nowNs();
+    if (const char* t0 = std::getenv("PIPOCA_T0_NS"); t0 && *t0) startNs = std::atoll(t0);
+
+    Args args;
+    std::string error;
+    if (!parseArgs(argc, argv, args, error)) {
+        std::fprintf(stderr, "pipoca: %s\n\n%s", error.c_str(), kUsage);
+        return 2;
+    }
+    if (args.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (!args.log.empty() && !Log::addFileSink(args.log)) return 2;
+
+    std::string dataDir = args.dataDir.empty() ? defaultDataDir() : args.dataDir;
+    if (!makeDirectories(dataDir)) Log::error("Cannot create the data folder " + dataDir);
+    Assets::setRoot(args.assets.empty() ? exeDir() + "/assets" : args.assets);
+
+    SdlOptions opt;
+    opt.headless = args.headless;
+    opt.width = args.width;
+    opt.height = args.height;
+    opt.fullscreen = args.fullscreen;
+    opt.captureAudio = !args.audioOut.empty();
+    opt.openUrls = !args.headless;
+    opt.startNs = startNs;
+    SdlBackend backend(opt);
+    Engine& engine = backend.engine();
+    engine.settings().loadFile(dataDir + "/settings.ini");
+    for (auto& [k, v] : args.sets) engine.settings().set(k, v);
+    const char* report = std::getenv("PIPOCA_REPORT_FIRST_FRAME");
+    if ((report && *report && std::strcmp(report, "0") != 0) ||
+        engine.settings().getBool("report-first-frame"))
+        backend.setReportFirstFrame(true);
+
+    switch (backend.init(error)) {
+        case SdlBackend::InitResult::Ok:
+            break;
+        case SdlBackend::InitResult::NoDisplay:
+            std::fprintf(stderr, "pipoca: %s\n", error.c_str());
+            return 3;
+        case SdlBackend::InitResult::Failed:
+            std::fprintf(stderr, "pipoca: %s\n", error.c_str());
+            return 1;
+    }
+
+    engine.setPrefs(std::make_unique<Prefs>(dataDir + "/prefs"));
+    engine.setNetwork(std::make_unique<SocketNetwork>());
+    // Scripted runs repeat exactly; play differs every time unless a seed is given.
+    uint64_t seed =
+        args.haveSeed || !args.script.empty() ? args.seed : static_cast<uint64_t>(nowNs());
+    Random::initState(seed);
+
+    pipoca::game::registerGame(engine);
+    engine.start();
+
+    int rc = 0;
+    if (!args.script.empty())
+        rc = runScriptFile(backend, args.script, args.shots);
+    else
+        backend.run();
+
+    if (!args.audioOut.empty() &&
+        !writeWav(args.audioOut, backend.capturedAudio(), backend.sampleRate()))
+        rc = rc ? rc : 1;
+    return rc;
+}

@@ -1,0 +1,60 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include <string>
+
+#include "platform/log.h"
+#include "platform/mixer.h"
+
+namespace pipoca::platform {
+
+bool SdlAudio::open(Mixer& mixer, bool capture) {
+    close();
+    mixer_ = &mixer;
+    capture_ = capture;
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::info(std::string("No audio device (") + SDL_GetError() + "): the game runs silent");
+        return false;
+    }
+    SDL_AudioSpec want{}, have{};
+    want.freq = mixer.sampleRate();
+    want.format = AUDIO_F32SYS;
+    want.channels = Mixer::kChannels;
+    // About 10 ms: a tap is heard at once, and it is still safe from underruns.
+    want.samples = 512;
+    want.callback = &SdlAudio::callback;
+    want.userdata = this;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device_ == 0) {
+        Log::info(std::string("No audio device (") + SDL_GetError() + "): the game runs silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void SdlAudio::close() {
+    if (device_) {
+        SDL_CloseAudioDevice(device_);
+        device_ = 0;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+std::vector<float> SdlAudio::captured() {
+    std::lock_guard<std::mutex> lock(captureMutex_);
+    return captured_;
+}
+
+void SdlAudio::callback(void* user, Uint8* stream, int len) {
+    auto* self = static_cast<SdlAudio*>(user);
+    auto* out = reinterpret_cast<float*>(stream);
+    int frames = len / static_cast<int>(sizeof(float) * Mixer::kChannels);
+    self->mixer_->render(out, frames);
+    if (self->capture_) {
+        std::lock_guard<std::mutex> lock(self->captureMutex_);
+        self->captured_.insert(self->captured_.end(), out, out + frames * Mixer::kChannels);
+    }
+}
+
+}  // namespace pipoca::platform

@@ -1,0 +1,291 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/log.h"
+#include "platform/mixer.h"
+#include "platform/prefs.h"
+
+namespace pipoca::platform {
+namespace {
+constexpr float kMaxFrameSeconds = 1.0f / 15.0f;
+
+std::string parentDir(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+}  // namespace
+
+void SdlAppServices::openURL(const std::string& url) {
+    RecordingAppServices::openURL(url);
+    if (!openForReal_) return;
+    if (SDL_OpenURL(url.c_str()) != 0) Log::error("Couldn't open " + url + ": " + SDL_GetError());
+}
+
+SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
+    engine_ = std::make_unique<Engine>();
+    auto app = std::make_unique<SdlAppServices>(options_.openUrls && !options_.headless);
+    app_ = app.get();
+    engine_->setApp(std::move(app));
+}
+
+SdlBackend::~SdlBackend() {
+    // The audio thread reads the engine's mixer: stop it first.
+    audio_.close();
+    drawer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (target_) SDL_FreeSurface(target_);
+    if (window_) SDL_DestroyWindow(window_);
+    engine_.reset();
+    if (sdlStarted_) {
+        if (TTF_WasInit()) TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+    }
+}
+
+SdlBackend::InitResult SdlBackend::init(std::string& error) {
+    // Touches must not double as mouse clicks, nor the mouse as touches.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // A child's first tap on an unfocused window should count.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    std::string driver = engine_->settings().get("renderer");
+    if (!driver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver.c_str());
+
+    if (options_.headless) {
+        if (SDL_Init(0) != 0) {
+            error = std::string("SDL did not start: ") + SDL_GetError();
+            return InitResult::Failed;
+        }
+        sdlStarted_ = true;
+        target_ = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32,
+                                                 SDL_PIXELFORMAT_ARGB8888);
+        if (target_) renderer_ = SDL_CreateSoftwareRenderer(target_);
+        if (!renderer_) {
+            error = std::string("No offscreen renderer: ") + SDL_GetError();
+            return InitResult::Failed;
+        }
+    } else {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || SDL_GetNumVideoDisplays() < 1) {
+            error = std::string("No display found (") + SDL_GetError() +
+                    "): run with --headless, or set DISPLAY";
+            return InitResult::NoDisplay;
+        }
+        sdlStarted_ = true;
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, options_.width, options_.height, flags);
+        if (!window_) {
+            error = std::string("No window (") + SDL_GetError() +
+                    "): run with --headless, or set DISPLAY";
+            return InitResult::NoDisplay;
+        }
+        SDL_SetWindowMinimumSize(window_, 320, 180);
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) {
+            Log::info(std::string("No accelerated renderer (") + SDL_GetError() +
+                      "): drawing in software");
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!renderer_) {
+            error = std::string("No renderer: ") + SDL_GetError();
+            return InitResult::Failed;
+        }
+    }
+    sdlStarted_ = true;
+    IMG_Init(IMG_INIT_PNG);
+    drawer_ = std::make_unique<SdlRenderer>(renderer_);
+    updateGeometry();
+    if (!options_.headless && options_.audio) audio_.open(engine_->mixer(), options_.captureAudio);
+    return InitResult::Ok;
+}
+
+std::string SdlBackend::rendererName() const {
+    SDL_RendererInfo info;
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return "";
+    return info.name;
+}
+
+void SdlBackend::updateGeometry() {
+    int ow = options_.width, oh = options_.height;
+    int ww = ow, wh = oh;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    if (window_)
+        SDL_GetWindowSize(window_, &ww, &wh);
+    else
+        ww = ow, wh = oh;
+    letterbox_ = Letterbox::fit(ow, oh);
+    input_.setGeometry(ww, wh, letterbox_);
+}
+
+bool SdlBackend::quitRequested() const {
+    return quit_ || app_->quitRequested;
+}
+
+bool SdlBackend::pumpEvents() {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        if (ev.type == SDL_QUIT) {
+            quit_ = true;
+            continue;
+        }
+        if (ev.type == SDL_WINDOWEVENT) {
+            switch (ev.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    updateGeometry();
+                    dirty_ = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                    dirty_ = true;
+                    break;
+                default:
+                    break;
+            }
+            continue;
+        }
+        if (ev.type == SDL_RENDER_TARGETS_RESET || ev.type == SDL_RENDER_DEVICE_RESET)
+            dirty_ = true;
+        input_.handle(ev, engine_->input());
+    }
+    return !quit_;
+}
+
+void SdlBackend::renderFrame() {
+    updateGeometry();
+    drawer_->build(*engine_, letterbox_);
+    drawer_->draw();
+}
+
+bool SdlBackend::presentFrame(bool force) {
+    updateGeometry();
+    drawer_->build(*engine_, letterbox_);
+    if (!force && !dirty_ && drawer_->fingerprint() == lastFingerprint_) return false;
+    drawer_->draw();
+    SDL_RenderPresent(renderer_);
+    lastFingerprint_ = drawer_->fingerprint();
+    dirty_ = false;
+    if (presented_++ == 0) reportFirstFrame();
+    return true;
+}
+
+void SdlBackend::reportFirstFrame() {
+    if (!options_.reportFirstFrame) return;
+    using namespace std::chrono;
+    int64_t now = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
+    double ms = options_.startNs > 0 ? (now - options_.startNs) / 1e6 : 0;
+    std::string line = "first frame presented after " + std::to_string(std::lround(ms)) +
+                       " ms (renderer " + rendererName() + ")";
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+}
+
+void SdlBackend::step() {
+    if (options_.headless) {
+        // The frame's sound is mixed before its tick, as in the pure headless backend, so a clip
+        // started at game time t starts at sample t * rate.
+        Mixer& mixer = engine_->mixer();
+        double exact = options_.step * mixer.sampleRate() + audioCarry_;
+        int frames = static_cast<int>(std::floor(exact));
+        audioCarry_ = exact - frames;
+        scratch_.assign(static_cast<size_t>(frames) * Mixer::kChannels, 0.f);
+        mixer.render(scratch_.data(), frames);
+        if (options_.captureAudio)
+            offline_.insert(offline_.end(), scratch_.begin(), scratch_.end());
+        engine_->tick(options_.step);
+        return;
+    }
+    pumpEvents();
+    engine_->tick(options_.step);
+    presentFrame(false);
+}
+
+void SdlBackend::run() {
+    if (options_.headless) {
+        while (!quitRequested()) step();
+        return;
+    }
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    bool first = true;
+    while (!quitRequested()) {
+        Uint64 frameStart = SDL_GetPerformanceCounter();
+        if (!pumpEvents()) break;
+        float dt = first ? options_.step
+                         : static_cast<float>(
+                               std::min<double>((frameStart - last) / freq, kMaxFrameSeconds));
+        last = frameStart;
+        first = false;
+        engine_->tick(dt);
+        if (quitRequested()) break;
+        presentFrame(false);
+        // Vsync paces us when we present to a real display; otherwise (skipped frames, virtual
+        // displays) sleep out the rest of the frame, waking early for input.
+        double spent = (SDL_GetPerformanceCounter() - frameStart) / freq;
+        int waitMs = static_cast<int>((options_.step - spent) * 1000.0);
+        if (waitMs > 0) SDL_WaitEventTimeout(nullptr, waitMs);
+    }
+}
+
+SDL_Surface* SdlBackend::readPixels() {
+    if (!renderer_) return nullptr;
+    if (target_) {
+        SDL_RenderFlush(renderer_);
+        return SDL_ConvertSurfaceFormat(target_, SDL_PIXELFORMAT_ARGB8888, 0);
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) !=
+        0) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
+bool SdlBackend::shot(const std::string& path, std::string& error) {
+    if (!renderer_) {
+        error = "no renderer to take a shot with";
+        return false;
+    }
+    std::string dir = parentDir(path);
+    if (!dir.empty() && !makeDirectories(dir)) {
+        error = "cannot create the folder " + dir;
+        return false;
+    }
+    renderFrame();
+    SDL_Surface* s = readPixels();
+    if (!s) {
+        error = std::string("cannot read the frame: ") + SDL_GetError();
+        return false;
+    }
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) error = "cannot write " + path + ": " + IMG_GetError();
+    SDL_FreeSurface(s);
+    // In a window the shot drew over the back buffer: draw the next frame in full.
+    dirty_ = true;
+    return ok;
+}
+
+std::vector<float> SdlBackend::capturedAudio() {
+    return options_.headless ? offline_ : audio_.captured();
+}
+
+int SdlBackend::sampleRate() const {
+    return engine_->mixer().sampleRate();
+}
+
+}  // namespace pipoca::platform

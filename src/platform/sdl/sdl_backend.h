@@ -1,0 +1,113 @@
+#pragma once
+// The backend a child plays on: an SDL2 window (or, with `headless`, an offscreen software
+// surface), the frame loop, input, the audio device and screenshots. It owns the engine.
+// Windowed: real frame time (clamped), vsync, presenting only frames that changed.
+// Headless: the fixed step as fast as the machine allows, sound mixed offline, drawing only
+// when a shot is asked for.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/script.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_events.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/services.h"
+
+namespace pipoca::platform {
+
+struct SdlOptions {
+    bool headless = false;
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    float step = 1.0f / 60.0f;
+    bool audio = true;          // open a device (windowed only)
+    bool captureAudio = false;  // keep the mix for --audio-out
+    bool openUrls = false;      // really open web pages (the game binary in a window)
+    bool reportFirstFrame = false;
+    int64_t startNs = 0;  // wall-clock start (CLOCK_REALTIME ns) the first-frame report counts from
+    std::string title = "Pipoca";
+};
+
+// Quit sets a flag the loop reads; web pages open through SDL (or are only recorded).
+class SdlAppServices : public RecordingAppServices {
+  public:
+    explicit SdlAppServices(bool openForReal) : openForReal_(openForReal) {}
+    void openURL(const std::string& url) override;
+
+  private:
+    bool openForReal_;
+};
+
+class SdlBackend : public ScriptHost {
+  public:
+    explicit SdlBackend(SdlOptions options = {});
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    enum class InitResult { Ok, NoDisplay, Failed };
+    // Opens SDL, the window or the offscreen surface, and the audio device. The engine's
+    // settings are read here ("renderer" picks an SDL render driver, e.g. software).
+    InitResult init(std::string& error);
+
+    Engine& engine() override { return *engine_; }
+    void step() override;
+    float stepSeconds() const override { return options_.step; }
+    bool shot(const std::string& path, std::string& error) override;
+
+    // The window's loop until the player or the game quits.
+    void run();
+    bool quitRequested() const;
+    void setReportFirstFrame(bool on) { options_.reportFirstFrame = on; }
+
+    // Feeds queued SDL events to the engine's input; false once a quit event arrived.
+    bool pumpEvents();
+    // Builds and draws the current frame into the target (no present).
+    void renderFrame();
+    // Draws and presents if the picture changed (or `force`); true if it presented.
+    bool presentFrame(bool force);
+    // The current target as an ARGB8888 surface (caller frees).
+    SDL_Surface* readPixels();
+
+    std::vector<float> capturedAudio();
+    int sampleRate() const;
+    bool hasAudioDevice() const { return audio_.isOpen(); }
+    const Letterbox& letterbox() const { return letterbox_; }
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+    SdlRenderer& drawer() { return *drawer_; }
+    std::string rendererName() const;
+    int presentedFrames() const { return presented_; }
+
+  private:
+    void updateGeometry();
+    void reportFirstFrame();
+
+    SdlOptions options_;
+    std::unique_ptr<Engine> engine_;
+    SdlAppServices* app_ = nullptr;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* target_ = nullptr;  // headless
+    std::unique_ptr<SdlRenderer> drawer_;
+    SdlAudio audio_;
+    SdlInputMapper input_;
+    Letterbox letterbox_;
+    bool sdlStarted_ = false;
+    bool quit_ = false;
+    bool dirty_ = true;
+    uint64_t lastFingerprint_ = 0;
+    int presented_ = 0;
+    std::vector<float> offline_;
+    std::vector<float> scratch_;
+    double audioCarry_ = 0;
+};
+
+}  // namespace pipoca::platform

@@ -1,0 +1,290 @@
+#include "platform/sdl/tessellate.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pipoca::platform::tess {
+namespace {
+constexpr float kPi = 3.14159265358979323846f;
+
+Vec2 normalized(Vec2 v) {
+    float l = v.length();
+    return l > 1e-6f ? v / l : Vec2{0, 0};
+}
+float dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+float cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+SDL_Color transparent(SDL_Color c) {
+    return {c.r, c.g, c.b, 0};
+}
+
+// Drops points that sit on top of their predecessor (zero-radius corners, repeated taps).
+template <class Extra>
+void dedupe(std::vector<Vec2>& pts, std::vector<Extra>& extra, bool closed) {
+    std::vector<Vec2> p;
+    std::vector<Extra> e;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        if (!p.empty() && (pts[i] - p.back()).length() < 0.05f) {
+            e.back() = extra[i];
+            continue;
+        }
+        p.push_back(pts[i]);
+        e.push_back(extra[i]);
+    }
+    if (closed && p.size() > 1 && (p.front() - p.back()).length() < 0.05f) {
+        p.pop_back();
+        e.pop_back();
+    }
+    pts.swap(p);
+    extra.swap(e);
+}
+
+// Outward offset direction per vertex, scaled so that moving by it shifts both edges by one.
+std::vector<Vec2> vertexOffsets(const std::vector<Vec2>& p) {
+    size_t n = p.size();
+    float area = 0;
+    for (size_t i = 0; i < n; ++i) area += cross(p[i], p[(i + 1) % n]);
+    float s = area >= 0 ? 1.f : -1.f;
+    std::vector<Vec2> normals(n), out(n);
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 d = normalized(p[(i + 1) % n] - p[i]);
+        normals[i] = Vec2{d.y, -d.x} * s;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 n0 = normals[(i + n - 1) % n], n1 = normals[i];
+        Vec2 m = normalized(n0 + n1);
+        float k = dot(m, n1);
+        out[i] = k > 0.34f ? m / k : m * 3.f;
+    }
+    return out;
+}
+}  // namespace
+
+std::vector<Vec2> rectOutline(Rect r) {
+    return {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+}
+
+int arcSegments(float radiusPixels, float sweepDegrees) {
+    // About one segment per 3 pixels of arc, within sane bounds.
+    float len = radiusPixels * sweepDegrees * kPi / 180.f;
+    int n = static_cast<int>(std::ceil(len / 3.f));
+    int lo = std::max(2, static_cast<int>(sweepDegrees / 30.f));
+    return std::clamp(n, lo, std::max(lo, static_cast<int>(sweepDegrees / 2.f)));
+}
+
+std::vector<Vec2> roundedRectOutline(Rect r, float radius, int seg) {
+    float rad = std::clamp(radius, 0.f, std::min(r.w, r.h) / 2);
+    if (rad <= 0 || seg < 1) return rectOutline(r);
+    std::vector<Vec2> out;
+    const Vec2 centres[4] = {{r.x + r.w - rad, r.y + rad},
+                             {r.x + r.w - rad, r.y + r.h - rad},
+                             {r.x + rad, r.y + r.h - rad},
+                             {r.x + rad, r.y + rad}};
+    const float starts[4] = {-90, 0, 90, 180};
+    for (int c = 0; c < 4; ++c) {
+        for (int i = 0; i <= seg; ++i) {
+            float a = (starts[c] + 90.f * i / seg) * kPi / 180.f;
+            out.push_back({centres[c].x + std::cos(a) * rad, centres[c].y + std::sin(a) * rad});
+        }
+    }
+    return out;
+}
+
+std::vector<Vec2> ellipseOutline(Rect r, int segments) {
+    std::vector<Vec2> out;
+    Vec2 c = r.center();
+    for (int i = 0; i < segments; ++i) {
+        float a = 2 * kPi * i / segments;
+        out.push_back({c.x + std::cos(a) * r.w / 2, c.y + std::sin(a) * r.h / 2});
+    }
+    return out;
+}
+
+std::vector<Vec2> starOutline(Vec2 c, float outerR, float innerR, float degrees, int points) {
+    std::vector<Vec2> out;
+    for (int i = 0; i < points * 2; ++i) {
+        float a = (degrees + 90.f) * kPi / 180.f + kPi * i / points;
+        float rr = (i % 2 == 0) ? outerR : innerR;
+        out.push_back({c.x + std::cos(a) * rr, c.y + std::sin(a) * rr});
+    }
+    return out;
+}
+
+void fillPolygon(DrawList& dl, const std::vector<Vec2>& ptsIn, SDL_Color color, float feather) {
+    fillPolygon(dl, ptsIn, std::vector<SDL_Color>(ptsIn.size(), color), feather);
+}
+
+void fillPolygon(DrawList& dl, const std::vector<Vec2>& ptsIn,
+                 const std::vector<SDL_Color>& colorsIn, float feather) {
+    std::vector<Vec2> p = ptsIn;
+    std::vector<SDL_Color> col = colorsIn;
+    col.resize(p.size(), col.empty() ? SDL_Color{255, 255, 255, 255} : col.back());
+    dedupe(p, col, true);
+    size_t n = p.size();
+    if (n < 3) return;
+    Vec2 c{0, 0};
+    float r = 0, g = 0, b = 0, a = 0;
+    for (size_t i = 0; i < n; ++i) {
+        c = c + p[i];
+        r += col[i].r, g += col[i].g, b += col[i].b, a += col[i].a;
+    }
+    c = c / static_cast<float>(n);
+    SDL_Color cc{static_cast<Uint8>(r / n), static_cast<Uint8>(g / n), static_cast<Uint8>(b / n),
+                 static_cast<Uint8>(a / n)};
+    // A soft rim wider than the shape would turn it inside out: keep it inside the inradius.
+    float inradius = 1e9f;
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 d = normalized(p[(i + 1) % n] - p[i]);
+        inradius = std::min(inradius, std::fabs(cross(d, c - p[i])));
+    }
+    float half = std::min(feather / 2, inradius * 0.9f);
+    float outerHalf = feather - half;
+    std::vector<Vec2> off = vertexOffsets(p);
+
+    int base = dl.beginGeometry(nullptr);
+    dl.vertex(c, cc);
+    for (size_t i = 0; i < n; ++i) {
+        dl.vertex(p[i] - off[i] * half, col[i]);
+        dl.vertex(p[i] + off[i] * outerHalf, transparent(col[i]));
+    }
+    for (size_t i = 0; i < n; ++i) {
+        int in0 = base + 1 + static_cast<int>(2 * i), out0 = in0 + 1;
+        int in1 = base + 1 + static_cast<int>(2 * ((i + 1) % n)), out1 = in1 + 1;
+        dl.triangle(base, in0, in1);
+        dl.triangle(in0, out0, out1);
+        dl.triangle(in0, out1, in1);
+    }
+}
+
+void ring(DrawList& dl, const std::vector<Vec2>& outerIn, const std::vector<Vec2>& innerIn,
+          SDL_Color color) {
+    if (outerIn.size() != innerIn.size() || outerIn.size() < 3) return;
+    std::vector<Vec2> outer = outerIn, inner = innerIn;
+    std::vector<Vec2> offO = vertexOffsets(outer), offI = vertexOffsets(inner);
+    size_t n = outer.size();
+    SDL_Color t = transparent(color);
+    int base = dl.beginGeometry(nullptr);
+    for (size_t i = 0; i < n; ++i) {
+        dl.vertex(outer[i] + offO[i] * 0.5f, t);
+        dl.vertex(outer[i] - offO[i] * 0.5f, color);
+        dl.vertex(inner[i] + offI[i] * 0.5f, color);
+        dl.vertex(inner[i] - offI[i] * 0.5f, t);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        int a = base + static_cast<int>(4 * i), b = base + static_cast<int>(4 * ((i + 1) % n));
+        for (int k = 0; k < 3; ++k) {
+            dl.triangle(a + k, b + k, b + k + 1);
+            dl.triangle(a + k, b + k + 1, a + k + 1);
+        }
+    }
+}
+
+namespace {
+// A half disc at an end of a line, pointing along `dir`.
+void cap(DrawList& dl, Vec2 centre, Vec2 normal, Vec2 dir, float h, SDL_Color col) {
+    int seg = arcSegments(h, 180);
+    SDL_Color t = transparent(col);
+    int base = dl.beginGeometry(nullptr);
+    dl.vertex(centre, col);
+    for (int i = 0; i <= seg; ++i) {
+        float a = kPi * i / seg;
+        Vec2 d = normal * std::cos(a) + dir * std::sin(a);
+        dl.vertex(centre + d * h, col);
+        dl.vertex(centre + d * (h + 1), t);
+    }
+    for (int i = 0; i < seg; ++i) {
+        int in0 = base + 1 + 2 * i, out0 = in0 + 1, in1 = in0 + 2, out1 = in0 + 3;
+        dl.triangle(base, in0, in1);
+        dl.triangle(in0, out0, out1);
+        dl.triangle(in0, out1, in1);
+    }
+}
+}  // namespace
+
+void polyline(DrawList& dl, const std::vector<Vec2>& ptsIn, const std::vector<float>& hwIn,
+              const std::vector<SDL_Color>& colIn, bool roundCaps) {
+    struct Extra {
+        float h;
+        SDL_Color c;
+    };
+    std::vector<Vec2> p = ptsIn;
+    std::vector<Extra> ex;
+    for (size_t i = 0; i < p.size(); ++i) {
+        float h = i < hwIn.size() ? hwIn[i] : (hwIn.empty() ? 1.f : hwIn.back());
+        SDL_Color c = i < colIn.size()
+                          ? colIn[i]
+                          : (colIn.empty() ? SDL_Color{255, 255, 255, 255} : colIn.back());
+        // Hairlines stay one pixel wide and fade instead of breaking up.
+        if (h < 0.5f) {
+            c.a = static_cast<Uint8>(c.a * std::max(h, 0.f) / 0.5f);
+            h = 0.5f;
+        }
+        ex.push_back({h, c});
+    }
+    dedupe(p, ex, false);
+    size_t n = p.size();
+    if (n == 0) return;
+    if (n == 1) {
+        if (roundCaps) {
+            float h = ex[0].h;
+            fillPolygon(dl,
+                        ellipseOutline({p[0].x - h, p[0].y - h, 2 * h, 2 * h}, arcSegments(h, 360)),
+                        ex[0].c);
+        }
+        return;
+    }
+    std::vector<Vec2> normals(n - 1);
+    for (size_t i = 0; i + 1 < n; ++i) {
+        Vec2 d = normalized(p[i + 1] - p[i]);
+        normals[i] = {-d.y, d.x};
+    }
+    int base = dl.beginGeometry(nullptr);
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 m;
+        float len = ex[i].h;
+        if (i == 0) {
+            m = normals[0];
+        } else if (i == n - 1) {
+            m = normals[n - 2];
+        } else {
+            m = normalized(normals[i - 1] + normals[i]);
+            float k = dot(m, normals[i]);
+            if (m.length() < 0.5f) m = normals[i], k = 1;  // a full turn back
+            len = len / std::max(k, 0.5f);
+        }
+        SDL_Color c = ex[i].c, t = transparent(c);
+        dl.vertex(p[i] + m * (len + 1), t);
+        dl.vertex(p[i] + m * len, c);
+        dl.vertex(p[i] - m * len, c);
+        dl.vertex(p[i] - m * (len + 1), t);
+    }
+    for (size_t i = 0; i + 1 < n; ++i) {
+        int a = base + static_cast<int>(4 * i), b = a + 4;
+        for (int k = 0; k < 3; ++k) {
+            dl.triangle(a + k, b + k, b + k + 1);
+            dl.triangle(a + k, b + k + 1, a + k + 1);
+        }
+    }
+    if (roundCaps) {
+        Vec2 d0 = normalized(p[0] - p[1]);
+        cap(dl, p[0], normals[0], d0, ex[0].h, ex[0].c);
+        Vec2 d1 = normalized(p[n - 1] - p[n - 2]);
+        cap(dl, p[n - 1], normals[n - 2] * -1.f, d1, ex[n - 1].h, ex[n - 1].c);
+    }
+}
+
+void quad(DrawList& dl, const Tex& tex, const Vec2 c[4], SDL_Color color) {
+    if (!tex.texture || color.a == 0) return;
+    int base = dl.beginGeometry(&tex);
+    dl.vertex(c[0], color, {0, 0});
+    dl.vertex(c[1], color, {1, 0});
+    dl.vertex(c[2], color, {1, 1});
+    dl.vertex(c[3], color, {0, 1});
+    dl.triangle(base, base + 1, base + 2);
+    dl.triangle(base, base + 2, base + 3);
+}
+
+}  // namespace pipoca::platform::tess

@@ -1,0 +1,35 @@
+#pragma once
+// Shapes, lines and quads as triangles in pixel space. Edges get a thin rim that fades to
+// transparent, so shapes look smooth on every renderer, the software one included.
+
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/sdl/draw_list.h"
+
+namespace pipoca::platform::tess {
+
+// Outlines in the shape's own space, counter-clockwise with y up.
+std::vector<Vec2> rectOutline(Rect r);
+std::vector<Vec2> roundedRectOutline(Rect r, float radius, int segmentsPerCorner);
+std::vector<Vec2> ellipseOutline(Rect r, int segments);
+std::vector<Vec2> starOutline(Vec2 centre, float outerRadius, float innerRadius, float degrees,
+                              int points = 5);
+// Segments that keep a curve of this radius (in pixels) smooth without wasting triangles.
+int arcSegments(float radiusPixels, float sweepDegrees);
+
+// A star-shaped polygon (convex ones included) filled from its centre. `feather` is the width
+// of the fading rim in pixels: 1 for a crisp edge, larger for a soft shadow.
+void fillPolygon(DrawList& dl, const std::vector<Vec2>& pts, const std::vector<SDL_Color>& colors,
+                 float feather = 1);
+void fillPolygon(DrawList& dl, const std::vector<Vec2>& pts, SDL_Color color, float feather = 1);
+// The band between two outlines of the same vertex count (an outline of width > 0).
+void ring(DrawList& dl, const std::vector<Vec2>& outer, const std::vector<Vec2>& inner,
+          SDL_Color color);
+// A path with a half width and a colour per point, mitred joins, optional round caps.
+void polyline(DrawList& dl, const std::vector<Vec2>& pts, const std::vector<float>& halfWidths,
+              const std::vector<SDL_Color>& colors, bool roundCaps);
+// A textured quad: corners top-left, top-right, bottom-right, bottom-left of the picture.
+void quad(DrawList& dl, const Tex& tex, const Vec2 corners[4], SDL_Color color);
+
+}  // namespace pipoca::platform::tess

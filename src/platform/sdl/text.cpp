@@ -1,0 +1,370 @@
+#include "platform/sdl/text.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/sdl/surface_util.h"
+
+namespace pipoca::platform {
+namespace {
+// Noto Color Emoji is a bitmap font with one strike: it opens at this size only.
+constexpr int kEmojiStrike = 109;
+constexpr uint64_t kUnusedFrames = 300;
+constexpr size_t kMaxBytes = 64u << 20;
+
+std::string envOr(const char* name, const char* def) {
+    const char* v = std::getenv(name);
+    return v && *v ? v : def;
+}
+
+// Decodes UTF-8; malformed bytes become U+FFFD so a bad string never stops drawing.
+std::vector<std::pair<char32_t, std::string>> decode(const std::string& s) {
+    std::vector<std::pair<char32_t, std::string>> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1f) : len == 3 ? (c & 0x0f) : (c & 0x07);
+        bool ok = len > 0 && i + len <= s.size();
+        for (int k = 1; ok && k < len; ++k) {
+            unsigned char cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc >> 6) != 2) ok = false;
+            cp = (cp << 6) | (cc & 0x3f);
+        }
+        if (!ok) {
+            out.push_back({0xfffd, "\xef\xbf\xbd"});
+            ++i;
+            continue;
+        }
+        out.push_back({cp, s.substr(i, len)});
+        i += len;
+    }
+    return out;
+}
+
+// Joiners, variation selectors, skin tones, keycaps and tags belong to the emoji before them.
+bool attaches(char32_t cp) {
+    return cp == 0x200d || cp == 0xfe0e || cp == 0xfe0f || cp == 0x20e3 ||
+           (cp >= 0x1f3fb && cp <= 0x1f3ff) || (cp >= 0xe0020 && cp <= 0xe007f);
+}
+
+struct Piece {
+    std::string text;
+    bool emoji = false;
+    bool space = false;
+    bool newline = false;
+};
+
+void blitMaxAlpha(SDL_Surface* src, SDL_Surface* dst, int x0, int y0) {
+    SDL_Surface* s = toArgb(src);
+    if (!s) return;
+    for (int y = 0; y < s->h; ++y) {
+        int dy = y + y0;
+        if (dy < 0 || dy >= dst->h) continue;
+        auto* in =
+            reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        auto* out =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + dy * dst->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            int dx = x + x0;
+            if (dx < 0 || dx >= dst->w) continue;
+            uint32_t a = std::max(in[x] >> 24, out[dx] >> 24);
+            out[dx] = (a << 24) | 0x00ffffffu;
+        }
+    }
+    SDL_FreeSurface(s);
+}
+}  // namespace
+
+std::string TextCache::fontPath(FontFace face) {
+    switch (face) {
+        case FontFace::Rounded:
+            return envOr("PIPOCA_FONT_REGULAR",
+                         "/usr/share/fonts/truetype/quicksand/Quicksand-Regular.ttf");
+        case FontFace::RoundedBold:
+            return envOr("PIPOCA_FONT_BOLD",
+                         "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf");
+        case FontFace::Handwriting:
+            return envOr("PIPOCA_FONT_HANDWRITING",
+                         "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf");
+    }
+    return {};
+}
+
+std::string TextCache::emojiPath() {
+    return envOr("PIPOCA_FONT_EMOJI", "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
+}
+
+TextCache::TextCache(TextureCache& textures) : textures_(textures) {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        Log::error(std::string("Text is off: SDL_ttf did not start: ") + TTF_GetError());
+        return;
+    }
+    fontsOk_ = font(FontFace::RoundedBold, 32, 0) != nullptr;
+    emoji_ = TTF_OpenFont(emojiPath().c_str(), kEmojiStrike);
+    if (!emoji_) Log::error("Emoji font " + emojiPath() + " couldn't be opened: " + TTF_GetError());
+}
+
+TextCache::~TextCache() {
+    for (auto& [k, e] : entries_) {
+        textures_.release(e.layers.outline);
+        textures_.release(e.layers.fill);
+        textures_.release(e.layers.emoji);
+    }
+    for (auto& [k, f] : fonts_)
+        if (f.first) TTF_CloseFont(f.first);
+    if (emoji_) TTF_CloseFont(emoji_);
+}
+
+TTF_Font* TextCache::font(FontFace face, int px, int outline) {
+    FontKey key{static_cast<int>(face), px, outline};
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) {
+        it->second.second = frame_;
+        return it->second.first;
+    }
+    TTF_Font* f = TTF_OpenFont(fontPath(face).c_str(), px);
+    if (!f) {
+        // One line per face, not per size.
+        bool seen = false;
+        for (auto& [k, v] : fonts_)
+            if (k.face == key.face && !v.first) seen = true;
+        if (!seen) Log::error("Font " + fontPath(face) + " couldn't be opened: " + TTF_GetError());
+    } else {
+        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+        if (outline > 0) TTF_SetFontOutline(f, outline);
+    }
+    fonts_[key] = {f, frame_};
+    return f;
+}
+
+const TextLayers* TextCache::get(const std::string& text, FontFace face, int px, int outlinePx,
+                                 int wrapPx, TextAlign align) {
+    if (text.empty() || px <= 0 || !fontsOk_) return nullptr;
+    std::string key = text;
+    key += '\x1f';
+    for (int v : {static_cast<int>(face), px, outlinePx, wrapPx, static_cast<int>(align)}) {
+        key += std::to_string(v);
+        key += ',';
+    }
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        Entry e;
+        render(text, face, px, outlinePx, wrapPx, align, e.layers);
+        e.bytes = static_cast<size_t>(e.layers.w) * e.layers.h * 4 *
+                  ((e.layers.outline.texture ? 1 : 0) + (e.layers.fill.texture ? 1 : 0) +
+                   (e.layers.emoji.texture ? 1 : 0));
+        bytes_ += e.bytes;
+        it = entries_.emplace(key, e).first;
+    }
+    it->second.lastUsed = frame_;
+    const TextLayers& l = it->second.layers;
+    return (l.fill.texture || l.emoji.texture) ? &l : nullptr;
+}
+
+void TextCache::endFrame() {
+    ++frame_;
+    auto drop = [&](std::map<std::string, Entry>::iterator it) {
+        textures_.release(it->second.layers.outline);
+        textures_.release(it->second.layers.fill);
+        textures_.release(it->second.layers.emoji);
+        bytes_ -= it->second.bytes;
+        return entries_.erase(it);
+    };
+    for (auto it = entries_.begin(); it != entries_.end();)
+        it = it->second.lastUsed + kUnusedFrames < frame_ ? drop(it) : std::next(it);
+    while (bytes_ > kMaxBytes) {
+        auto oldest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->second.lastUsed + 1 < frame_ &&
+                (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == entries_.end()) break;
+        drop(oldest);
+    }
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+        bool keep = it->second.second + kUnusedFrames * 2 >= frame_ || !it->second.first;
+        if (!keep) TTF_CloseFont(it->second.first);
+        it = keep ? std::next(it) : fonts_.erase(it);
+    }
+}
+
+bool TextCache::render(const std::string& text, FontFace face, int px, int outlinePx, int wrapPx,
+                       TextAlign align, TextLayers& out) {
+    TTF_Font* main = font(face, px, 0);
+    if (!main) return false;
+    TTF_Font* outl = outlinePx > 0 ? font(face, px, outlinePx) : nullptr;
+    float k = static_cast<float>(px) / kEmojiStrike;
+
+    // Split into pieces: words of one font, spaces, and line breaks.
+    std::vector<Piece> pieces;
+    for (auto& [cp, bytes] : decode(text)) {
+        if (cp == '\n') {
+            pieces.push_back({"", false, false, true});
+            continue;
+        }
+        if (cp == '\r') continue;
+        if (cp == ' ' || cp == '\t') {
+            pieces.push_back({" ", false, true, false});
+            continue;
+        }
+        bool emoji;
+        if (attaches(cp)) {
+            // Only an emoji uses them; after text they would draw as boxes.
+            if (pieces.empty() || !pieces.back().emoji) continue;
+            emoji = true;
+        } else if (TTF_GlyphIsProvided32(main, cp)) {
+            emoji = false;
+        } else if (emoji_ && TTF_GlyphIsProvided32(emoji_, cp)) {
+            emoji = true;
+        } else {
+            continue;  // no glyph anywhere: leave it out rather than show a box
+        }
+        if (!pieces.empty() && !pieces.back().space && !pieces.back().newline &&
+            pieces.back().emoji == emoji)
+            pieces.back().text += bytes;
+        else
+            pieces.push_back({bytes, emoji, false, false});
+    }
+
+    auto width = [&](const Piece& p) {
+        int w = 0, h = 0;
+        if (p.emoji) {
+            TTF_SizeUTF8(emoji_, p.text.c_str(), &w, &h);
+            return static_cast<int>(w * k + 0.5f);
+        }
+        TTF_SizeUTF8(main, p.text.c_str(), &w, &h);
+        return w;
+    };
+
+    // Greedy lines; a word is the pieces between spaces.
+    std::vector<std::vector<Piece>> lines(1);
+    int lineW = 0, spaceW = width({" ", false, true, false});
+    for (size_t i = 0; i < pieces.size();) {
+        if (pieces[i].newline) {
+            lines.emplace_back();
+            lineW = 0;
+            ++i;
+            continue;
+        }
+        if (pieces[i].space) {
+            if (!lines.back().empty()) {
+                lines.back().push_back(pieces[i]);
+                lineW += spaceW;
+            }
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        int wordW = 0;
+        while (j < pieces.size() && !pieces[j].space && !pieces[j].newline)
+            wordW += width(pieces[j++]);
+        if (wrapPx > 0 && !lines.back().empty() && lineW + wordW > wrapPx) {
+            while (!lines.back().empty() && lines.back().back().space) lines.back().pop_back();
+            lines.emplace_back();
+            lineW = 0;
+        }
+        for (size_t m = i; m < j; ++m) lines.back().push_back(pieces[m]);
+        lineW += wordW;
+        i = j;
+    }
+
+    // Runs: consecutive text pieces of a line render as one string (keeps kerning).
+    struct Run {
+        std::string text;
+        bool emoji;
+        int w;
+    };
+    std::vector<std::vector<Run>> runs(lines.size());
+    std::vector<int> lineWidths(lines.size(), 0);
+    int maxW = 0;
+    for (size_t l = 0; l < lines.size(); ++l) {
+        auto& line = lines[l];
+        while (!line.empty() && line.back().space) line.pop_back();
+        for (auto& p : line) {
+            if (!runs[l].empty() && runs[l].back().emoji == p.emoji && !p.emoji)
+                runs[l].back().text += p.text;
+            else
+                runs[l].push_back({p.text, p.emoji, 0});
+        }
+        for (auto& r : runs[l]) {
+            r.w = width({r.text, r.emoji, false, false});
+            lineWidths[l] += r.w;
+        }
+        maxW = std::max(maxW, lineWidths[l]);
+    }
+    if (maxW <= 0) return false;
+
+    int fontH = TTF_FontHeight(main);
+    int emojiH = emoji_ ? static_cast<int>(TTF_FontHeight(emoji_) * k + 0.5f) : 0;
+    int lineH = TTF_FontLineSkip(main);
+    bool anyEmoji = false;
+    for (auto& l : runs)
+        for (auto& r : l) anyEmoji = anyEmoji || r.emoji;
+    if (anyEmoji) lineH = std::max(lineH, emojiH);
+    int pad = outlinePx + 1;
+    out.pad = pad;
+    out.w = maxW + 2 * pad;
+    out.h = lineH * static_cast<int>(lines.size()) + 2 * pad;
+    out.lines = static_cast<int>(lines.size());
+
+    auto layer = [&](uint32_t fill) {
+        SDL_Surface* s =
+            SDL_CreateRGBSurfaceWithFormat(0, out.w, out.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (s) SDL_FillRect(s, nullptr, fill);
+        return s;
+    };
+    SDL_Surface* fillS = layer(0x00ffffff);
+    SDL_Surface* outS = outl ? layer(0x00ffffff) : nullptr;
+    SDL_Surface* emojiS = anyEmoji ? layer(0) : nullptr;
+    if (!fillS) return false;
+    const SDL_Color white{255, 255, 255, 255};
+    bool anyText = false;
+    for (size_t l = 0; l < runs.size(); ++l) {
+        int x = pad + (align == TextAlign::Left    ? 0
+                       : align == TextAlign::Right ? maxW - lineWidths[l]
+                                                   : (maxW - lineWidths[l]) / 2);
+        int top = pad + static_cast<int>(l) * lineH;
+        for (auto& r : runs[l]) {
+            if (r.emoji) {
+                SDL_Surface* g = TTF_RenderUTF8_Blended(emoji_, r.text.c_str(), white);
+                if (g && emojiS) {
+                    int ew = std::max(1, static_cast<int>(g->w * k + 0.5f));
+                    int eh = std::max(1, static_cast<int>(g->h * k + 0.5f));
+                    SDL_Surface* sc = resample(g, ew, eh);
+                    if (sc) {
+                        SDL_SetSurfaceBlendMode(sc, SDL_BLENDMODE_NONE);
+                        SDL_Rect dst{x, top + (lineH - eh) / 2, ew, eh};
+                        SDL_BlitSurface(sc, nullptr, emojiS, &dst);
+                        SDL_FreeSurface(sc);
+                    }
+                }
+                if (g) SDL_FreeSurface(g);
+            } else {
+                int ty = top + (lineH - fontH) / 2;
+                if (SDL_Surface* g = TTF_RenderUTF8_Blended(main, r.text.c_str(), white)) {
+                    blitMaxAlpha(g, fillS, x, ty);
+                    SDL_FreeSurface(g);
+                    anyText = true;
+                }
+                if (outS)
+                    if (SDL_Surface* g = TTF_RenderUTF8_Blended(outl, r.text.c_str(), white)) {
+                        blitMaxAlpha(g, outS, x - outlinePx, ty - outlinePx);
+                        SDL_FreeSurface(g);
+                    }
+            }
+            x += r.w;
+        }
+    }
+    if (anyText) out.fill = textures_.make(fillS);
+    if (outS && anyText) out.outline = textures_.make(outS);
+    if (emojiS) out.emoji = textures_.make(emojiS);
+    SDL_FreeSurface(fillS);
+    if (outS) SDL_FreeSurface(outS);
+    if (emojiS) SDL_FreeSurface(emojiS);
+    return true;
+}
+
+}  // namespace pipoca::platform

@@ -1,0 +1,74 @@
+#pragma once
+// Text labels through SDL2_ttf: Quicksand (regular, bold), Comic Neue for the handwriting
+// face, and colour emoji from Noto Color Emoji mixed into the same line. A label becomes up to
+// three white-or-colour layers (outline, fill, emoji) so that colour changes and fades never
+// re-render it; rendered labels are cached and dropped when unused for a while.
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "platform/sdl/draw_list.h"
+#include "platform/sdl/textures.h"
+#include "platform/ui.h"
+
+namespace pipoca::platform {
+
+struct TextLayers {
+    Tex outline, fill, emoji;  // outline and fill are white (tinted when drawn)
+    int w = 0, h = 0;          // pixels, including `pad` on every side
+    int pad = 0;
+    int lines = 0;
+};
+
+class TextCache {
+  public:
+    explicit TextCache(TextureCache& textures);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // False (after one error line) when no text font could be opened.
+    bool ready() const { return fontsOk_; }
+    // Lays out and renders `text` at `px` pixels, wrapped at `wrapPx` (0: no wrapping),
+    // lines aligned with `align`. Null for empty text or when fonts are missing.
+    const TextLayers* get(const std::string& text, FontFace face, int px, int outlinePx, int wrapPx,
+                          TextAlign align);
+    // Called once per drawn frame: forgets labels not used for a while.
+    void endFrame();
+    int cachedCount() const { return static_cast<int>(entries_.size()); }
+
+    // Font files (overridable for tests and odd systems).
+    static std::string fontPath(FontFace face);
+    static std::string emojiPath();
+
+  private:
+    struct Entry {
+        TextLayers layers;
+        uint64_t lastUsed = 0;
+        size_t bytes = 0;
+    };
+    TTF_Font* font(FontFace face, int px, int outline);
+    bool render(const std::string& text, FontFace face, int px, int outlinePx, int wrapPx,
+                TextAlign align, TextLayers& out);
+
+    TextureCache& textures_;
+    bool fontsOk_ = false;
+    TTF_Font* emoji_ = nullptr;
+    struct FontKey {
+        int face, px, outline;
+        bool operator<(const FontKey& o) const {
+            return std::tie(face, px, outline) < std::tie(o.face, o.px, o.outline);
+        }
+    };
+    std::map<FontKey, std::pair<TTF_Font*, uint64_t>> fonts_;
+    std::map<std::string, Entry> entries_;
+    uint64_t frame_ = 0;
+    size_t bytes_ = 0;
+};
+
+}  // namespace pipoca::platform

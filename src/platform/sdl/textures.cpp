@@ -1,0 +1,114 @@
+#include "platform/sdl/textures.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "platform/log.h"
+#include "platform/sdl/surface_util.h"
+
+namespace pipoca::platform {
+namespace {
+uint64_t gNextId = 1;
+constexpr int kSmallestLevel = 24;
+constexpr int kShadowSide = 96;
+constexpr int kShadowPad = 12;
+}  // namespace
+
+TextureCache::~TextureCache() {
+    for (auto& [k, e] : entries_) {
+        for (auto& t : e.levels) release(t);
+        release(e.shadow);
+        if (e.small) SDL_FreeSurface(e.small);
+    }
+}
+
+Tex TextureCache::make(SDL_Surface* s) {
+    Tex t;
+    if (!s) return t;
+    t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    if (!t.texture) {
+        Log::error(std::string("Cannot make a texture: ") + SDL_GetError());
+        return t;
+    }
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+    t.w = s->w;
+    t.h = s->h;
+    t.id = gNextId++;
+    return t;
+}
+
+void TextureCache::release(Tex& t) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    t = Tex{};
+}
+
+TextureCache::Entry& TextureCache::load(const Sprite& s) {
+    auto it = entries_.find(s.path);
+    if (it != entries_.end()) return it->second;
+    Entry& e = entries_[s.path];
+    if (s.missing) {
+        e.failed = true;
+        return e;
+    }
+    SDL_Surface* loaded = IMG_Load(s.path.c_str());
+    SDL_Surface* surf = toArgb(loaded);
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!surf) {
+        Log::error("Picture " + s.path + " couldn't be read: " + IMG_GetError());
+        e.failed = true;
+        return e;
+    }
+    std::vector<SDL_Surface*> chain{surf};
+    while (chain.back()->w / 2 >= kSmallestLevel && chain.back()->h / 2 >= kSmallestLevel) {
+        SDL_Surface* half = resample(chain.back(), chain.back()->w / 2, chain.back()->h / 2);
+        if (!half) break;
+        chain.push_back(half);
+    }
+    for (SDL_Surface* c : chain) {
+        e.levels.push_back(make(c));
+        if (!e.small && c->w <= kShadowSide * 2 && c->h <= kShadowSide * 2) e.small = c;
+    }
+    if (!e.small) e.small = chain.back();
+    for (SDL_Surface* c : chain)
+        if (c != e.small) SDL_FreeSurface(c);
+    return e;
+}
+
+bool TextureCache::size(const Sprite& s, int& w, int& h) {
+    Entry& e = load(s);
+    if (e.failed || e.levels.empty()) return false;
+    w = e.levels[0].w;
+    h = e.levels[0].h;
+    return true;
+}
+
+const Tex* TextureCache::sprite(const Sprite& s, float w, float h) {
+    Entry& e = load(s);
+    if (e.failed || e.levels.empty()) return nullptr;
+    const Tex* best = &e.levels[0];
+    for (const Tex& t : e.levels)
+        if (t.w >= w && t.h >= h) best = &t;
+    return best;
+}
+
+const Tex* TextureCache::shadow(const Sprite& s, float& padX, float& padY) {
+    Entry& e = load(s);
+    if (e.failed || !e.small) return nullptr;
+    if (!e.shadow.texture) {
+        SDL_Surface* sil = shadowSilhouette(e.small, kShadowSide, kShadowPad);
+        if (!sil) return nullptr;
+        e.shadow = make(sil);
+        int inner = std::max(1, sil->w - 2 * kShadowPad),
+            innerH = std::max(1, sil->h - 2 * kShadowPad);
+        e.padX = static_cast<float>(kShadowPad) / inner;
+        e.padY = static_cast<float>(kShadowPad) / innerH;
+        SDL_FreeSurface(sil);
+    }
+    padX = e.padX;
+    padY = e.padY;
+    return e.shadow.texture ? &e.shadow : nullptr;
+}
+
+}  // namespace pipoca::platform

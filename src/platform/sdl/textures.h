@@ -1,0 +1,50 @@
+#pragma once
+// Picture textures, loaded once per file and shared by every renderer that shows them.
+// Each picture keeps a chain of halved copies so that a big picture drawn small stays smooth
+// on renderers that only filter bilinearly, and a blurred silhouette for drop shadows.
+
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/assets.h"
+#include "platform/sdl/draw_list.h"
+
+namespace pipoca::platform {
+
+class TextureCache {
+  public:
+    explicit TextureCache(SDL_Renderer* r) : renderer_(r) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The copy of the picture best suited to drawing it at w x h pixels; null if it can't load.
+    const Tex* sprite(const Sprite& s, float w, float h);
+    // Full-size dimensions of the picture (0 if it can't load).
+    bool size(const Sprite& s, int& w, int& h);
+    // The blurred silhouette and its padding as a fraction of the picture's width and height.
+    const Tex* shadow(const Sprite& s, float& padX, float& padY);
+
+    // A texture from a surface (the surface stays the caller's), linear filtering, blending.
+    Tex make(SDL_Surface* s);
+    void release(Tex& t);
+    int loadedCount() const { return static_cast<int>(entries_.size()); }
+
+  private:
+    struct Entry {
+        bool failed = false;
+        std::vector<Tex> levels;  // full size first
+        SDL_Surface* small = nullptr;
+        Tex shadow;
+        float padX = 0, padY = 0;
+    };
+    Entry& load(const Sprite& s);
+
+    SDL_Renderer* renderer_;
+    std::map<std::string, Entry> entries_;
+};
+
+}  // namespace pipoca::platform

@@ -1,0 +1,469 @@
+// Renders scenes offscreen with SDL's software renderer and looks at the pixels.
+
+#include "platform/render.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include "demo_scene.h"
+#include "platform/assets.h"
+#include "platform/camera.h"
+#include "platform/script.h"
+#include "platform/ui.h"
+#include "sdl_test_util.h"
+
+using namespace pipoca::platform;
+using namespace sdltest;
+
+namespace {
+
+const Rgb kWhite{255, 255, 255}, kRed{255, 0, 0}, kBlue{0, 0, 255}, kBlack{0, 0, 0};
+
+struct RenderTest : ::testing::Test {
+    std::unique_ptr<SdlBackend> b;
+    SDL_Surface* frame = nullptr;
+
+    void open(int w = 1280, int h = 720) {
+        b = makeBackend(true, w, h);
+        std::string err;
+        ASSERT_EQ(b->init(err), SdlBackend::InitResult::Ok) << err;
+    }
+    // Builds a scene whose first root is a white full-screen canvas, then draws one frame.
+    void show(const std::function<void(Scene&, GameObject* canvas)>& build, int w = 1280,
+              int h = 720) {
+        if (!b) open(w, h);
+        b->engine().registry().add("t", [build](Scene& s) {
+            GameObject* c = s.createUI("Canvas", nullptr);
+            c->rect().anchorMin = {0, 0};
+            c->rect().anchorMax = {1, 1};
+            c->rect().sizeDelta = {0, 0};
+            c->addComponent<Canvas>();
+            GameObject* bg = s.createUI("White", c);
+            bg->rect().anchorMin = {0, 0};
+            bg->rect().anchorMax = {1, 1};
+            bg->rect().sizeDelta = {0, 0};
+            bg->addComponent<Image>()->shape = ImageShape::Rect;
+            build(s, c);
+        });
+        b->engine().registry().startupScene = "t";
+        b->engine().start();
+        b->step();
+        redraw();
+    }
+    void redraw() {
+        if (frame) SDL_FreeSurface(frame);
+        b->renderFrame();
+        frame = b->readPixels();
+        ASSERT_NE(frame, nullptr);
+    }
+    void TearDown() override {
+        if (frame) SDL_FreeSurface(frame);
+    }
+    // Pixel at a design point on a 1280 x 720 target.
+    Rgb at(float x, float y) const {
+        Vec2 p = b->letterbox().toPixels({x, y});
+        return pixel(frame, static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    ::testing::AssertionResult is(float x, float y, Rgb want, int tol = 12) const {
+        Vec2 p = b->letterbox().toPixels({x, y});
+        return pixelIs(frame, static_cast<int>(p.x), static_cast<int>(p.y), want, tol);
+    }
+    // Pixels in a design rect that are far from white.
+    int ink(float x0, float y0, float x1, float y1) const {
+        int n = 0;
+        Vec2 a = b->letterbox().toPixels({x0, y1}), c = b->letterbox().toPixels({x1, y0});
+        for (int y = static_cast<int>(a.y); y < static_cast<int>(c.y); ++y)
+            for (int x = static_cast<int>(a.x); x < static_cast<int>(c.x); ++x)
+                if (!near(pixel(frame, x, y), kWhite, 40)) ++n;
+        return n;
+    }
+};
+
+GameObject* canvasRoot(Scene& s, const char* name, int order) {
+    GameObject* c = s.createUI(name, nullptr);
+    c->rect().anchorMin = {0, 0};
+    c->rect().anchorMax = {1, 1};
+    c->rect().sizeDelta = {0, 0};
+    c->addComponent<Canvas>()->sortingOrder = order;
+    return c;
+}
+
+GameObject* box(Scene& s, GameObject* parent, Vec2 pos, Vec2 size, const char* name = "box") {
+    GameObject* o = s.createUI(name, parent);
+    o->rect().anchorMin = o->rect().anchorMax = {0, 0};
+    o->rect().pivot = {0.5f, 0.5f};
+    o->rect().anchoredPosition = pos;  // the centre
+    o->rect().sizeDelta = size;
+    return o;
+}
+Image* rect(Scene& s, GameObject* parent, Vec2 pos, Vec2 size, Color c,
+            ImageShape sh = ImageShape::Rect) {
+    auto* img = box(s, parent, pos, size)->addComponent<Image>();
+    img->shape = sh;
+    img->color = c;
+    return img;
+}
+
+TEST_F(RenderTest, DesignSpaceIsYUpAndFillsTheSurface) {
+    show([](Scene& s, GameObject* c) {
+        rect(s, c, {50, 50}, {100, 100}, Color(1, 0, 0));     // bottom-left
+        rect(s, c, {1230, 670}, {100, 100}, Color(0, 0, 1));  // top-right
+    });
+    EXPECT_TRUE(pixelIs(frame, 50, 670, kRed));  // pixel rows count down from the top
+    EXPECT_TRUE(pixelIs(frame, 1230, 50, kBlue));
+    EXPECT_TRUE(pixelIs(frame, 640, 360, kWhite));
+    EXPECT_TRUE(pixelIs(frame, 105, 670, kWhite));  // the edge is where the rect ends
+}
+
+TEST_F(RenderTest, LetterboxKeepsTheAspectAndCentres) {
+    struct Case {
+        int w, h;
+        int barX, barY;  // a pixel in a bar
+    } cases[] = {{1000, 1000, 500, 20}, {1600, 600, 20, 300}};
+    for (const auto& c : cases) {
+        b.reset();
+        if (frame) SDL_FreeSurface(frame), frame = nullptr;
+        show(
+            [](Scene& s, GameObject* cv) {
+                rect(s, cv, {50, 50}, {100, 100}, Color(1, 0, 0));
+                // Reaching out of the canvas, over where the bars are.
+                rect(s, cv, {640, 900}, {400, 400}, Color(0, 0, 1));
+                rect(s, cv, {-300, 360}, {400, 400}, Color(0, 0, 1));
+            },
+            c.w, c.h);
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        Rgb bar = rgb(b->drawer().barColor);
+        EXPECT_TRUE(is(50, 50, kRed));
+        EXPECT_TRUE(is(640, 360, kWhite));
+        EXPECT_TRUE(pixelIs(frame, c.barX, c.barY, bar));  // drawing stays out of the bars
+        const Letterbox& lb = b->letterbox();
+        EXPECT_NEAR(lb.offX * 2 + 1280 * lb.scale, c.w, 1);
+        EXPECT_NEAR(lb.offY * 2 + 720 * lb.scale, c.h, 1);
+    }
+}
+
+TEST_F(RenderTest, GroupAlphaMultipliesDownTheTree) {
+    show([](Scene& s, GameObject* c) {
+        GameObject* g = box(s, c, {200, 360}, {100, 100});
+        g->addComponent<CanvasGroup>()->setAlpha(0.5f);
+        rect(s, g, {50, 50}, {100, 100}, Color::black());  // child rect: local to g's corner
+        GameObject* g2 = box(s, c, {600, 360}, {100, 100});
+        g2->addComponent<CanvasGroup>()->setAlpha(0.5f);
+        GameObject* g3 = box(s, g2, {50, 50}, {100, 100});
+        g3->addComponent<CanvasGroup>()->setAlpha(0.5f);
+        rect(s, g3, {50, 50}, {100, 100}, Color(0, 0, 0, 0.5f));
+        GameObject* off = box(s, c, {1000, 360}, {100, 100});
+        off->addComponent<CanvasGroup>()->setAlpha(0);
+        rect(s, off, {50, 50}, {100, 100}, Color::black());
+    });
+    EXPECT_TRUE(is(200, 360, {128, 128, 128}, 3));
+    EXPECT_TRUE(is(600, 360, {223, 223, 223}, 3));  // 0.5 * 0.5 * 0.5 of black
+    EXPECT_TRUE(is(1000, 360, kWhite, 0));
+}
+
+TEST_F(RenderTest, RotationScaleAndParentsApply) {
+    show([](Scene& s, GameObject* c) {
+        GameObject* bar = rect(s, c, {300, 360}, {300, 20}, Color(1, 0, 0))->gameObject();
+        bar->setLocalRotation(90);
+        GameObject* parent = box(s, c, {900, 360}, {10, 10});
+        parent->setLocalScale({3, 3, 1});
+        GameObject* child = rect(s, parent, {5, 5}, {40, 40}, Color(0, 0, 1))->gameObject();
+        child->rect().anchorMin = child->rect().anchorMax = {0.5f, 0.5f};
+        child->rect().anchoredPosition = {0, 0};
+    });
+    EXPECT_TRUE(is(300, 360 + 120, kRed));  // now vertical
+    EXPECT_TRUE(is(300 + 120, 360, kWhite));
+    EXPECT_TRUE(is(900 + 55, 360, kBlue));  // 40 units scaled by 3: 60 either side
+    EXPECT_TRUE(is(900 + 65, 360, kWhite));
+}
+
+TEST_F(RenderTest, ShapesGradientOutlineAndCorners) {
+    show([](Scene& s, GameObject* c) {
+        Image* g = rect(s, c, {200, 360}, {200, 400}, Color(0, 0, 1));
+        g->useGradient = true;
+        g->gradientBottom = Color(1, 0, 0);
+        Image* o = rect(s, c, {600, 360}, {200, 200}, Color(1, 0, 0));
+        o->outlineWidth = 20;
+        o->outlineColor = Color(0, 0, 1);
+        rect(s, c, {1000, 360}, {200, 200}, Color(0, 0, 0), ImageShape::RoundedRect)->cornerRadius =
+            60;
+        rect(s, c, {1000, 100}, {200, 100}, Color(0, 0, 0), ImageShape::Ellipse);
+    });
+    EXPECT_TRUE(is(200, 555, kBlue, 20));  // colour at the top
+    EXPECT_TRUE(is(200, 165, kRed, 20));   // gradientBottom at the bottom
+    EXPECT_TRUE(is(200, 360, {128, 0, 128}, 20));
+    EXPECT_TRUE(is(600, 360, kRed));
+    EXPECT_TRUE(is(600 - 90, 360, kBlue));  // inside the 20-unit band
+    EXPECT_TRUE(is(1000, 360, kBlack));
+    EXPECT_TRUE(is(1000 - 95, 360 + 95, kWhite));  // a rounded corner leaves the corner out
+    EXPECT_TRUE(is(1000 - 95, 360, kBlack));
+    EXPECT_TRUE(is(1000, 100, kBlack));
+    EXPECT_TRUE(is(1000 - 95, 100 + 45, kWhite));  // outside the ellipse, inside its box
+}
+
+TEST_F(RenderTest, DrawOrderFollowsCanvasOrderThenSiblings) {
+    show([](Scene& s, GameObject* c) {
+        // Created first but sorted in front.
+        GameObject* top = canvasRoot(s, "Top", 5);
+        rect(s, top, {200, 360}, {100, 100}, Color(0, 0, 1));
+        GameObject* mid = canvasRoot(s, "Mid", 2);
+        rect(s, mid, {200, 360}, {200, 200}, Color(1, 0, 0));
+        // Siblings: the later one covers the earlier one; inactive and disabled draw nothing.
+        rect(s, c, {600, 360}, {100, 100}, Color(1, 0, 0));
+        rect(s, c, {600, 360}, {100, 100}, Color(0, 0, 1));
+        rect(s, c, {900, 360}, {100, 100}, Color(1, 0, 0))->gameObject()->SetActive(false);
+        rect(s, c, {1100, 360}, {100, 100}, Color(1, 0, 0))->setEnabled(false);
+    });
+    EXPECT_TRUE(is(200, 360, kBlue));
+    EXPECT_TRUE(is(200 + 80, 360, kRed));
+    EXPECT_TRUE(is(600, 360, kBlue));
+    EXPECT_TRUE(is(900, 360, kWhite));
+    EXPECT_TRUE(is(1100, 360, kWhite));
+}
+
+TEST_F(RenderTest, PicturesTintFitAndSkipMissingOnes) {
+    std::string png = scratchDir("pictures") + "/halves.png";
+    ASSERT_TRUE(demo::writeTestSprite(png));
+    show([png](Scene& s, GameObject* c) {
+        auto sp = Assets::sprite(png);
+        Image* a = rect(s, c, {200, 360}, {256, 128}, Color::white());
+        a->shape = ImageShape::Sprite;
+        a->sprite = sp;
+        Image* fit = rect(s, c, {600, 360}, {200, 200}, Color::white());  // square box, 2:1 picture
+        fit->shape = ImageShape::Sprite;
+        fit->sprite = sp;
+        Image* tint = rect(s, c, {1000, 360}, {256, 128}, Color(0, 1, 1));
+        tint->shape = ImageShape::Sprite;
+        tint->sprite = sp;
+        Image* gone = rect(s, c, {1000, 100}, {100, 100}, Color::white());
+        gone->shape = ImageShape::Sprite;
+        gone->sprite = Assets::sprite("no/such/picture.png");
+        Image* flipped = rect(s, c, {200, 100}, {256, 128}, Color::white());
+        flipped->shape = ImageShape::Sprite;
+        flipped->sprite = sp;
+        flipped->gameObject()->setLocalScale({-1, 1, 1});
+    });
+    EXPECT_TRUE(is(200 - 60, 360, kRed));
+    EXPECT_TRUE(is(200 + 60, 360, kBlue));
+    EXPECT_TRUE(is(600 - 50, 360, kRed));
+    EXPECT_TRUE(is(600, 360 + 75, kWhite));   // fitted: 200 x 100, centred
+    EXPECT_TRUE(is(1000 - 60, 360, kBlack));  // red times cyan
+    EXPECT_TRUE(is(1000 + 60, 360, kBlue));
+    EXPECT_TRUE(is(1000, 100, kWhite, 0));
+    EXPECT_TRUE(is(200 - 60, 100, kBlue));               // mirrored
+    EXPECT_EQ(b->drawer().textures().loadedCount(), 1);  // four pictures, one file loaded once
+}
+
+TEST_F(RenderTest, WorldRenderersGoBetweenBackAndFrontCanvases) {
+    std::string png = scratchDir("world") + "/halves.png";
+    ASSERT_TRUE(demo::writeTestSprite(png));
+    show([png](Scene& s, GameObject* c) {
+        c->getComponent<Canvas>()->sortingOrder = -1;  // the white canvas goes behind
+        GameObject* cam = s.createObject("Main Camera");
+        cam->addComponent<Camera>()->orthographicSize = 5;  // 72 design units per world unit
+        GameObject* sp = s.createObject("Sprite");
+        auto* sr = sp->addComponent<SpriteRenderer>();
+        sr->sprite = Assets::sprite(png);
+        sr->size = {4, 2};
+        auto* lr = s.createObject("Line")->addComponent<LineRenderer>();
+        lr->positions = {{-8, -3, 0}, {8, -3, 0}};
+        lr->startWidth = lr->endWidth = 0.5f;
+        lr->startColor = lr->endColor = Color(0, 0, 0);
+        GameObject* front = canvasRoot(s, "Front", 0);
+        rect(s, front, {640 + 100, 360}, {40, 40}, Color(0, 1, 0));
+    });
+    EXPECT_TRUE(is(640 - 100, 360, kRed));
+    EXPECT_TRUE(is(640 + 60, 360, kBlue));
+    EXPECT_TRUE(is(640 + 100, 360, {0, 255, 0}));  // the front canvas covers the world
+    EXPECT_TRUE(is(640, 360 - 216, kBlack));       // the line at world y = -3
+    EXPECT_TRUE(is(640, 360 - 216 + 25, kWhite));  // 0.5 units wide: 18 design units either side
+}
+
+TEST_F(RenderTest, LinesTrailsAndParticlesOnACanvas) {
+    ParticleSystem* ps = nullptr;
+    TrailRenderer* trail = nullptr;
+    show([&](Scene& s, GameObject* c) {
+        auto* lr = box(s, c, {0, 0}, {0, 0})->addComponent<LineRenderer>();
+        lr->positions = {{100, 600, 0}, {500, 600, 0}};
+        lr->startWidth = 4;
+        lr->endWidth = 40;
+        lr->startColor = Color(1, 0, 0);
+        lr->endColor = Color(0, 0, 1);
+        GameObject* t = box(s, c, {200, 200}, {0, 0});
+        trail = t->addComponent<TrailRenderer>();
+        trail->startWidth = trail->endWidth = 20;
+        trail->startColor = trail->endColor = Color(0, 0, 0);
+        GameObject* p = box(s, c, {900, 300}, {0, 0});
+        ps = p->addComponent<ParticleSystem>();
+        ps->gravity = 0;
+        ps->shape = ParticleShape::Circle;
+        ps->colors = {Color(0, 0, 0)};
+    });
+    EXPECT_TRUE(is(110, 600, {255, 0, 0}, 40));
+    EXPECT_TRUE(is(490, 600, {0, 0, 255}, 40));
+    EXPECT_TRUE(is(110, 600 + 8, kWhite, 20));        // thin at the start...
+    EXPECT_TRUE(is(490, 600 + 15, {0, 0, 255}, 40));  // ...wide at the end
+
+    // The trail follows its object.
+    for (int i = 0; i < 10; ++i) {
+        trail->gameObject()->setAnchoredPosition({200.f + 30 * i, 200});
+        b->step();
+    }
+    redraw();
+    EXPECT_TRUE(is(300, 200, kBlack, 30));
+    EXPECT_TRUE(is(300, 240, kWhite));
+
+    EXPECT_EQ(ink(700, 100, 1100, 500), 0);
+    ps->Play();
+    b->step();
+    redraw();
+    EXPECT_GT(ink(700, 100, 1100, 500), 100);
+    for (int i = 0; i < 120; ++i) b->step();  // every particle has died
+    redraw();
+    EXPECT_EQ(ink(700, 100, 1100, 500), 0);
+}
+
+TEST_F(RenderTest, TextDrawsInsideItsRectWithAlignmentAndWrapping) {
+    Text *left = nullptr, *right = nullptr, *wrapped = nullptr, *faded = nullptr;
+    show([&](Scene& s, GameObject* c) {
+        auto make = [&](Vec2 pos, Vec2 size, const char* str, TextAlign a) {
+            Text* t = box(s, c, pos, size)->addComponent<Text>();
+            t->text = str;
+            t->fontSize = 40;
+            t->color = Color::black();
+            t->align = a;
+            return t;
+        };
+        left = make({320, 600}, {600, 80}, "Hello", TextAlign::Left);
+        right = make({320, 450}, {600, 80}, "Hello", TextAlign::Right);
+        wrapped = make({960, 450}, {200, 300}, "one two three four five six", TextAlign::Center);
+        faded = make({320, 150}, {600, 80}, "Hidden", TextAlign::Center);
+        faded->color = Color(0, 0, 0, 0);
+    });
+    // Left: ink at the left end of the rect, none at the right; right-aligned the other way.
+    EXPECT_GT(ink(20, 560, 220, 640), 100);
+    EXPECT_EQ(ink(420, 560, 620, 640), 0);
+    EXPECT_EQ(ink(20, 410, 220, 490), 0);
+    EXPECT_GT(ink(420, 410, 620, 490), 100);
+    EXPECT_EQ(ink(20, 100, 620, 200), 0);
+    // Wrapped: several lines inside the 200-unit width, nothing beyond it.
+    EXPECT_GT(ink(860, 460, 1060, 530), 50);
+    EXPECT_GT(ink(860, 370, 1060, 440), 50);
+    EXPECT_EQ(ink(1062, 300, 1280, 600), 0);
+    EXPECT_EQ(ink(640, 300, 858, 600), 0);
+
+    // A colour change reuses the rendered label.
+    int cached = b->drawer().text().cachedCount();
+    left->color = Color(1, 0, 0);
+    redraw();
+    EXPECT_EQ(b->drawer().text().cachedCount(), cached);
+    EXPECT_GT(ink(20, 560, 220, 640), 100);
+}
+
+TEST_F(RenderTest, TextOutlineAndColourEmoji) {
+    show([&](Scene& s, GameObject* c) {
+        Text* t = box(s, c, {320, 360}, {600, 200})->addComponent<Text>();
+        t->text = "OOO";
+        t->fontSize = 120;
+        t->color = Color(1, 1, 0);
+        t->outlineWidth = 8;
+        t->outlineColor = Color(0, 0, 1);
+        Text* e = box(s, c, {960, 360}, {300, 300})->addComponent<Text>();
+        e->text = "\xF0\x9F\x8D\x8E";  // a red apple
+        e->fontSize = 160;
+    });
+    int blue = 0, yellow = 0, redish = 0, green = 0;
+    for (int y = 260; y < 460; ++y)
+        for (int x = 20; x < 620; ++x) {
+            Rgb p = pixel(frame, x, y);
+            if (near(p, kBlue, 30)) ++blue;
+            if (near(p, {255, 255, 0}, 30)) ++yellow;
+        }
+    for (int y = 210; y < 510; ++y)
+        for (int x = 810; x < 1110; ++x) {
+            Rgb p = pixel(frame, x, y);
+            if (p.r > 180 && p.g < 90 && p.b < 90) ++redish;
+            if (p.g > 120 && p.r < 140 && p.b < 120) ++green;
+        }
+    EXPECT_GT(blue, 2000);    // the outline...
+    EXPECT_GT(yellow, 2000);  // ...drawn under the fill
+    EXPECT_GT(redish, 3000);  // the apple keeps its own colours, not the text's white
+    EXPECT_GT(green, 20);
+}
+
+TEST_F(RenderTest, UnchangedFramesHaveTheSameFingerprint) {
+    GameObject* moving = nullptr;
+    show([&](Scene& s, GameObject* c) {
+        moving = rect(s, c, {200, 200}, {50, 50}, Color::black())->gameObject();
+        Text* t = box(s, c, {640, 360}, {400, 100})->addComponent<Text>();
+        t->text = "Same";
+    });
+    uint64_t f1 = b->drawer().fingerprint();
+    redraw();
+    EXPECT_EQ(b->drawer().fingerprint(), f1);
+    moving->setAnchoredPosition({201, 200});
+    redraw();
+    EXPECT_NE(b->drawer().fingerprint(), f1);
+}
+
+TEST_F(RenderTest, DemoSceneShotsInAWindowSizeAndLetterboxed) {
+    std::string png = scratchDir("demo") + "/halves.png";
+    ASSERT_TRUE(demo::writeTestSprite(png));
+    for (auto [w, h, name] :
+         {std::tuple{1280, 720, "demo.png"}, std::tuple{1000, 1000, "demo-letterbox.png"}}) {
+        b.reset();
+        open(w, h);
+        demo::registerDemo(b->engine(), png);
+        b->engine().start();
+        for (int i = 0; i < 30; ++i) b->step();
+        std::string path = shotDir() + "/" + name;
+        std::string err;
+        ASSERT_TRUE(b->shot(path, err)) << err;
+        SDL_Surface* s = IMG_Load(path.c_str());
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->w, w);
+        EXPECT_EQ(s->h, h);
+        Vec2 m = b->letterbox().toPixels({demo::kMarkerX, demo::kMarkerY});
+        EXPECT_TRUE(pixelIs(s, static_cast<int>(m.x), static_cast<int>(m.y), kRed));
+        SDL_FreeSurface(s);
+    }
+}
+
+TEST_F(RenderTest, ScriptedShotsWritePngsIntoTheShotsFolder) {
+    open();
+    std::string png = scratchDir("script") + "/halves.png";
+    ASSERT_TRUE(demo::writeTestSprite(png));
+    demo::registerDemo(b->engine(), png);
+    b->engine().start();
+    std::string dir = scratchDir("script") + "/new/shots";
+    std::string script = scratchDir("script") + "/run.txt";
+    std::ofstream(script) << "wait 0.5\nshot first.png\ntap 1080 560\nshot second.png\n";
+    demo::buttonClicks = 0;
+    EXPECT_EQ(runScriptFile(*b, script, dir), 0);
+    EXPECT_EQ(demo::buttonClicks, 1);
+    for (const char* n : {"first.png", "second.png"}) {
+        SDL_Surface* s = IMG_Load((dir + "/" + n).c_str());
+        ASSERT_NE(s, nullptr) << n;
+        EXPECT_EQ(s->w, 1280);
+        SDL_FreeSurface(s);
+    }
+    // About 0.5 s at the fixed step.
+    EXPECT_NEAR(b->engine().time(), 0.5 + 2.0 / 60, 1e-3);
+}
+
+TEST(SdlBackendStart, NoDisplayIsAClearError) {
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    SdlOptions o;
+    o.audio = false;
+    SdlBackend b(o);
+    std::string err;
+    EXPECT_EQ(b.init(err), SdlBackend::InitResult::NoDisplay);
+    EXPECT_NE(err.find("--headless"), std::string::npos) << err;
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// Shared helpers of the SDL tests: a backend on SDL's dummy or offscreen drivers (no display
+// needed), pixel reads, and a scratch folder.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/math.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace sdltest {
+
+using pipoca::platform::Color;
+
+// A fresh folder under the test temp dir.
+std::string scratchDir(const std::string& name);
+
+// A backend that never touches a real display or audio device.
+std::unique_ptr<pipoca::platform::SdlBackend> makeBackend(bool headless, int w, int h);
+
+struct Rgb {
+    int r, g, b;
+};
+Rgb pixel(SDL_Surface* s, int x, int y);
+bool near(Rgb a, Rgb b, int tolerance = 12);
+Rgb rgb(Color c);
+::testing::AssertionResult pixelIs(SDL_Surface* s, int x, int y, Rgb want, int tolerance = 12);
+
+// Where shots for people to look at go: $PIPOCA_SHOT_DIR, or the scratch folder.
+std::string shotDir();
+
+}  // namespace sdltest
