@@ -15,7 +15,8 @@ LABEL_H = 50
 
 def _label(source, key, variant):
     data, _, _ = source.lookup(key)
-    names = data.get("name", data.get("say"))
+    # What is spoken, when something is: the sheet is also where the texts get reviewed.
+    names = data.get("say", data.get("name"))
     if isinstance(names, dict):
         en, pt = names.get("en", ""), names.get("pt", "")
     else:

@@ -217,14 +217,17 @@ def draw_text(spec, w, h):
     # Size the font by a fixed cap height so every letter of a set matches.
     size = int(h * s * height_frac / 0.70)
     stroke = max(2, int(size * 0.055))
-    fill, outline, origin, font, pad = _text_masks(text, size, stroke)
+    # Numbers of the same length share one size (sized as if all eights), so 11 is not
+    # drawn bigger than 88.
+    ref = spec.get("size_as") or ("8" * len(text) if text.isdigit() and len(text) > 1 else text)
+    _, ref_outline, _, _, ref_pad = _text_masks(ref, size, stroke)
     max_w, max_h = w * s * 0.92, h * s * 0.92
-    inner_w, inner_h = outline.width - 2 * pad, outline.height - 2 * pad
+    inner_w, inner_h = ref_outline.width - 2 * ref_pad, ref_outline.height - 2 * ref_pad
     if inner_w > max_w or inner_h > max_h:
         k = min(max_w / inner_w, max_h / inner_h)
         size = int(size * k)
         stroke = max(2, int(size * 0.055))
-        fill, outline, origin, font, pad = _text_masks(text, size, stroke)
+    fill, outline, origin, font, pad = _text_masks(text, size, stroke)
     tw, th = outline.size
     colours = []
     for i, ch in enumerate(text):
