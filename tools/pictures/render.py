@@ -827,8 +827,8 @@ def draw_background(name, w, h, rounded=True):
 def draw_compose(spec, w, h):
     """Layers of other pictures placed on a canvas, optionally over a drawn background.
 
-    Each layer gives "at" (its centre, as fractions of the canvas) and "size" (its
-    box, as a fraction of the canvas height).
+    Each layer gives "at" (its centre, as fractions of the canvas), "size" (its
+    box, as a fraction of the canvas height) and may give "opacity".
     """
     if spec.get("background"):
         out = draw_background(spec["background"], w, h)
@@ -840,6 +840,8 @@ def draw_compose(spec, w, h):
         box = pic.getbbox()
         if box:
             pic = pic.crop(box)
+        if layer.get("opacity", 1.0) < 1.0:
+            pic.putalpha(pic.getchannel("A").point(lambda v, k=layer["opacity"]: int(v * k)))
         cx, cy = layer.get("at", [0.5, 0.5])
         paste(out, pic, cx * w - pic.width / 2, cy * h - pic.height / 2)
     return out
