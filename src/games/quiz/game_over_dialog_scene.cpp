@@ -1,0 +1,204 @@
+// The game-over dialog's objects: a dimmed screen, a panel that drops in from above, the score
+// line, four star sockets whose stars land with spinning rays, and replay, next and close.
+
+#include <cmath>
+
+#include "app/language.h"
+#include "games/quiz/game_over_dialog.h"
+#include "games/quiz/quiz_look.h"
+#include "platform/animation.h"
+#include "platform/assets.h"
+#include "platform/tween.h"
+#include "ui/kit.h"
+
+namespace pipoca::game {
+
+using platform::Color;
+using platform::Ease;
+using platform::GameObject;
+using platform::Image;
+using platform::ImageShape;
+using platform::TweenAnimation;
+using platform::TweenProperty;
+using platform::Vec2;
+using platform::Vec3;
+using platform::Vec4Like;
+namespace palette = ui::palette;
+
+namespace {
+
+constexpr Vec2 kPanelSize{780, 540};
+constexpr float kStarSpacing = 160;
+constexpr float kStarRowY = 10;
+
+// The landing: the star drops in big and spun, squashes, and settles; its rays grow behind it.
+std::shared_ptr<platform::AnimationClip> starLandingClip() {
+    auto clip = std::make_shared<platform::AnimationClip>();
+    clip->name = "starland";
+    clip->length = 0.6f;
+    platform::AnimationTrack scale;
+    scale.path = "Star";
+    scale.property = TweenProperty::Scale;
+    scale.ease = Ease::OutQuad;
+    scale.keys = {{0.0f, Vec4Like::of(Vec3{2.4f, 2.4f, 1})},
+                  {0.25f, Vec4Like::of(Vec3{0.8f, 0.8f, 1})},
+                  {0.4f, Vec4Like::of(Vec3{1.15f, 1.15f, 1})},
+                  {0.6f, Vec4Like::of(Vec3{1, 1, 1})}};
+    platform::AnimationTrack spin;
+    spin.path = "Star";
+    spin.property = TweenProperty::Rotation;
+    spin.ease = Ease::OutCubic;
+    spin.keys = {{0.0f, Vec4Like::of(-160.f)}, {0.3f, Vec4Like::of(0.f)}};
+    platform::AnimationTrack rays;
+    rays.path = "Rays";
+    rays.property = TweenProperty::Scale;
+    rays.ease = Ease::OutBack;
+    rays.keys = {{0.0f, Vec4Like::of(Vec3{0, 0, 1})},
+                 {0.2f, Vec4Like::of(Vec3{0, 0, 1})},
+                 {0.6f, Vec4Like::of(Vec3{1, 1, 1})}};
+    clip->tracks = {scale, spin, rays};
+    return clip;
+}
+
+GameObject* makeRays(platform::Scene& s, GameObject* parent) {
+    GameObject* rays = s.createUI("Rays", parent);
+    rays->rect().sizeDelta = {260, 260};
+    auto* glow = quiz::shape(s, rays, "Glow", ImageShape::Ellipse, {0, 0}, {150, 150},
+                             palette::yellow.withAlpha(0.55f));
+    (void)glow;
+    for (int i = 0; i < 12; ++i) {
+        GameObject* ray = s.createUI("Ray", rays);
+        auto& r = ray->rect();
+        r.pivot = {0.5f, 0.0f};
+        r.sizeDelta = {i % 2 ? 14.f : 22.f, i % 2 ? 96.f : 124.f};
+        ray->setLocalRotation(30.f * static_cast<float>(i));
+        auto* img = ray->addComponent<Image>();
+        img->shape = ImageShape::RoundedRect;
+        img->cornerRadius = 8;
+        img->color = (i % 2 ? Color::white() : palette::yellow).withAlpha(0.8f);
+        img->raycastTarget = false;
+    }
+    auto* turn = rays->addComponent<TweenAnimation>();
+    turn->id = "spin";
+    turn->property = TweenProperty::Rotation;
+    turn->from = Vec4Like::of(0.f);
+    turn->to = Vec4Like::of(-360.f);
+    turn->duration = 9;
+    turn->ease = Ease::Linear;
+    turn->loops = -1;
+    return rays;
+}
+
+StarCollectUIScript* makeStar(platform::Scene& s, GameObject* row, int index,
+                              const Clip& starSound) {
+    float x = (static_cast<float>(index) - 1.5f) * kStarSpacing;
+    // The two middle stars sit a little higher: a gentle arc reads as a reward.
+    float y = (index == 1 || index == 2) ? 18.f : 0.f;
+    GameObject* slot = s.createUI("Star" + std::to_string(index), row);
+    slot->rect().anchoredPosition = {x, y};
+    slot->rect().sizeDelta = {140, 140};
+
+    auto* socket = quiz::shape(s, slot, "Socket", ImageShape::Ellipse, {0, 0}, {128, 128},
+                               Color::hex(0xf1e6d4));
+    socket->outlineWidth = 6;
+    socket->outlineColor = Color::hex(0xe2d2b8);
+    GameObject* ghost = ui::makeEmoji(s, slot, "EmptyStar", "\xE2\xAD\x90", 70, {0, 0});
+    ghost->getComponent<platform::Text>()->color = Color::white().withAlpha(0.22f);
+
+    GameObject* rays = makeRays(s, slot);
+    GameObject* star = ui::makeEmoji(s, slot, "Star", "\xE2\xAD\x90", 104, {0, 0});
+
+    auto* anim = slot->addComponent<platform::Animation>();
+    anim->clips.push_back(starLandingClip());
+    auto* script = slot->addComponent<StarCollectUIScript>();
+    script->CollectingStar = star;
+    script->CollectStarRays = rays;
+    script->collectStarSFX = starSound;
+    return script;
+}
+
+}  // namespace
+
+GameOverDialogParts placeGameOverDialog(platform::Scene& s, int sortingOrder) {
+    GameOverDialogParts parts;
+    GameObject* canvas = ui::makeCanvas(s, "GameOverCanvas", sortingOrder);
+
+    // The root dims the game and swallows taps meant for the options beneath.
+    GameObject* root = s.createUI("GameOverDialog", canvas);
+    ui::fill(root);
+    auto* dim = root->addComponent<Image>();
+    dim->shape = ImageShape::Rect;
+    dim->color = palette::ink.withAlpha(0.55f);
+    root->addComponent<platform::CanvasGroup>();
+    auto* fade = root->addComponent<TweenAnimation>();
+    fade->id = "fadein";
+    fade->property = TweenProperty::GroupAlpha;
+    fade->from = Vec4Like::of(0.f);
+    fade->to = Vec4Like::of(1.f);
+    fade->duration = 0.35f;
+    fade->autoPlay = false;
+
+    GameObject* panel =
+        ui::makeCard(s, root, "GameOverPanel", {0, 0}, kPanelSize, palette::cream, 44);
+    panel->getComponent<Image>()->outlineWidth = 8;
+    auto* slide = panel->addComponent<TweenAnimation>();
+    slide->id = "slidein";
+    slide->property = TweenProperty::AnchoredPosition;
+    slide->from = Vec4Like::of(Vec2{0, 760});
+    slide->to = Vec4Like::of(Vec2{0, -10});
+    slide->duration = 0.7f;
+    slide->delay = 0.05f;
+    slide->ease = Ease::OutBack;
+    slide->autoPlay = false;
+    panel->setAnchoredPosition({0, 760});
+
+    // A ribbon across the top with a party popper on each side.
+    GameObject* ribbon =
+        ui::makeCard(s, panel, "Ribbon", {0, kPanelSize.y / 2 - 20}, {560, 110}, palette::pink, 36);
+    ribbon->getComponent<Image>()->useGradient = true;
+    ribbon->getComponent<Image>()->gradientBottom = Color::hex(0xe0527f);
+    ui::makeEmoji(s, ribbon, "PopperLeft", "\xF0\x9F\x8E\x89", 64, {-240, 10});
+    ui::makeEmoji(s, ribbon, "PopperRight", "\xF0\x9F\x8E\x8A", 64, {240, 10});
+    GameObject* title =
+        ui::makeLabel(s, ribbon, "Title", pick<std::string>("Well done!", "Muito bem!"), 52, {0, 0},
+                      {420, 100}, Color::white(), 5);
+    (void)title;
+
+    GameObject* text =
+        ui::makeLabel(s, panel, "ContentText", "", 46, {0, 128}, {700, 80}, palette::orange, 5);
+
+    GameObject* row = s.createUI("Stars", panel);
+    row->rect().anchoredPosition = {0, kStarRowY};
+    row->rect().sizeDelta = {4 * kStarSpacing, 170};
+    Clip starSound = platform::Assets::clip("sfx/star.ogg");
+
+    auto* script = root->addComponent<GameOverDialogScript>();
+    script->clickSFX = platform::Assets::clip("sfx/click.ogg");
+    script->applaudSFX = platform::Assets::clip("sfx/applause.ogg");
+    script->gameoverDialog = panel;
+    script->contentText = text->getComponent<platform::Text>();
+    for (int i = 0; i < 4; ++i) script->collectStars.push_back(makeStar(s, row, i, starSound));
+
+    // Replay and next stand on the panel's lower edge; close sits on its top corner.
+    GameObject* replay = ui::makeIconButton(s, panel, "ReplayButton", ui::Icon::Replay,
+                                            {-150, -kPanelSize.y / 2 + 92}, 128, palette::blue);
+    GameObject* next = ui::makeIconButton(s, panel, "NextLevelButton", ui::Icon::Next,
+                                          {150, -kPanelSize.y / 2 + 92}, 128, palette::green);
+    GameObject* close =
+        ui::makeIconButton(s, panel, "CloseButton", ui::Icon::Close,
+                           {kPanelSize.x / 2 - 26, kPanelSize.y / 2 - 26}, 100, palette::red);
+    parts.replayButton = ui::buttonOf(replay);
+    parts.nextButton = ui::buttonOf(next);
+    parts.closeButton = ui::buttonOf(close);
+    parts.replayButton->onClick.push_back([script] { script->RestartCurrentLevel(); });
+    parts.nextButton->onClick.push_back([script] { script->GotoNextLevel(); });
+    parts.closeButton->onClick.push_back([script] { script->HideGameOverScreen(true); });
+
+    root->SetActive(false);
+    parts.script = script;
+    parts.root = root;
+    parts.panel = panel;
+    return parts;
+}
+
+}  // namespace pipoca::game

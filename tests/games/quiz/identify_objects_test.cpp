@@ -1,0 +1,456 @@
+#include "games/quiz/identify_objects.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "games/quiz/game_over_dialog.h"
+#include "quiz_fixture.h"
+
+namespace pipoca::game::testing {
+namespace {
+
+using Scene = SceneTypes::eSceneType;
+using Sub = SceneTypes::eSubActivityType;
+
+class IdentifyTest : public QuizTest {
+  protected:
+    IdentifyObjectsGameManager* manager() { return find<IdentifyObjectsGameManager>(); }
+    GameDataScript* data() { return find<GameDataScript>(); }
+    OptionImageButtonScript* option(int slot) {
+        return manager()->optionsArray[slot]->getComponent<OptionImageButtonScript>();
+    }
+    // The items of the window on screen, by slot.
+    std::vector<int> window() {
+        auto* m = manager();
+        std::vector<int> w;
+        for (int i = 0; i < 4; ++i) w.push_back(m->optionsIndexArray[m->currentOptionSet * 4 + i]);
+        return w;
+    }
+    bool markShown(int slot) { return option(slot)->answerStatusImage->gameObject()->activeSelf(); }
+    bool markRight(int slot) { return option(slot)->rightMarkLook->activeSelf(); }
+    bool markWrong(int slot) { return option(slot)->wrongMarkLook->activeSelf(); }
+    int wrongSlot() { return (manager()->answerIndex + 1) % 3; }
+    void tapSlot(int slot) { tap("Option" + std::to_string(slot)); }
+    // Next, then long enough for the four cards to slide out.
+    void next() {
+        tap("NextButton");
+        hb().runSeconds(1.0);
+    }
+};
+
+TEST_F(IdentifyTest, StarsFollowTheIntegerThresholds) {
+    struct Case {
+        int maxScore, score, stars;
+    };
+    const Case cases[] = {
+        {2, 0, 0},  {2, 1, 4},  {2, 2, 4},                          //
+        {3, 0, 0},  {3, 1, 3},  {3, 2, 4},  {3, 3, 4},              //
+        {4, 0, 0},  {4, 1, 2},  {4, 2, 3},  {4, 3, 4},  {4, 4, 4},  //
+        {6, 0, 0},  {6, 1, 2},  {6, 2, 2},  {6, 3, 3},  {6, 4, 4},  {6, 5, 4},  {6, 6, 4},
+        {10, 1, 1}, {10, 2, 2}, {10, 4, 2}, {10, 5, 3}, {10, 6, 3}, {10, 7, 4},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IdentifyObjectsGameManager::starsFor(c.score, c.maxScore), c.stars)
+            << c.score << " of " << c.maxScore;
+}
+
+TEST_F(IdentifyTest, StartSetsUpTheRoundPlaysTheIntroAndAsksAfterTwoPointOneFiveSeconds) {
+    openIdentify(Scene::scn_Colors);
+    auto* m = manager();
+    double start = log.lines[log.find("set Options Sprites")].time;
+    EXPECT_GE(log.find("lang=ENGaudintro_identify_colors"), 0);
+    EXPECT_GE(log.find("maxNumberOfRounds=3"), 0);
+    EXPECT_EQ(m->maxNumberOfRounds, 3);
+    EXPECT_EQ(m->maxScore, 6);
+    EXPECT_EQ(m->NumberOffsetFor51to100, 0);
+    EXPECT_FALSE(m->itemNameText->gameObject()->activeSelf());
+    EXPECT_FALSE(m->nextButton->activeSelf());
+
+    // The order is a permutation of the catalogue's items.
+    std::vector<int> sorted = m->optionsIndexArray;
+    std::sort(sorted.begin(), sorted.end());
+    ASSERT_EQ(static_cast<int>(sorted.size()), data()->numOfItems);
+    for (int i = 0; i < static_cast<int>(sorted.size()); ++i) EXPECT_EQ(sorted[i], i);
+
+    // The slots show the first window in order; the answer is one of them.
+    auto w = window();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(option(i)->answerImage->sprite, data()->GetSprite(w[i])) << i;
+        EXPECT_EQ(option(i)->gameManager, m);
+        EXPECT_FALSE(markShown(i));
+    }
+    int item = w[m->answerIndex];
+    std::string name = data()->getName(item).value_or("");
+    EXPECT_GE(log.find("Correct answer is " + name + "/" + std::to_string(item)), 0);
+    EXPECT_EQ(m->itemNameText->text, name);
+
+    const HeardSound* intro = firstHeard("intro_identify_colors");
+    ASSERT_NE(intro, nullptr);
+    EXPECT_NEAR(intro->start, start, 1e-3);
+    EXPECT_FLOAT_EQ(intro->volume, 1.0f);
+    hb().runSeconds(2.3);
+    const HeardSound* question = firstHeard(m->voiceoverAudioSource->clip()->name());
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->owner, "GameManager");
+    EXPECT_NEAR(question->start, start + 2.15, 1e-3);
+    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+}
+
+TEST_F(IdentifyTest, ARightTapScoresMarksPulsesAndBurstsOverTheAnswer) {
+    openIdentify(Scene::scn_Fruits);
+    hb().runSeconds(2.5);
+    auto* m = manager();
+    int answer = m->answerIndex;
+    tapSlot(answer);
+    double t = now();
+    EXPECT_EQ(m->score, 1);
+    EXPECT_EQ(m->scoreText->text, "Score - 1");
+    EXPECT_TRUE(m->isAnyOptionClicked);
+    EXPECT_TRUE(markShown(answer) && markRight(answer) && !markWrong(answer));
+    for (int i = 0; i < 4; ++i)
+        if (i != answer) {
+            EXPECT_FALSE(markShown(i)) << i;
+        }
+    EXPECT_TRUE(m->itemNameText->gameObject()->activeSelf());
+    EXPECT_TRUE(m->nextButton->activeSelf());
+
+    ASSERT_NE(firstHeard("right", t), nullptr);
+    EXPECT_NEAR(firstHeard("right", t)->start, t, 1e-3);
+    ASSERT_NE(firstHeard("praise_great_job", t), nullptr);
+    EXPECT_NEAR(firstHeard("praise_great_job", t)->start, t + 0.35, 1e-3);
+    EXPECT_FLOAT_EQ(firstHeard("praise_great_job", t)->volume, 1.0f);
+
+    // The burst sits at the centre of the answer card, and the log shows how it got there.
+    platform::Vec3 corners[4];
+    m->optionsArray[answer]->getWorldCorners(corners);
+    platform::Vec3 p = m->winParticles->gameObject()->position();
+    EXPECT_NEAR(p.x, (corners[0].x + corners[2].x) / 2, 0.01);
+    EXPECT_NEAR(p.y, (corners[0].y + corners[2].y) / 2, 0.01);
+    EXPECT_TRUE(m->winParticles->isPlaying());
+    EXPECT_EQ(log.countPrefix("corners = ("), 4);
+    EXPECT_GE(log.find("centerpoint = " + vectorText(p)), 0);
+
+    // The card pulses, then settles back to its size.
+    hb().runFrames(10);
+    EXPECT_GT(m->optionsArray[answer]->localScale().x, 1.01f);
+    hb().runSeconds(1.5);
+    EXPECT_NEAR(m->optionsArray[answer]->localScale().x, 1.0f, 1e-4);
+}
+
+TEST_F(IdentifyTest, AWrongTapMarksItAndRevealsTheAnswer) {
+    openIdentify(Scene::scn_Shapes, Sub::actSub_Animals, "POR");
+    hb().runSeconds(2.5);
+    auto* m = manager();
+    int answer = m->answerIndex, wrong = wrongSlot();
+    tapSlot(wrong);
+    double t = now();
+    EXPECT_EQ(m->score, 0);
+    EXPECT_EQ(m->scoreText->text, "Score - 0");
+    EXPECT_TRUE(markShown(wrong) && markWrong(wrong) && !markRight(wrong));
+    EXPECT_TRUE(markShown(answer) && markRight(answer));
+    EXPECT_FALSE(m->winParticles->isPlaying());
+    EXPECT_NEAR(firstHeard("wrong", t)->start, t, 1e-3);
+    ASSERT_NE(firstHeard("wrong_try_again", t), nullptr);  // the Portuguese twin
+    EXPECT_NEAR(firstHeard("wrong_try_again", t)->start, t + 0.35, 1e-3);
+    EXPECT_EQ(m->itemNameText->text, data()->getName(window()[answer]).value_or("?"));
+    EXPECT_TRUE(m->itemNameText->gameObject()->activeSelf());
+    EXPECT_TRUE(m->nextButton->activeSelf());
+}
+
+TEST_F(IdentifyTest, OnlyTheFirstTapOfAQuestionCounts) {
+    for (bool firstRight : {true, false}) {
+        SCOPED_TRACE(firstRight);
+        openIdentify(Scene::scn_Vegetables);
+        hb().runSeconds(2.5);
+        auto* m = manager();
+        int answer = m->answerIndex;
+        tapSlot(firstRight ? answer : wrongSlot());
+        int score = m->score;
+        size_t sounds = heard.size();
+        std::vector<bool> marks;
+        for (int i = 0; i < 4; ++i) marks.push_back(markShown(i));
+        int before = log.countPrefix("Option ");
+        for (int slot : {answer, wrongSlot(), 3}) tapSlot(slot);
+        EXPECT_EQ(log.countPrefix("Option "), before + 3);
+        EXPECT_EQ(m->score, score);
+        EXPECT_EQ(heard.size(), sounds);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(markShown(i), marks[i]) << i;
+        EXPECT_EQ(
+            log.count("centerpoint = " + vectorText(m->winParticles->gameObject()->position())),
+            firstRight ? 1 : 0);
+    }
+}
+
+TEST_F(IdentifyTest, TheFourthSlideOutCompletionBringsTheNextQuestion) {
+    openIdentify(Scene::scn_Flowers);
+    auto* m = manager();
+    hb().runSeconds(1.0);
+    tapSlot(m->answerIndex);
+    tap("NextButton");
+    EXPECT_FALSE(m->nextButton->activeSelf());
+    EXPECT_FALSE(m->itemNameText->gameObject()->activeSelf());
+    EXPECT_NEAR(firstHeard("click", now())->start, now(), 1e-3);
+    // The cards leave one after another; the question changes only when the last is out.
+    int layouts = log.count("set Options Sprites");
+    hb().runSeconds(0.55);
+    EXPECT_EQ(m->currentRound, 0);
+    EXPECT_GT(m->slideOutCount, 0);
+    hb().runSeconds(0.5);
+    EXPECT_EQ(m->currentRound, 1);
+    EXPECT_EQ(m->slideOutCount, 0);
+    EXPECT_EQ(log.count("set Options Sprites"), layouts + 1);
+    EXPECT_FALSE(m->isAnyOptionClicked);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(markShown(i));
+
+    // Counted by hand: only every fourth completion moves on.
+    for (int i = 0; i < 3; ++i) m->OnSlideOutCompleteCallback();
+    EXPECT_EQ(m->currentRound, 1);
+    m->OnSlideOutCompleteCallback();
+    EXPECT_EQ(m->currentRound, 2);
+    m->OnSlideOutCompleteCallback();  // a fifth starts a new count
+    EXPECT_EQ(m->slideOutCount, 1);
+}
+
+TEST_F(IdentifyTest, ColoursAskTwoPassesOfTwoQuestionsWithAReshuffle) {
+    openIdentify(Scene::scn_Colors);
+    auto* m = manager();
+    std::vector<int> first = m->optionsIndexArray;
+    std::vector<std::vector<int>> shown;
+    std::vector<std::vector<int>> orders;
+    for (int q = 0; q < 4; ++q) {
+        hb().runSeconds(0.8);
+        shown.push_back(window());
+        orders.push_back(m->optionsIndexArray);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(option(i)->answerImage->sprite, data()->GetSprite(shown[q][i])) << q << i;
+        tapSlot(m->answerIndex);
+        next();
+    }
+    EXPECT_EQ(shown[0], std::vector<int>(first.begin(), first.begin() + 4));
+    EXPECT_EQ(shown[1], std::vector<int>(first.begin() + 4, first.begin() + 8));
+    // The second pass reshuffles the same order and starts again at its first window.
+    std::vector<int> second = orders[2];
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(std::is_permutation(second.begin(), second.end(), first.begin()));
+    EXPECT_EQ(shown[2], std::vector<int>(second.begin(), second.begin() + 4));
+    EXPECT_EQ(shown[3], std::vector<int>(second.begin() + 4, second.begin() + 8));
+    EXPECT_EQ(orders[3], second);
+
+    for (const char* line : {"currentSetRound=1", "currentSetRound=2"})
+        EXPECT_EQ(log.count(line), 1) << line;
+    EXPECT_EQ(log.count("currentRound=1"), 2);
+    EXPECT_EQ(log.count("currentRound=2"), 2);
+    EXPECT_EQ(log.count("Game End"), 1);
+    EXPECT_EQ(m->score, 4);
+    EXPECT_EQ(m->numStarsRemaining, 4);  // full marks of four questions on a score of six
+    EXPECT_EQ(m->gameOverScript->contentText->text, "You Scored 4 Points !");
+}
+
+TEST_F(IdentifyTest, TheAnswerIsNeverTheFourthSlot) {
+    openIdentify(Scene::scn_Shapes);
+    auto* m = manager();
+    std::map<int, int> bySlot;
+    const int questions = 900;
+    for (int q = 0; q < questions; ++q) {
+        m->currentOptionSet = 0;
+        m->currentRound = 0;
+        m->ShowNextQuestionSet();
+        ++bySlot[m->answerIndex];
+    }
+    EXPECT_EQ(bySlot.count(3), 0u);
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_GT(bySlot[slot], questions / 3 - 75) << slot;
+        EXPECT_LT(bySlot[slot], questions / 3 + 75) << slot;
+    }
+}
+
+TEST_F(IdentifyTest, NumbersFiftyOneToHundredAreShownAndSpokenWithTheirOffset) {
+    openIdentify(Scene::scn_Numbers, Sub::actSub_Numbers51to100);
+    auto* m = manager();
+    auto* d = data();
+    EXPECT_EQ(m->NumberOffsetFor51to100, 50);
+    EXPECT_EQ(d->numOfItems, 50);
+    EXPECT_EQ(m->maxNumberOfRounds, 4);
+    ASSERT_NE(firstHeard("intro_identify_numbers"), nullptr);
+    // Put chosen items in the next window: 0 -> 50, 9 -> 59, 49 -> 99, 3 -> 53.
+    const int items[] = {0, 9, 49, 3};
+    for (int i = 0; i < 4; ++i) {
+        auto it = std::find(m->optionsIndexArray.begin(), m->optionsIndexArray.end(), items[i]);
+        std::iter_swap(it, m->optionsIndexArray.begin() + 4 + i);
+    }
+    m->currentOptionSet = 0;
+    m->currentRound = 0;
+    m->ShowNextQuestionSet();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        int value = items[i] + 50;
+        auto* o = option(i);
+        EXPECT_FALSE(o->answerImage->gameObject()->activeSelf());
+        EXPECT_TRUE(o->NumDigit0->gameObject()->activeSelf());
+        EXPECT_EQ(o->NumDigit0->sprite, d->numberSprites[value / 10]);
+        EXPECT_EQ(o->NumDigit1->sprite, d->numberSprites[value % 10]);
+    }
+    int spoken = items[m->answerIndex] + 50;
+    EXPECT_EQ(m->voiceoverAudioSource->clip()->name(), "num_" + std::to_string(spoken));
+    EXPECT_GE(log.find("index is " + std::to_string(spoken)), 0);
+
+    // One picture for a single digit and for 100; two digits for everything between.
+    auto* o = option(0);
+    o->SetNumber(7);
+    EXPECT_TRUE(o->answerImage->gameObject()->activeSelf());
+    EXPECT_EQ(o->answerImage->sprite, d->numberSprites[7]);
+    EXPECT_FALSE(o->NumDigit0->gameObject()->activeSelf());
+    EXPECT_FALSE(o->NumDigit1->gameObject()->activeSelf());
+    o->SetNumber(100);
+    EXPECT_EQ(o->answerImage->sprite, d->number100Sprite);
+    EXPECT_FALSE(o->NumDigit1->gameObject()->activeSelf());
+    o->SetNumber(10);
+    EXPECT_FALSE(o->answerImage->gameObject()->activeSelf());
+    EXPECT_EQ(o->NumDigit0->sprite, d->numberSprites[1]);
+    EXPECT_EQ(o->NumDigit1->sprite, d->numberSprites[0]);
+}
+
+TEST_F(IdentifyTest, PictureSizeFollowsTheCategory) {
+    struct Case {
+        Scene scene;
+        Sub sub;
+        platform::Vec2 size;
+        float scale;
+    };
+    const platform::Vec2 authored{-8, -8};
+    const Case cases[] = {
+        {Scene::scn_Colors, Sub::actSub_Animals, authored, 1},
+        {Scene::scn_Alphabets, Sub::actSub_Animals, authored, 1},
+        {Scene::scn_BodyParts, Sub::actSub_Animals, authored, 0.85f},
+        {Scene::scn_CommunityHelpers, Sub::actSub_Animals, {6, 6}, 1},
+        {Scene::scn_Animals, Sub::actSub_Birds, {6, 6}, 1},
+        {Scene::scn_Flowers, Sub::actSub_Animals, {6, 6}, 1},
+        {Scene::scn_Vegetables, Sub::actSub_Animals, {6, 6}, 1},
+        {Scene::scn_Fruits, Sub::actSub_Animals, {6, 6}, 1},
+        {Scene::scn_Shapes, Sub::actSub_Animals, {6, 6}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(toInt(c.scene));
+        openIdentify(c.scene, c.sub);
+        for (int i = 0; i < 4; ++i) {
+            auto* img = option(i)->answerImage->gameObject();
+            EXPECT_EQ(img->sizeDelta(), c.size);
+            EXPECT_FLOAT_EQ(img->localScale().x, c.scale);
+        }
+    }
+}
+
+TEST_F(IdentifyTest, HomeBackAndTheBackKeyLeaveThroughTheAppState) {
+    struct Case {
+        const char* how;
+        const char* expected;
+    };
+    for (const auto& c :
+         {Case{"HomeButton", "menuscreen"}, Case{"BackButton", "activityselectionscreen"},
+          Case{"escape", "activityselectionscreen"}}) {
+        SCOPED_TRACE(c.how);
+        openIdentify(Scene::scn_Colors);
+        engine().registry().add("activityselectionscreen", [](platform::Scene&) {});
+        engine().registry().add("menuscreen", [](platform::Scene&) {});
+        hb().runSeconds(0.5);
+        if (std::string(c.how) == "escape")
+            hb().key(platform::Key::Escape);
+        else
+            tap(c.how);
+        double t = now();
+        hb().runFrames(2);
+        EXPECT_EQ(engine().activeSceneName(), c.expected);
+        ASSERT_NE(firstHeard("click", t - 0.05), nullptr);
+    }
+}
+
+TEST_F(IdentifyTest, TheDeveloperSwitchAloneLetsSpaceOpenTheMatchGame) {
+    for (bool cheat : {false, true}) {
+        SCOPED_TRACE(cheat);
+        openIdentify(Scene::scn_Colors);
+        engine().registry().add("game2_matchmaking", [](platform::Scene&) {});
+        GameManagerScript::Instance().IsCheatEnabled = cheat;
+        hb().key(platform::Key::Space);
+        hb().runFrames(2);
+        EXPECT_EQ(engine().activeSceneName(), cheat ? "game2_matchmaking" : "game1_voiceidentify");
+        EXPECT_EQ(GameManagerScript::Instance().CurrentSceneName, "game1_voiceidentify");
+        EXPECT_EQ(GameManagerScript::Instance().PrevSceneName, "activityselectionscreen");
+    }
+}
+
+TEST_F(IdentifyTest, TheSpeakerRepeatsTheQuestionOnlyWhenItIsNotPlaying) {
+    openIdentify(Scene::scn_Colors);
+    auto* m = manager();
+    std::string question = m->voiceoverAudioSource->clip()->name();
+    tap("RepeatVoiceButton");  // still scheduled: nothing new
+    EXPECT_EQ(countHeard(question), 1);
+    hb().runSeconds(2.2);
+    tap("RepeatVoiceButton");  // speaking: nothing new
+    EXPECT_EQ(countHeard(question), 1);
+    hb().runSeconds(3.0);
+    tap("RepeatVoiceButton");
+    EXPECT_EQ(countHeard(question), 2);
+    EXPECT_NEAR(heard.back().start, now(), 1e-3);
+}
+
+// Every category of the round table, in both languages, played to the end with the shipped
+// content: the round setup, a picture on every card, a spoken question and a name for each.
+TEST_F(IdentifyTest, EveryCategoryPlaysToTheEndWithTheShippedContent) {
+    struct Row {
+        Scene scene;
+        Sub sub;
+        int rounds, maxScore, questions;
+        const char* intro;
+    };
+    const Row rows[] = {
+        {Scene::scn_Alphabets, Sub::actSub_Animals, 6, 6, 6, "intro_identify_alphabets"},
+        {Scene::scn_Numbers, Sub::actSub_Numbers1to50, 4, 4, 4, "intro_identify_numbers"},
+        {Scene::scn_Colors, Sub::actSub_Animals, 3, 6, 4, "intro_identify_colors"},
+        {Scene::scn_CommunityHelpers, Sub::actSub_Animals, 2, 2, 2, "intro_identify_helpers"},
+        {Scene::scn_BodyParts, Sub::actSub_Animals, 2, 2, 2, "intro_identify_bodyparts"},
+        {Scene::scn_Vegetables, Sub::actSub_Animals, 3, 3, 3, "intro_identify_vegetables"},
+        {Scene::scn_Flowers, Sub::actSub_Animals, 3, 3, 3, "intro_identify_flowers"},
+        {Scene::scn_Animals, Sub::actSub_DomesticAnimal, 2, 2, 2, "intro_identify_farm_animals"},
+        {Scene::scn_Animals, Sub::actSub_WildAnimal, 2, 2, 2, "intro_identify_wild_animals"},
+        {Scene::scn_Animals, Sub::actSub_Birds, 3, 3, 3, "intro_identify_birds"},
+        {Scene::scn_Fruits, Sub::actSub_Animals, 3, 3, 3, "intro_identify_fruits"},
+        {Scene::scn_Shapes, Sub::actSub_Animals, 4, 4, 4, "intro_identify_shapes"},
+    };
+    for (const auto& r : rows) {
+        for (std::string lang : {"ENG", "POR"}) {
+            SCOPED_TRACE(std::string(r.intro) + " " + lang);
+            openIdentify(r.scene, r.sub, lang);
+            auto* m = manager();
+            EXPECT_EQ(m->maxNumberOfRounds, r.rounds);
+            EXPECT_EQ(m->maxScore, r.maxScore);
+            ASSERT_NE(firstHeard(r.intro), nullptr);
+            bool named = r.scene != Scene::scn_Alphabets && r.scene != Scene::scn_Numbers;
+            for (int q = 0; q < r.questions; ++q) {
+                SCOPED_TRACE(q);
+                hb().runSeconds(0.8);
+                for (int i = 0; i < 4; ++i) {
+                    auto* o = option(i);
+                    bool digits = o->NumDigit0->gameObject()->activeSelf();
+                    auto sprite = digits ? o->NumDigit0->sprite : o->answerImage->sprite;
+                    ASSERT_TRUE(sprite && !sprite->missing) << i;
+                }
+                ASSERT_NE(m->voiceoverAudioSource->clip(), nullptr);
+                EXPECT_EQ(m->itemNameText->text.empty(), !named);
+                tapSlot(m->answerIndex);
+                next();
+            }
+            EXPECT_EQ(log.count("Game End"), 1);
+            EXPECT_EQ(m->score, r.questions);
+            EXPECT_EQ(m->numStarsRemaining, 4);
+            EXPECT_EQ(m->gameOverScript->contentText->text,
+                      "You Scored " + std::to_string(r.questions) + " Points !");
+            EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+            log.lines.clear();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pipoca::game::testing
