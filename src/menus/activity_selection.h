@@ -1,0 +1,85 @@
+#pragma once
+// The activity selection screen: up to four big buttons for the activities of the category
+// the child picked on the menu, each with a thumbnail and a label in the current language.
+// A button records the activity in the app state and opens its game; back (the button or
+// the device's key) always returns to the main menu.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scene_types.h"
+#include "app/sound_manager.h"
+#include "platform/object.h"
+#include "platform/ui.h"
+
+namespace pipoca::game {
+
+class GameButtonScript : public platform::Component {
+  public:
+    SceneTypes::eActivityType activityType = SceneTypes::eActivityType::act_VoiceGame;
+    SceneTypes::eSubActivityType subActivityType = SceneTypes::eSubActivityType::actSub_Animals;
+    // The thumbnail picture on the button (set in the scene).
+    platform::Image* thumbnail = nullptr;
+
+    void OnClick();
+
+    // The game scene of an activity in a category, or null when the pair has none.
+    static const char* sceneFor(SceneTypes::eActivityType activity,
+                                SceneTypes::eSceneType category);
+};
+
+// One row of the catalogue of games.
+struct ActivityEntry {
+    const char* labelEn;
+    const char* labelPor;
+    SceneTypes::eActivityType activity;
+    bool hasVariant;
+    SceneTypes::eSubActivityType variant;
+};
+
+// The activities of a category in button order; empty for a category that lists none
+// (Rhymes, and every category with a scene of its own).
+const std::vector<ActivityEntry>& activitiesOf(SceneTypes::eSceneType category);
+
+// "scn_Colors" and so on: the enumeration value's own name.
+const char* sceneTypeName(SceneTypes::eSceneType category);
+
+// The screen's heading: the picked category's picture and name in the current language.
+class ActivityTitleScript : public platform::Component {
+  public:
+    platform::Text* title = nullptr;
+    platform::Image* picture = nullptr;
+    std::vector<std::shared_ptr<platform::Sprite>> categorySprites;  // by eSceneType
+    std::vector<std::string> categoryNames;
+    std::vector<std::string> categoryNames_por;
+
+    void start() override;
+};
+
+class ActivitySelectionSceneScript : public platform::Component {
+  public:
+    using Sprites = std::vector<std::shared_ptr<platform::Sprite>>;
+
+    Clip clickSFX;
+    std::vector<platform::GameObject*> GameButtons;
+    Sprites alphabetThumbSprites;
+    Sprites numberThumbSprites;
+    Sprites animalThumbSprites;
+    Sprites colorThumbSprites;
+    Sprites fruitsThumbSprites;
+    Sprites vegThumbSprites;
+    Sprites shapesThumbSprites;
+    Sprites flowersThumbSprites;
+    Sprites commHelperThumbSprites;
+    Sprites bodypartsThumbSprites;
+
+    void start() override;
+    void update() override;
+    void GotoPreviousScreen();
+
+    // The thumbnail array of a category, or null when it has none.
+    Sprites* thumbsFor(SceneTypes::eSceneType category);
+};
+
+}  // namespace pipoca::game

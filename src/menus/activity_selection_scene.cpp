@@ -1,0 +1,110 @@
+// The scene "activityselectionscreen": the picked category's name on a ribbon, a back
+// button, and a centred row of up to four big activity cards with thumbnails and labels.
+
+#include "menus/activity_selection.h"
+#include "menus/menu_content.h"
+#include "menus/menu_look.h"
+#include "menus/menu_scenes.h"
+#include "platform/assets.h"
+#include "platform/tween.h"
+#include "ui/kit.h"
+
+namespace pipoca::game {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vec2;
+using platform::Vec3;
+using platform::Vec4Like;
+namespace palette = ui::palette;
+
+namespace {
+
+constexpr int kButtons = 4;
+constexpr Vec2 kCardSize{270, 390};
+
+GameObject* makeActivityButton(platform::Scene& s, GameObject* row, int i, Color color) {
+    GameObject* card =
+        ui::makeCard(s, row, "GameButton" + std::to_string(i), {0, 0}, kCardSize, color, 34);
+    GameObject* disc = s.createUI("Disc", card);
+    ui::place(disc, {0.5f, 0.5f}, {0, 62}, {238, 238});
+    auto* d = disc->addComponent<platform::Image>();
+    d->shape = platform::ImageShape::RoundedRect;
+    d->cornerRadius = 30;
+    d->color = Color::white().withAlpha(0.6f);
+    d->raycastTarget = false;
+    GameObject* thumb = ui::makePicture(s, card, "Thumbnail", nullptr, {0, 62}, {226, 226});
+    GameObject* label = ui::makeLabel(s, card, "Label", "", 32, {0, -125}, {kCardSize.x - 24, 104});
+    auto* fit = label->addComponent<FitText>();
+    fit->maxFontSize = 34;
+    fit->minFontSize = 20;
+
+    auto* script = card->addComponent<GameButtonScript>();
+    script->thumbnail = thumb->getComponent<platform::Image>();
+    ui::buttonOf(card)->onClick.push_back([script] { script->OnClick(); });
+
+    auto* pop = card->addComponent<platform::TweenAnimation>();
+    pop->id = "scalein";
+    pop->property = platform::TweenProperty::Scale;
+    pop->from = Vec4Like::of(Vec3{0.3f, 0.3f, 1});
+    pop->to = Vec4Like::of(Vec3{1, 1, 1});
+    pop->duration = 0.45f;
+    pop->delay = 0.08f * static_cast<float>(i);
+    pop->ease = platform::Ease::OutBack;
+    return card;
+}
+
+}  // namespace
+
+void buildActivitySelectionScene(platform::Scene& s) {
+    const MenuContent menu = MenuContent::load();
+    const ActivityThumbs thumbs = ActivityThumbs::load();
+
+    GameObject* controller = s.createObject("ActivitySelectionController");
+    auto* screen = controller->addComponent<ActivitySelectionSceneScript>();
+    screen->clickSFX = platform::Assets::clip("sfx/click.ogg");
+    screen->alphabetThumbSprites = thumbs.alphabet;
+    screen->numberThumbSprites = thumbs.number;
+    screen->animalThumbSprites = thumbs.animal;
+    screen->colorThumbSprites = thumbs.color;
+    screen->fruitsThumbSprites = thumbs.fruits;
+    screen->vegThumbSprites = thumbs.veg;
+    screen->shapesThumbSprites = thumbs.shapes;
+    screen->flowersThumbSprites = thumbs.flowers;
+    screen->commHelperThumbSprites = thumbs.commHelper;
+    screen->bodypartsThumbSprites = thumbs.bodyparts;
+
+    GameObject* back = ui::makeCanvas(s, "BackgroundCanvas", 0);
+    ui::makeBackdrop(s, back, ui::Backdrop::Playroom);
+    GameObject* canvas = ui::makeCanvas(s, "ActivityCanvas", 1);
+
+    // The ribbon with the category's picture and name.
+    GameObject* ribbon =
+        ui::makeCard(s, canvas, "TitleRibbon", {0, 272}, {640, 120}, palette::purple, 60);
+    GameObject* picture =
+        ui::makePicture(s, ribbon, "CategoryPicture", nullptr, {-250, 0}, {100, 100});
+    GameObject* title =
+        ui::makeLabel(s, ribbon, "Title", "", 60, {50, 0}, {470, 100}, Color::white(), 6);
+    auto* fit = title->addComponent<FitText>();
+    fit->maxFontSize = 60;
+    fit->minFontSize = 30;
+    auto* heading = controller->addComponent<ActivityTitleScript>();
+    heading->title = title->getComponent<platform::Text>();
+    heading->picture = picture->getComponent<platform::Image>();
+    heading->categorySprites = menu.menuButtonSprites;
+    heading->categoryNames = menu.buttonNames;
+    heading->categoryNames_por = menu.buttonNames_por;
+
+    GameObject* backButton = ui::makeIconButton(s, canvas, "BackButton", ui::Icon::Back,
+                                                {-555, 272}, 112, palette::orange);
+    ui::buttonOf(backButton)->onClick.push_back([screen] { screen->GotoPreviousScreen(); });
+
+    GameObject* row = s.createUI("ActivityRow", canvas);
+    ui::place(row, {0.5f, 0.5f}, {0, -70}, {1240, kCardSize.y});
+    row->addComponent<CentredRow>()->spacing = 34;
+    const Color colors[kButtons] = {palette::blue, palette::pink, palette::green, palette::orange};
+    for (int i = 0; i < kButtons; ++i)
+        screen->GameButtons.push_back(makeActivityButton(s, row, i, colors[i]));
+}
+
+}  // namespace pipoca::game

@@ -1,0 +1,42 @@
+#pragma once
+// One category button of the main menu. It shows its category's picture and name in the
+// current language; a tap records the category in the app state and opens the category's
+// own scene or the activity selection. A locked button refuses and shakes its padlock.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scene_types.h"
+#include "platform/math.h"
+#include "platform/object.h"
+#include "platform/ui.h"
+
+namespace pipoca::game {
+
+class MenuButtonScript : public platform::Component {
+  public:
+    platform::Color LockedColor{0.55f, 0.55f, 0.6f, 1};
+    platform::GameObject* LockIcon = nullptr;
+    std::vector<std::shared_ptr<platform::Sprite>> menuButtonSprites;  // by eSceneType
+    std::vector<std::string> buttonNames;                              // by eSceneType
+    std::vector<std::string> buttonNames_por;                          // by eSceneType
+    SceneTypes::eSceneType sceneType = SceneTypes::eSceneType::scn_Alphabets;
+    bool isLocked = false;
+    // The button's picture (the scene places it on the card, above the name).
+    platform::Image* image = nullptr;
+
+    void start() override;
+    void SetLockActive();
+    void loadNextScreen();
+
+    // Where a category's button leads, and whether it also picks a sub-activity.
+    struct Route {
+        const char* scene;
+        bool setsSubActivity;
+        SceneTypes::eSubActivityType subActivity;
+    };
+    static Route routeFor(SceneTypes::eSceneType sceneType);
+};
+
+}  // namespace pipoca::game

@@ -1,0 +1,85 @@
+#include "menus/menu_content.h"
+
+#include "app/scene_types.h"
+#include "menus/catalogue_file.h"
+#include "platform/assets.h"
+
+namespace pipoca::game {
+
+namespace {
+
+constexpr size_t kCategories = static_cast<size_t>(toInt(SceneTypes::eSceneType::scn_CategoryMax));
+constexpr size_t kLanguages = 2;
+constexpr size_t kMaxActivities = 4;
+
+template <class T>
+void pad(std::vector<T>& v, size_t n) {
+    if (v.size() < n) v.resize(n);
+}
+
+void pad(SpriteList& v, size_t n) {
+    while (v.size() < n)
+        v.push_back(std::make_shared<platform::Sprite>(platform::Sprite{"", "", 0, 0, true, 100}));
+}
+
+}  // namespace
+
+MenuContent MenuContent::load() {
+    MenuContent c;
+    CatalogueFile f;
+    f.load("catalogue/menu.json");
+    const std::string button = "MenuButtonScript";
+    c.menuButtonSprites = f.pictures(button, "menuButtonSprites");
+    c.buttonNames = f.texts(button, "buttonNames");
+    c.buttonNames_por = f.texts(button, "buttonNames_por");
+    std::vector<float> locked = f.numbers(button, "LockedColor");
+    if (locked.size() == 4) c.LockedColor = {locked[0], locked[1], locked[2], locked[3]};
+    pad(c.menuButtonSprites, kCategories);
+    pad(c.buttonNames, kCategories);
+    pad(c.buttonNames_por, kCategories);
+
+    const std::string labels = "MenuLanguageUI";
+    c.exitTextTrans = f.texts(labels, "exitTextTrans");
+    c.rateusTextTrans = f.texts(labels, "rateusTextTrans");
+    c.englishSectionTrans = f.texts(labels, "englishSectionTrans");
+    c.numberSectionTrans = f.texts(labels, "numberSectionTrans");
+    c.scienceSectionTrans = f.texts(labels, "scienceSectionTrans");
+    for (auto* v : {&c.exitTextTrans, &c.rateusTextTrans, &c.englishSectionTrans,
+                    &c.numberSectionTrans, &c.scienceSectionTrans})
+        pad(*v, kLanguages);
+
+    const std::string panel = "LanguagePanelScript";
+    c.languages = f.texts(panel, "languages");
+    c.langImages = f.pictures(panel, "langImages");
+    c.langNames = f.texts(panel, "langNames");
+    c.chooselangTexts = f.texts(panel, "chooselangTexts");
+    pad(c.languages, kLanguages);
+    pad(c.langImages, kLanguages);
+    pad(c.langNames, kLanguages);
+    pad(c.chooselangTexts, kLanguages);
+    return c;
+}
+
+ActivityThumbs ActivityThumbs::load() {
+    ActivityThumbs t;
+    CatalogueFile f;
+    f.load("catalogue/activities.json");
+    const std::string cls = "ActivitySelectionSceneScript";
+    struct Field {
+        SpriteList* list;
+        const char* name;
+    } fields[] = {
+        {&t.alphabet, "alphabetThumbSprites"},     {&t.number, "numberThumbSprites"},
+        {&t.animal, "animalThumbSprites"},         {&t.color, "colorThumbSprites"},
+        {&t.fruits, "fruitsThumbSprites"},         {&t.veg, "vegThumbSprites"},
+        {&t.shapes, "shapesThumbSprites"},         {&t.flowers, "flowersThumbSprites"},
+        {&t.commHelper, "commHelperThumbSprites"}, {&t.bodyparts, "bodypartsThumbSprites"},
+    };
+    for (auto& fd : fields) {
+        *fd.list = f.pictures(cls, fd.name);
+        pad(*fd.list, kMaxActivities);
+    }
+    return t;
+}
+
+}  // namespace pipoca::game

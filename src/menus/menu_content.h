@@ -1,0 +1,49 @@
+#pragma once
+// What the two menu scenes show, read from the generated catalogue files: the category
+// pictures and names, the menu's own labels, the language panel's pictures and names, and
+// the activity thumbnails. Arrays are padded to their full length so a short file costs a
+// blank button (and an error line from the loader), never a crash.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace pipoca::platform {
+struct Sprite;
+}
+
+namespace pipoca::game {
+
+using SpriteList = std::vector<std::shared_ptr<platform::Sprite>>;
+
+struct MenuContent {
+    // Category buttons, indexed by eSceneType.
+    SpriteList menuButtonSprites;
+    std::vector<std::string> buttonNames;
+    std::vector<std::string> buttonNames_por;
+    platform::Color LockedColor{0.55f, 0.55f, 0.6f, 1};
+
+    // The menu's fixed labels, indexed by language (English 0, Portuguese 1).
+    std::vector<std::string> exitTextTrans;
+    std::vector<std::string> rateusTextTrans;
+    std::vector<std::string> englishSectionTrans;
+    std::vector<std::string> numberSectionTrans;
+    std::vector<std::string> scienceSectionTrans;
+
+    // The language panel, indexed by language.
+    std::vector<std::string> languages;
+    SpriteList langImages;
+    std::vector<std::string> langNames;
+    std::vector<std::string> chooselangTexts;
+
+    static MenuContent load();
+};
+
+struct ActivityThumbs {
+    SpriteList alphabet, number, animal, color, fruits, veg, shapes, flowers, commHelper, bodyparts;
+    static ActivityThumbs load();
+};
+
+}  // namespace pipoca::game
