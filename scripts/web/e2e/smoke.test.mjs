@@ -49,10 +49,15 @@ after(async () => {
   if (profile) await rm(profile, { recursive: true, force: true });
 });
 
-const waitForLine = (prefix, timeout = 20000) =>
-  page.waitForFunction((p) => window.__lines?.some((l) => l.startsWith(p)), prefix, { timeout }).catch(() => {
+// Waits through the console only: Playwright's page.evaluate and
+// waitForFunction count as a user gesture in Chromium, which would unlock
+// audio and hide the very thing the tap test checks.
+function waitForLine(prefix, timeout = 20000) {
+  if (lines.some((l) => l.startsWith(prefix))) return Promise.resolve();
+  return page.waitForEvent('console', { predicate: (m) => m.text().startsWith(prefix), timeout }).catch(() => {
     throw new Error(`no console line "${prefix}"; got:\n${lines.join('\n')}`);
   });
+}
 
 async function shot(name) {
   const buf = await page.screenshot({ path: join(shots, name) });
@@ -70,16 +75,11 @@ const warm = ([r, g, b]) => r - b > 40;
 const sky = ([r, g, b]) => Math.abs(r - 191) < 12 && Math.abs(g - 230) < 12 && Math.abs(b - 255) < 12;
 
 test('the page loads, draws frames and shows text, emoji and picture', async () => {
-  await page.addInitScript(() => {
-    window.__lines = [];
-    const log = console.log;
-    console.log = (...a) => { window.__lines.push(a.join(' ')); log(...a); };
-  });
   const t0 = Date.now();
   await page.goto(`${site.url}smoke.html`);
   await waitForLine('smoke: first frame');
   const firstFrameMs = Date.now() - t0;
-  await page.waitForFunction(() => (window.Module?.smokeFrames ?? 0) > 30, null, { timeout: 20000 });
+  await waitForLine('smoke: frame 30');
 
   const ready = lines.find((l) => l.startsWith('smoke: ready'));
   assert.ok(ready, lines.join('\n'));
@@ -106,7 +106,7 @@ test('the page loads, draws frames and shows text, emoji and picture', async () 
 test('a tap reaches the program at the point tapped, and starts the audio', async () => {
   assert.ok(lines.some((l) => l.startsWith('smoke: audio open')), lines.join('\n'));
   // Browsers hold audio until a gesture; SDL resumes it on the first one.
-  assert.ok(!lines.includes('smoke: audio running'), 'audio ran before any tap');
+  assert.ok(!lines.includes('smoke: audio running'), `audio ran before any tap:\n${lines.join('\n')}`);
   await page.mouse.click(320, 360);
   await waitForLine('smoke: tap');
   assert.ok(lines.includes('smoke: tap 320 360'), lines.filter((l) => l.includes('tap')).join('\n'));
@@ -124,5 +124,13 @@ test('nothing left the machine and the page raised no error', async () => {
   const total = sent.reduce((s, [, n]) => s + n, 0);
   const report = sent.map(([p, n]) => `${p} ${n}`).join(', ');
   console.log(`gzip bytes sent: ${total} (${report})`);
-  await writeFile(join(shots, 'sizes.txt'), `${report}\ntotal ${total}\n`);
+  // Memory of the tab, for the record: the JS heap and the wasm memory.
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const { metrics } = await cdp.send('Performance.getMetrics');
+  const jsHeap = metrics.find((m) => m.name === 'JSHeapUsedSize')?.value ?? 0;
+  const wasm = await page.evaluate(() => window.Module?.HEAPU8?.length ?? 0);
+  const memory = `JS heap ${(jsHeap / 1048576).toFixed(1)} MiB, wasm memory ${(wasm / 1048576).toFixed(1)} MiB`;
+  console.log(memory);
+  await writeFile(join(shots, 'sizes.txt'), `${report}\ntotal ${total}\n${memory}\n`);
 });

@@ -96,8 +96,9 @@ void frame() {
 
   if (++smoke.frames == 1) {
     std::printf("smoke: first frame\n");
+  } else if (smoke.frames == 30) {
+    std::printf("smoke: frame 30\n");
   }
-  EM_ASM({ Module.smokeFrames = $0; }, smoke.frames);
 }
 
 }  // namespace
