@@ -41,7 +41,6 @@ install_tools() {
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  [ "$mode" = print ] && return 1
   log "installing ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -qq
@@ -153,6 +152,12 @@ PREFIX="$ROOT/$key"
 EMCACHE="$ROOT/emcache-$(emscripten_version | tr -c 'A-Za-z0-9.\n' '_')"
 mkdir -p "$ROOT/index"
 
+# One build at a time per cache: a second caller waits, then finds it done.
+exec 9> "$ROOT/.lock"
+if ! flock -n 9; then
+  log "another build holds $ROOT/.lock; waiting"
+  flock 9
+fi
 if [ "$mode" != force ] && [ -f "$PREFIX/.complete" ]; then
   echo "$key" > "$ROOT/index/$STATE"
   echo "$PREFIX"
