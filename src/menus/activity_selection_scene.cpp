@@ -26,14 +26,7 @@ constexpr Vec2 kCardSize{270, 390};
 GameObject* makeActivityButton(platform::Scene& s, GameObject* row, int i, Color color) {
     GameObject* card =
         ui::makeCard(s, row, "GameButton" + std::to_string(i), {0, 0}, kCardSize, color, 34);
-    GameObject* disc = s.createUI("Disc", card);
-    ui::place(disc, {0.5f, 0.5f}, {0, 62}, {238, 238});
-    auto* d = disc->addComponent<platform::Image>();
-    d->shape = platform::ImageShape::RoundedRect;
-    d->cornerRadius = 30;
-    d->color = Color::white().withAlpha(0.6f);
-    d->raycastTarget = false;
-    GameObject* thumb = ui::makePicture(s, card, "Thumbnail", nullptr, {0, 62}, {226, 226});
+    GameObject* thumb = ui::makePicture(s, card, "Thumbnail", nullptr, {0, 62}, {240, 240});
     GameObject* label = ui::makeLabel(s, card, "Label", "", 32, {0, -125}, {kCardSize.x - 24, 104});
     auto* fit = label->addComponent<FitText>();
     fit->maxFontSize = 34;

@@ -47,11 +47,12 @@ std::vector<std::string> words(const std::string& text) {
 
 }  // namespace
 
-// Quicksand Bold averages a little over half an em per letter; a line is 1.2 em tall.
+// Quicksand Bold averages a little over half an em per letter (0.6 keeps a margin); a line
+// is 1.2 em tall.
 float FitText::fittingSize(const std::string& text, Vec2 box, float maxSize, float minSize) {
     const std::vector<std::string> ws = words(text);
     for (float size = maxSize; size > minSize; size -= 1) {
-        float em = 0.58f * size;
+        float em = 0.6f * size;
         int maxLines = static_cast<int>(std::floor(box.y / (1.2f * size)));
         if (maxLines < 1) continue;
         int lines = 1;

@@ -40,7 +40,8 @@ Color lighter(Color c, float t) {
     return platform::lerp(c, Color::white(), t).withAlpha(1);
 }
 
-// A pill-shaped card button with an emoji (or picture) on the left and a label beside it.
+// A pill-shaped card button with an emoji (or picture) on the left and a one-line label
+// beside it.
 struct Pill {
     GameObject* card;
     Text* label;
@@ -56,7 +57,7 @@ Pill makePill(Scene& s, GameObject* parent, const std::string& name, Vec2 pos, V
     float textLeft = iconX + size.y * 0.4f;
     float textW = size.x / 2 - 14 - textLeft;
     GameObject* l = ui::makeLabel(s, card, "Label", text, size.y * 0.34f, {textLeft + textW / 2, 0},
-                                  {textW, size.y * 0.8f});
+                                  {textW, size.y * 0.5f});
     auto* fit = l->addComponent<FitText>();
     fit->maxFontSize = size.y * 0.34f;
     fit->minFontSize = 16;
