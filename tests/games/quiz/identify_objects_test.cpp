@@ -452,5 +452,41 @@ TEST_F(IdentifyTest, EveryCategoryPlaysToTheEndWithTheShippedContent) {
     }
 }
 
+TEST_F(IdentifyTest, TwoDigitNumberDrawsOneOrTwoDigits) {
+    launch();
+    TwoDigitNumber* number = nullptr;
+    std::vector<SpriteRef> digits;
+    for (int d = 0; d < 10; ++d) {
+        auto s = std::make_shared<platform::Sprite>();
+        s->name = std::to_string(d);
+        digits.push_back(s);
+    }
+    engine().registry().add("dots", [&](platform::Scene& s) {
+        auto* root = s.createObject("Number");
+        number = root->addComponent<TwoDigitNumber>();
+        number->numberSprites = digits;
+        number->leftDigit = s.createObject("Left", root)->addComponent<platform::SpriteRenderer>();
+        number->rightDigit =
+            s.createObject("Right", root)->addComponent<platform::SpriteRenderer>();
+    });
+    hb().start("dots");
+    struct Case {
+        int num;
+        const char* left;
+        const char* right;  // null: hidden
+    };
+    for (const auto& c : {Case{7, "7", nullptr}, Case{42, "4", "2"}, Case{10, "1", "0"},
+                          Case{3, "3", nullptr}, Case{99, "9", "9"}}) {
+        SCOPED_TRACE(c.num);
+        number->SetNumber(c.num);
+        EXPECT_EQ(number->Value(), c.num);
+        EXPECT_EQ(number->leftDigit->sprite->name, c.left);
+        EXPECT_EQ(number->rightDigit->gameObject()->activeSelf(), c.right != nullptr);
+        if (c.right) {
+            EXPECT_EQ(number->rightDigit->sprite->name, c.right);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pipoca::game::testing

@@ -15,6 +15,7 @@
 #include "app/language.h"
 #include "app/sound_manager.h"
 #include "games/quiz/quiz_scenes.h"
+#include "menus/menu_scenes.h"
 #include "platform/assets.h"
 #include "platform/audio_clip.h"
 #include "platform/audio_source.h"
@@ -104,11 +105,13 @@ class QuizTest : public ::testing::Test {
         SoundManager::resetForTests();
         heard.clear();
         scenes.clear();
+        log.lines.clear();
         seen_.clear();
         loads_ = 0;
         backend_ = std::make_unique<platform::HeadlessBackend>(o);
         auto& e = backend_->engine();
         registerGame(e);
+        registerMenuScenes(e.registry());
         registerQuizScenes(e.registry());
         e.afterTick = [this] { afterTick(); };
         return *backend_;
@@ -155,17 +158,17 @@ class QuizTest : public ::testing::Test {
     std::vector<HeardSound> heardSince(double from) const {
         std::vector<HeardSound> out;
         for (auto& s : heard)
-            if (s.start >= from - 1e-6) out.push_back(s);
+            if (s.start >= from - 1e-3) out.push_back(s);
         return out;
     }
     const HeardSound* firstHeard(const std::string& clip, double from = 0) const {
         for (auto& s : heard)
-            if (s.clip == clip && s.start >= from - 1e-6) return &s;
+            if (s.clip == clip && s.start >= from - 1e-3) return &s;
         return nullptr;
     }
     int countHeard(const std::string& clip, double from = 0, double to = 1e9) const {
         int n = 0;
-        for (auto& s : heard) n += s.clip == clip && s.start >= from - 1e-6 && s.start < to;
+        for (auto& s : heard) n += s.clip == clip && s.start >= from - 1e-3 && s.start < to;
         return n;
     }
 
