@@ -178,8 +178,9 @@ JOBS="$(nproc)"
 # any shell, ninja included, uses the same writable cache and node modules.
 # An empty EM_FROZEN_CACHE lifts the package's frozen-cache setting: the
 # system libraries are built here on demand, offline, from emscripten's sources.
-# The sanity check costs a tenth of a second on every call (many thousand in
-# SDL's configure); it runs once below instead, and the cache is per version.
+# The sanity check costs a tenth of a second on every call, and SDL's
+# configure alone makes hundreds; it runs once below instead, and the cache
+# is per emscripten version anyway.
 EMENV="EM_CACHE='$EMCACHE' EM_FROZEN_CACHE= NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3 EMCC_SKIP_SANITY_CHECK=1"
 for tool in emcc em++ emar emranlib em-config emcmake emconfigure emmake; do
   cat > "$PREFIX/bin/$tool" <<EOF
