@@ -78,6 +78,27 @@ void bounce(GameObject* obj, Vec2 from, Vec2 towards) {
     a->loopType = LoopType::Yoyo;
 }
 
+// A pulsing yellow frame just outside its parent's rect: "tap here".
+void glowRing(Scene& s, GameObject* parent, float radius) {
+    GameObject* ring = s.createUI("Glow", parent);
+    ui::fill(ring, -12);
+    auto* img = ring->addComponent<Image>();
+    img->shape = ImageShape::RoundedRect;
+    img->cornerRadius = radius;
+    img->color = palette::yellow.withAlpha(0.0f);
+    img->outlineWidth = 10;
+    img->outlineColor = palette::yellow;
+    img->raycastTarget = false;
+    auto* pulse = ring->addComponent<TweenAnimation>();
+    pulse->id = "YOYO";
+    pulse->property = TweenProperty::Scale;
+    pulse->from = Vec4Like::of(Vec3{1, 1, 1});
+    pulse->to = Vec4Like::of(Vec3{1.05f, 1.05f, 1});
+    pulse->duration = 0.55f;
+    pulse->loops = -1;
+    pulse->loopType = LoopType::Yoyo;
+}
+
 void popIn(GameObject* obj, float delay) {
     auto* a = obj->addComponent<TweenAnimation>();
     a->id = "scalein";
@@ -399,32 +420,17 @@ void buildHints(Scene& s, GameObject* canvas, MenuScreenScript* menu) {
     Vec2 size = alphabets->sizeDelta();
     GameObject* first = s.createUI("TutorialAlphabetClick", panel);
     ui::place(first, {0.5f, 0.5f}, at, size);
-    GameObject* ring = s.createUI("Glow", first);
-    ui::fill(ring, -12);
-    auto* ringImg = ring->addComponent<Image>();
-    ringImg->shape = ImageShape::RoundedRect;
-    ringImg->cornerRadius = 40;
-    ringImg->color = palette::yellow.withAlpha(0.0f);
-    ringImg->outlineWidth = 10;
-    ringImg->outlineColor = palette::yellow;
-    ringImg->raycastTarget = false;
-    auto* pulse = ring->addComponent<TweenAnimation>();
-    pulse->id = "YOYO";
-    pulse->property = TweenProperty::Scale;
-    pulse->from = Vec4Like::of(Vec3{1, 1, 1});
-    pulse->to = Vec4Like::of(Vec3{1.05f, 1.05f, 1});
-    pulse->duration = 0.55f;
-    pulse->loops = -1;
-    pulse->loopType = LoopType::Yoyo;
+    glowRing(s, first, 40);
     GameObject* h1 = ui::makeEmoji(s, first, "Hand", hand, 84, {size.x / 2 - 10, -size.y / 2});
     bounce(h1, {size.x / 2 - 10, -size.y / 2 - 20}, {size.x / 2 - 40, -size.y / 2 + 20});
     menu->tutorialAlphabetClick = first;
 
-    // Second start: a hand under the section tabs, inviting a tap on the next section.
+    // Second start: a glowing frame round the next section's tab and a hand tapping at it.
     GameObject* second = s.createUI("TutorialCategoryClick", canvas);
     ui::place(second, {0.5f, 0.5f}, {0, kTopBarY}, {250, 100});
-    GameObject* h2 = ui::makeEmoji(s, second, "Hand", hand, 84, {40, -90});
-    bounce(h2, {40, -110}, {40, -70});
+    glowRing(s, second, 50);
+    GameObject* h2 = ui::makeEmoji(s, second, "Hand", hand, 84, {95, -95});
+    bounce(h2, {95, -115}, {80, -75});
     menu->tutorialCategoryClick = second;
 }
 
