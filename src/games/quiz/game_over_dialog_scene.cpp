@@ -28,8 +28,8 @@ namespace palette = ui::palette;
 namespace {
 
 constexpr Vec2 kPanelSize{780, 540};
-constexpr float kStarSpacing = 160;
-constexpr float kStarRowY = 10;
+constexpr float kStarSpacing = 164;
+constexpr float kStarRowY = -6;
 
 // The landing: the star drops in big and spun, squashes, and settles; its rays grow behind it.
 std::shared_ptr<platform::AnimationClip> starLandingClip() {
@@ -63,19 +63,19 @@ std::shared_ptr<platform::AnimationClip> starLandingClip() {
 GameObject* makeRays(platform::Scene& s, GameObject* parent) {
     GameObject* rays = s.createUI("Rays", parent);
     rays->rect().sizeDelta = {260, 260};
-    auto* glow = quiz::shape(s, rays, "Glow", ImageShape::Ellipse, {0, 0}, {150, 150},
-                             palette::yellow.withAlpha(0.55f));
+    auto* glow = quiz::shape(s, rays, "Glow", ImageShape::Ellipse, {0, 0}, {124, 124},
+                             palette::yellow.withAlpha(0.5f));
     (void)glow;
     for (int i = 0; i < 12; ++i) {
         GameObject* ray = s.createUI("Ray", rays);
         auto& r = ray->rect();
         r.pivot = {0.5f, 0.0f};
-        r.sizeDelta = {i % 2 ? 14.f : 22.f, i % 2 ? 96.f : 124.f};
+        r.sizeDelta = {i % 2 ? 10.f : 16.f, i % 2 ? 70.f : 96.f};
         ray->setLocalRotation(30.f * static_cast<float>(i));
         auto* img = ray->addComponent<Image>();
         img->shape = ImageShape::RoundedRect;
         img->cornerRadius = 8;
-        img->color = (i % 2 ? Color::white() : palette::yellow).withAlpha(0.8f);
+        img->color = (i % 2 ? Color::white() : palette::yellow).withAlpha(0.75f);
         img->raycastTarget = false;
     }
     auto* turn = rays->addComponent<TweenAnimation>();
@@ -98,10 +98,9 @@ StarCollectUIScript* makeStar(platform::Scene& s, GameObject* row, int index,
     slot->rect().anchoredPosition = {x, y};
     slot->rect().sizeDelta = {140, 140};
 
-    auto* socket = quiz::shape(s, slot, "Socket", ImageShape::Ellipse, {0, 0}, {128, 128},
-                               Color::hex(0xf1e6d4));
-    socket->outlineWidth = 6;
-    socket->outlineColor = Color::hex(0xe2d2b8);
+    quiz::shape(s, slot, "SocketRim", ImageShape::Ellipse, {0, 0}, {132, 132},
+                Color::hex(0xe6d6bc));
+    quiz::shape(s, slot, "Socket", ImageShape::Ellipse, {0, 0}, {116, 116}, Color::hex(0xf6eddd));
     GameObject* ghost = ui::makeEmoji(s, slot, "EmptyStar", "\xE2\xAD\x90", 70, {0, 0});
     ghost->getComponent<platform::Text>()->color = Color::white().withAlpha(0.22f);
 
@@ -165,7 +164,7 @@ GameOverDialogParts placeGameOverDialog(platform::Scene& s, int sortingOrder) {
     (void)title;
 
     GameObject* text =
-        ui::makeLabel(s, panel, "ContentText", "", 46, {0, 128}, {700, 80}, palette::orange, 5);
+        ui::makeLabel(s, panel, "ContentText", "", 46, {0, 146}, {700, 70}, palette::orange, 5);
 
     GameObject* row = s.createUI("Stars", panel);
     row->rect().anchoredPosition = {0, kStarRowY};

@@ -34,12 +34,12 @@ namespace palette = ui::palette;
 
 namespace {
 
-constexpr float kCardSize = 256;
-constexpr float kCardSpacing = 298;
-constexpr float kCardsY = 10;
+constexpr float kCardSize = 272;
+constexpr float kCardSpacing = 300;
+constexpr float kCardsY = -14;
 constexpr float kSlideDistance = 1400;
 // The picture's box inside a card, and how far the authored picture sits inside that box.
-constexpr float kFrameSize = 196;
+constexpr float kFrameSize = 210;
 constexpr Vec2 kAuthoredPictureInset{-8, -8};
 
 // A bar of the drawn marks, from `from` in direction `degrees` (0 = up), `length` long.
@@ -62,11 +62,11 @@ void bar(platform::Scene& s, GameObject* parent, Vec2 from, float degrees, float
 GameObject* makeMarkLook(platform::Scene& s, GameObject* parent, bool right) {
     GameObject* look = s.createUI(right ? "RightMark" : "WrongMark", parent);
     ui::fill(look);
-    auto* disc = quiz::shape(s, look, "Disc", ImageShape::Ellipse, {0, 0}, {92, 92},
-                             right ? palette::right : palette::wrong);
-    disc->outlineWidth = 6;
-    disc->outlineColor = Color::white();
-    disc->shadow = true;
+    // A white rim under the coloured disc reads as a sticker on any picture.
+    auto* rim = quiz::shape(s, look, "Rim", ImageShape::Ellipse, {0, 0}, {96, 96}, Color::white());
+    rim->shadow = true;
+    quiz::shape(s, look, "Disc", ImageShape::Ellipse, {0, 0}, {82, 82},
+                right ? palette::right : palette::wrong);
     if (right) {
         bar(s, look, {-8, -22}, 48, 38, 17);
         bar(s, look, {-8, -22}, -38, 66, 17);
@@ -103,7 +103,7 @@ OptionImageButtonScript* makeOption(platform::Scene& s, GameObject* canvas, int 
     cardImage->outlineWidth = 9;
     cardImage->outlineColor = palette::cardColor(slot * 2 + 1);
     // A pale disc so every picture stands on the same soft ground.
-    quiz::shape(s, card, "Disc", ImageShape::Ellipse, {0, 0}, {214, 214},
+    quiz::shape(s, card, "Disc", ImageShape::Ellipse, {0, 0}, {226, 226},
                 palette::cardColor(slot * 2 + 1).withAlpha(0.16f));
 
     GameObject* frame = s.createUI("PictureFrame", card);
@@ -133,6 +133,8 @@ OptionImageButtonScript* makeOption(platform::Scene& s, GameObject* canvas, int 
     auto* statusImage = status->addComponent<Image>();
     statusImage->preserveAspect = true;
     statusImage->raycastTarget = false;
+    // Without mark pictures the image itself stays invisible and the drawn badges show.
+    if (!correct || !wrong) statusImage->color = Color::clear();
 
     auto* script = card->addComponent<OptionImageButtonScript>();
     script->answerImage = answerImage;
@@ -158,7 +160,7 @@ OptionImageButtonScript* makeOption(platform::Scene& s, GameObject* canvas, int 
     pulse->id = "YOYO";
     pulse->property = TweenProperty::Scale;
     pulse->from = Vec4Like::of(Vec3{1, 1, 1});
-    pulse->to = Vec4Like::of(Vec3{1.12f, 1.12f, 1});
+    pulse->to = Vec4Like::of(Vec3{1.08f, 1.08f, 1});
     pulse->duration = 0.22f;
     pulse->loops = 4;
     pulse->loopType = platform::LoopType::Yoyo;
