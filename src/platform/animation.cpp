@@ -23,44 +23,6 @@ static GameObject* resolvePath(GameObject* root, const std::string& path) {
     return o;
 }
 
-static void setProperty(GameObject* o, TweenProperty p, const Vec4Like& v) {
-    switch (p) {
-        case TweenProperty::LocalPosition:
-            o->setLocalPosition(v.vec3());
-            break;
-        case TweenProperty::AnchoredPosition:
-            o->setAnchoredPosition(v.vec2());
-            break;
-        case TweenProperty::SizeDelta:
-            o->setSizeDelta(v.vec2());
-            break;
-        case TweenProperty::Scale:
-            o->setLocalScale(v.vec3());
-            break;
-        case TweenProperty::Rotation:
-            o->setLocalRotation(v.v[0]);
-            break;
-        case TweenProperty::ImageColor:
-            if (auto* g = o->getComponent<Graphic>()) g->color = v.color();
-            break;
-        case TweenProperty::ImageAlpha:
-            if (auto* g = o->getComponent<Graphic>()) g->color.a = v.v[0];
-            break;
-        case TweenProperty::TextColor:
-            if (auto* g = o->getComponent<Text>()) g->color = v.color();
-            break;
-        case TweenProperty::GroupAlpha:
-            if (auto* g = o->getComponent<CanvasGroup>()) g->setAlpha(v.v[0]);
-            break;
-        case TweenProperty::LineStartColor:
-            if (auto* l = o->getComponent<LineRenderer>()) l->startColor = v.color();
-            break;
-        case TweenProperty::LineEndColor:
-            if (auto* l = o->getComponent<LineRenderer>()) l->endColor = v.color();
-            break;
-    }
-}
-
 void sampleClip(const AnimationClip& clip, GameObject* root, float t) {
     for (const auto& track : clip.tracks) {
         if (track.keys.empty()) continue;
@@ -83,7 +45,7 @@ void sampleClip(const AnimationClip& clip, GameObject* root, float t) {
                 }
             }
         }
-        setProperty(o, track.property, v);
+        setTweenProperty(o, track.property, v);
     }
 }
 

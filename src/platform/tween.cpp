@@ -231,90 +231,87 @@ std::vector<TweenAnimation*> TweenManager::animations(const std::string& id) con
 
 // ---- property access shared by code tweens and authored ones ----
 
-static Tween::Getter getterFor(GameObject* o, TweenProperty p) {
+Vec4Like getTweenProperty(GameObject* o, TweenProperty p) {
     switch (p) {
         case TweenProperty::LocalPosition:
-            return [o] { return Vec4Like::of(o->localPosition()); };
+            return Vec4Like::of(o->localPosition());
         case TweenProperty::AnchoredPosition:
-            return [o] { return Vec4Like::of(o->anchoredPosition()); };
+            return Vec4Like::of(o->anchoredPosition());
         case TweenProperty::SizeDelta:
-            return [o] { return Vec4Like::of(o->sizeDelta()); };
+            return Vec4Like::of(o->sizeDelta());
         case TweenProperty::Scale:
-            return [o] { return Vec4Like::of(o->localScale()); };
+            return Vec4Like::of(o->localScale());
         case TweenProperty::Rotation:
-            return [o] { return Vec4Like::of(o->localRotation()); };
+            return Vec4Like::of(o->localRotation());
         case TweenProperty::ImageColor:
-            return [o] {
-                auto* g = o->getComponent<Graphic>();
-                return Vec4Like::of(g ? g->color : Color::white());
-            };
+            if (auto* g = o->getComponent<Graphic>()) return Vec4Like::of(g->color);
+            break;
         case TweenProperty::ImageAlpha:
-            return [o] {
-                auto* g = o->getComponent<Graphic>();
-                return Vec4Like::of(g ? g->color.a : 1.f);
-            };
+            if (auto* g = o->getComponent<Graphic>()) return Vec4Like::of(g->color.a);
+            break;
         case TweenProperty::TextColor:
-            return [o] {
-                auto* g = o->getComponent<Text>();
-                return Vec4Like::of(g ? g->color : Color::white());
-            };
+            if (auto* g = o->getComponent<Text>()) return Vec4Like::of(g->color);
+            break;
         case TweenProperty::GroupAlpha:
-            return [o] {
-                auto* g = o->getComponent<CanvasGroup>();
-                return Vec4Like::of(g ? g->alpha() : 1.f);
-            };
+            if (auto* g = o->getComponent<CanvasGroup>()) return Vec4Like::of(g->alpha());
+            break;
         case TweenProperty::LineStartColor:
-            return [o] {
-                auto* l = o->getComponent<LineRenderer>();
-                return Vec4Like::of(l ? l->startColor : Color::white());
-            };
+            if (auto* l = o->getComponent<LineRenderer>()) return Vec4Like::of(l->startColor);
+            break;
         case TweenProperty::LineEndColor:
-            return [o] {
-                auto* l = o->getComponent<LineRenderer>();
-                return Vec4Like::of(l ? l->endColor : Color::white());
-            };
+            if (auto* l = o->getComponent<LineRenderer>()) return Vec4Like::of(l->endColor);
+            break;
     }
-    return [] { return Vec4Like{}; };
+    // Missing component: colours read as white, alphas as opaque.
+    return p == TweenProperty::ImageAlpha || p == TweenProperty::GroupAlpha
+               ? Vec4Like::of(1.f)
+               : Vec4Like::of(Color::white());
+}
+
+void setTweenProperty(GameObject* o, TweenProperty p, const Vec4Like& v) {
+    switch (p) {
+        case TweenProperty::LocalPosition:
+            o->setLocalPosition(v.vec3());
+            break;
+        case TweenProperty::AnchoredPosition:
+            o->setAnchoredPosition(v.vec2());
+            break;
+        case TweenProperty::SizeDelta:
+            o->setSizeDelta(v.vec2());
+            break;
+        case TweenProperty::Scale:
+            o->setLocalScale(v.vec3());
+            break;
+        case TweenProperty::Rotation:
+            o->setLocalRotation(v.v[0]);
+            break;
+        case TweenProperty::ImageColor:
+            if (auto* g = o->getComponent<Graphic>()) g->color = v.color();
+            break;
+        case TweenProperty::ImageAlpha:
+            if (auto* g = o->getComponent<Graphic>()) g->color.a = v.v[0];
+            break;
+        case TweenProperty::TextColor:
+            if (auto* g = o->getComponent<Text>()) g->color = v.color();
+            break;
+        case TweenProperty::GroupAlpha:
+            if (auto* g = o->getComponent<CanvasGroup>()) g->setAlpha(v.v[0]);
+            break;
+        case TweenProperty::LineStartColor:
+            if (auto* l = o->getComponent<LineRenderer>()) l->startColor = v.color();
+            break;
+        case TweenProperty::LineEndColor:
+            if (auto* l = o->getComponent<LineRenderer>()) l->endColor = v.color();
+            break;
+    }
+}
+
+static Tween::Getter getterFor(GameObject* o, TweenProperty p) {
+    return [o, p] { return getTweenProperty(o, p); };
 }
 
 static Tween::Setter setterFor(GameObject* o, TweenProperty p) {
-    switch (p) {
-        case TweenProperty::LocalPosition:
-            return [o](const Vec4Like& v) { o->setLocalPosition(v.vec3()); };
-        case TweenProperty::AnchoredPosition:
-            return [o](const Vec4Like& v) { o->setAnchoredPosition(v.vec2()); };
-        case TweenProperty::SizeDelta:
-            return [o](const Vec4Like& v) { o->setSizeDelta(v.vec2()); };
-        case TweenProperty::Scale:
-            return [o](const Vec4Like& v) { o->setLocalScale(v.vec3()); };
-        case TweenProperty::Rotation:
-            return [o](const Vec4Like& v) { o->setLocalRotation(v.v[0]); };
-        case TweenProperty::ImageColor:
-            return [o](const Vec4Like& v) {
-                if (auto* g = o->getComponent<Graphic>()) g->color = v.color();
-            };
-        case TweenProperty::ImageAlpha:
-            return [o](const Vec4Like& v) {
-                if (auto* g = o->getComponent<Graphic>()) g->color.a = v.v[0];
-            };
-        case TweenProperty::TextColor:
-            return [o](const Vec4Like& v) {
-                if (auto* g = o->getComponent<Text>()) g->color = v.color();
-            };
-        case TweenProperty::GroupAlpha:
-            return [o](const Vec4Like& v) {
-                if (auto* g = o->getComponent<CanvasGroup>()) g->setAlpha(v.v[0]);
-            };
-        case TweenProperty::LineStartColor:
-            return [o](const Vec4Like& v) {
-                if (auto* l = o->getComponent<LineRenderer>()) l->startColor = v.color();
-            };
-        case TweenProperty::LineEndColor:
-            return [o](const Vec4Like& v) {
-                if (auto* l = o->getComponent<LineRenderer>()) l->endColor = v.color();
-            };
-    }
-    return [](const Vec4Like&) {};
+    return [o, p](const Vec4Like& v) { setTweenProperty(o, p, v); };
 }
 
 static Tween& make(GameObject* o, TweenProperty p, Vec4Like to, float d) {

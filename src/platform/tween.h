@@ -144,6 +144,11 @@ enum class TweenProperty {
     LineEndColor,
 };
 
+// Reads or writes one animatable property; a missing component reads white/opaque and
+// ignores writes. Shared by tweens and keyframed clips.
+Vec4Like getTweenProperty(GameObject* obj, TweenProperty p);
+void setTweenProperty(GameObject* obj, TweenProperty p, const Vec4Like& v);
+
 // An authored tween animation placed on an object by a scene builder.
 class TweenAnimation : public Component {
   public:
