@@ -1,0 +1,86 @@
+// The language chooser of the menu: a shaded overlay with a dialog, one big flag button per
+// language (the one in use wears a tick) and a back button.
+
+#include "app/language_panel.h"
+#include "menus/menu_look.h"
+#include "menus/menu_scene_parts.h"
+#include "platform/engine.h"
+#include "platform/tween.h"
+
+namespace pipoca::game::menuparts {
+
+using platform::Color;
+using platform::Ease;
+using platform::GameObject;
+using platform::Image;
+using platform::ImageShape;
+using platform::Scene;
+using platform::Text;
+using platform::TweenAnimation;
+using platform::TweenProperty;
+using platform::Vec3;
+using platform::Vec4Like;
+namespace palette = ui::palette;
+
+void buildLanguagePanel(Scene& s, LanguagePanelScript* panel, const MenuContent& content) {
+    GameObject* canvas = ui::makeCanvas(s, "LanguageCanvas", 5);
+    GameObject* root = s.createUI("LanguagePanel", canvas);
+    ui::fill(root);
+    // The shade takes every tap that misses the dialog, so nothing behind it reacts.
+    auto* shade = root->addComponent<Image>();
+    shade->shape = ImageShape::Rect;
+    shade->color = palette::ink.withAlpha(0.55f);
+    auto* fade = root->addComponent<TweenAnimation>();
+    fade->id = "fadein";
+    fade->property = TweenProperty::ImageAlpha;
+    fade->from = Vec4Like::of(0.f);
+    fade->to = Vec4Like::of(0.55f);
+    fade->duration = 0.25f;
+    fade->autoPlay = false;
+
+    GameObject* dialog = ui::makeCard(s, root, "Dialog", {0, 0}, {720, 440}, palette::cream, 40);
+    auto* scale = dialog->addComponent<TweenAnimation>();
+    scale->id = "scalein";
+    scale->property = TweenProperty::Scale;
+    scale->from = Vec4Like::of(Vec3{0.5f, 0.5f, 1});
+    scale->to = Vec4Like::of(Vec3{1, 1, 1});
+    scale->duration = 0.35f;
+    scale->ease = Ease::OutBack;
+    scale->autoPlay = false;
+
+    GameObject* title =
+        ui::makeLabel(s, dialog, "Title", "", 46, {0, 150}, {560, 70}, palette::yellow, 5);
+    title->addComponent<FitText>()->maxFontSize = 46;
+    panel->chooselangText = title->getComponent<Text>();
+
+    panel->languages = content.languages;
+    panel->langImages = content.langImages;
+    panel->langNames = content.langNames;
+    panel->chooselangTexts = content.chooselangTexts;
+    for (int i = 0; i < 2; ++i) {
+        Color color = i == 0 ? palette::blue : palette::green;
+        GameObject* card =
+            ui::makeCard(s, dialog, i == 0 ? "LanguageEnglish" : "LanguagePortuguese",
+                         {-165.f + 330.f * i, -40}, {280, 230}, color, 32);
+        ui::makePicture(s, card, "Flag", content.langImages[i], {0, 25}, {130, 130});
+        GameObject* name =
+            ui::makeLabel(s, card, "Name", content.langNames[i], 36, {0, -78}, {250, 56});
+        name->addComponent<FitText>()->maxFontSize = 36;
+        // The language in use wears a tick, since its button cannot be picked again.
+        GameObject* tick = ui::makeEmoji(s, card, "Chosen", "\xE2\x9C\x85", 44, {115, 90});
+        auto* mark = card->addComponent<ShowWhenDisabled>();
+        mark->mark = tick;
+        auto* button = ui::buttonOf(card);
+        panel->langButtons.push_back(button);
+        button->onClick.push_back([panel, i] { panel->OnLanguageButtonClicked(i); });
+    }
+
+    GameObject* back = ui::makeIconButton(s, dialog, "BackButton", ui::Icon::Back, {-345, 205}, 100,
+                                          palette::orange);
+    ui::buttonOf(back)->onClick.push_back([panel] { panel->OnBackButtonClicked(); });
+
+    panel->langSelectPanel = root;
+    root->SetActive(false);
+}
+
+}  // namespace pipoca::game::menuparts
