@@ -119,6 +119,14 @@ OptionImageButtonScript* IdentifyObjectsGameManager::option(int32_t slot) const 
     return optionsArray[slot]->getComponent<OptionImageButtonScript>();
 }
 
+int32_t IdentifyObjectsGameManager::itemAt(int32_t position) const {
+    // A catalogue shorter than the round needs wraps around its order rather than showing
+    // empty cards; an empty one shows nothing.
+    int32_t n = static_cast<int32_t>(optionsIndexArray.size());
+    if (n == 0 || position < 0) return -1;
+    return optionsIndexArray[position % n];
+}
+
 void IdentifyObjectsGameManager::start() {
     auto& app = GameManagerScript::Instance();
     sceneType_ = app.currentSceneType;
@@ -222,9 +230,7 @@ void IdentifyObjectsGameManager::setOptionsSprites(bool /*shuffleOptions*/) {
     Log::info("set Options Sprites");
     const int32_t L = optionCount();
     for (int32_t i = 0; i < L; ++i) {
-        // A catalogue shorter than the round needs leaves the slot's last picture in place.
-        size_t pos = static_cast<size_t>(currentOptionSet * L + i);
-        int32_t item = pos < optionsIndexArray.size() ? optionsIndexArray[pos] : -1;
+        int32_t item = itemAt(currentOptionSet * L + i);
         Log::info("Number " + std::to_string(i) + " =" + std::to_string(item));
         OptionImageButtonScript* o = option(i);
         if (!o) continue;
@@ -256,8 +262,7 @@ void IdentifyObjectsGameManager::setOptionsSprites(bool /*shuffleOptions*/) {
 
 void IdentifyObjectsGameManager::chooseAnswerIndex() {
     answerIndex = platform::Random::Range(0, 3);  // never the fourth slot
-    size_t pos = static_cast<size_t>(currentOptionSet * optionCount() + answerIndex);
-    int32_t item = pos < optionsIndexArray.size() ? optionsIndexArray[pos] : -1;
+    int32_t item = itemAt(currentOptionSet * optionCount() + answerIndex);
     std::string name = gameData ? gameData->getName(item).value_or("") : "";
     Log::info("Correct answer is " + name + "/" + std::to_string(item));
     if (voiceoverAudioSource && gameData)

@@ -120,6 +120,7 @@ class IdentifyObjectsGameManager : public platform::Component {
     void ShowGameOverScreen();
     void showNextButton();
     OptionImageButtonScript* option(int32_t slot) const;
+    int32_t itemAt(int32_t position) const;
     int32_t optionCount() const { return static_cast<int32_t>(optionsArray.size()); }
 
     SceneTypes::eSceneType sceneType_ = SceneTypes::eSceneType::scn_Numbers;

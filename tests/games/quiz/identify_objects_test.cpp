@@ -488,5 +488,49 @@ TEST_F(IdentifyTest, TwoDigitNumberDrawsOneOrTwoDigits) {
     }
 }
 
+TEST_F(IdentifyTest, AShortCatalogueWrapsAroundAndStillPlaysToTheEnd) {
+    launch();
+    LanguageData::SetLanguage("POR");
+    auto& app = GameManagerScript::Instance();
+    app.currentSceneType = Scene::scn_Fruits;
+    app.currentSubActivityType = Sub::actSub_Animals;
+    engine().registry().add("shortfruits", [](platform::Scene& s) {
+        buildIdentifyObjectsScene(s);
+        auto* d = s.find("GameData", true)->getComponent<GameDataScript>();
+        d->fruitsSprites.resize(5);
+        d->fruitsVoiceOvers_Por.resize(3);  // shorter still: some questions have no voice
+    });
+    hb().start("shortfruits");
+    hb().runFrames(1);
+    auto* m = manager();
+    EXPECT_EQ(data()->numOfItems, 5);
+    for (int q = 0; q < 3; ++q) {
+        SCOPED_TRACE(q);
+        hb().runSeconds(0.8);
+        for (int i = 0; i < 4; ++i) EXPECT_NE(option(i)->answerImage->sprite, nullptr) << i;
+        tapSlot(m->answerIndex);
+        next();
+    }
+    EXPECT_EQ(log.count("Game End"), 1);
+    EXPECT_EQ(m->score, 3);
+}
+
+TEST_F(IdentifyTest, ACategoryTheCatalogueDoesNotServeKeepsTheDefaults) {
+    openIdentify(Scene::scn_Rhymes);
+    auto* m = manager();
+    EXPECT_EQ(m->maxNumberOfRounds, 2);
+    EXPECT_EQ(m->maxScore, 10);
+    EXPECT_GE(log.find("maxNumberOfRounds=2"), 0);
+    EXPECT_EQ(countHeard("intro_identify_numbers"), 0);  // no introduction is played
+    for (int q = 0; q < 2; ++q) {
+        hb().runSeconds(0.8);
+        tapSlot(m->answerIndex);
+        next();
+    }
+    EXPECT_EQ(m->score, 2);
+    EXPECT_EQ(m->numStarsRemaining, 2);  // 2 of 10
+    EXPECT_EQ(m->gameOverScript->contentText->text, "You Scored 2 Points !");
+}
+
 }  // namespace
 }  // namespace pipoca::game::testing
