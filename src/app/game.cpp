@@ -2,17 +2,16 @@
 
 #include "app/scene_catalogue.h"
 #include "app/splash.h"
-#include "app/welcome_menu.h"
+#include "menus/menu_scenes.h"
 #include "platform/engine.h"
 
 namespace pipoca::game {
 
-// One line per scene of the catalogue that has a builder. Scenes that later land add their
-// line here; the welcome screen stands in for the main menu until the main menu does.
+// Every scene of the catalogue that has a builder; a scene that lands adds its registration here.
 void registerGame(platform::Engine& engine) {
     auto& registry = engine.registry();
     registry.add(scenes::kStartup, buildSplashScene);
-    registry.add(scenes::kMenu, buildWelcomeMenuScene);
+    registerMenuScenes(registry);
     registry.startupScene = scenes::kStartup;
 }
 

@@ -65,14 +65,20 @@ TEST_F(LanguageTest, TheChoiceSurvivesARestart) {
     resetAppState();
     EXPECT_EQ(LanguageData::currentLanguage, "ENG");
 
-    // Second run: the welcome menu loads the stored language before anything reads it.
+    // Second run: the menu loads the stored language before anything reads it, so its own
+    // labels come up in Portuguese on the first frame.
     auto& b = launch(dataOptions(dir.path));
     b.start("menuscreen");
     b.runFrames(1);
     EXPECT_EQ(LanguageData::currentLanguage, "POR");
-    auto* greeting = engine().find("Greeting");
-    ASSERT_NE(greeting, nullptr);
-    EXPECT_EQ(greeting->getComponent<Text>()->text, "Vamos brincar!");
+    MenuLanguageUI* labels = nullptr;
+    engine().activeScene()->forEach([&](platform::GameObject* o) {
+        if (auto* l = o->getComponent<MenuLanguageUI>()) labels = l;
+    });
+    ASSERT_NE(labels, nullptr);
+    ASSERT_NE(labels->sectionEnglish, nullptr);
+    ASSERT_GE(labels->englishSectionTrans.size(), 2u);
+    EXPECT_EQ(labels->sectionEnglish->text, labels->englishSectionTrans[1]);
 }
 
 // The menu's language panel as the main menu places it: a language button showing the
