@@ -2,6 +2,7 @@
 
 #include "app/scene_catalogue.h"
 #include "app/splash.h"
+#include "games/quiz/quiz_scenes.h"
 #include "menus/menu_scenes.h"
 #include "platform/engine.h"
 
@@ -12,6 +13,7 @@ void registerGame(platform::Engine& engine) {
     auto& registry = engine.registry();
     registry.add(scenes::kStartup, buildSplashScene);
     registerMenuScenes(registry);
+    registerQuizScenes(registry);
     registry.startupScene = scenes::kStartup;
 }
 
