@@ -12,125 +12,6 @@ using platform::Log;
 
 static const char* kClass = "GameDataScript";
 
-bool GeneratedCatalogue::load(const std::string& relative) {
-    file_ = relative;
-    loaded_ = false;
-    root_ = json();
-    std::string text;
-    if (!Assets::readText(relative, text)) return false;
-    json parsed = json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains("catalogues") ||
-        !parsed["catalogues"].is_object()) {
-        Log::error(file_ + ": not a catalogue file");
-        return false;
-    }
-    root_ = std::move(parsed);
-    loaded_ = true;
-    return true;
-}
-
-void GeneratedCatalogue::fail(const std::string& cls, const std::string& name,
-                              const std::string& why) const {
-    Log::error(file_ + ": " + cls + "." + name + ": " + why);
-}
-
-const json* GeneratedCatalogue::field(const std::string& cls, const char* kind,
-                                      const std::string& name, bool quiet) const {
-    if (!loaded_) return nullptr;
-    const json& cats = root_["catalogues"];
-    auto c = cats.find(cls);
-    if (c == cats.end() || !c->is_object()) {
-        if (!quiet) fail(cls, name, "no such catalogue");
-        return nullptr;
-    }
-    auto section = c->find(kind);
-    if (section == c->end() || !section->is_object()) {
-        if (!quiet) fail(cls, name, std::string("no ") + kind);
-        return nullptr;
-    }
-    auto f = section->find(name);
-    if (f == section->end()) {
-        if (!quiet) fail(cls, name, std::string("missing among the ") + kind);
-        return nullptr;
-    }
-    return &*f;
-}
-
-bool GeneratedCatalogue::has(const std::string& cls, const char* kind,
-                             const std::string& name) const {
-    return field(cls, kind, name, true) != nullptr;
-}
-
-std::vector<std::string> GeneratedCatalogue::strings(const std::string& cls, const char* kind,
-                                                     const std::string& name) const {
-    std::vector<std::string> out;
-    const json* f = field(cls, kind, name);
-    if (!f) return out;
-    if (f->is_string()) return {f->get<std::string>()};
-    if (!f->is_array()) {
-        fail(cls, name, "not a list");
-        return out;
-    }
-    for (size_t i = 0; i < f->size(); ++i) {
-        const json& v = (*f)[i];
-        if (!v.is_string()) {
-            fail(cls, name + "[" + std::to_string(i) + "]", "not a text");
-            out.emplace_back();
-            continue;
-        }
-        out.push_back(v.get<std::string>());
-    }
-    return out;
-}
-
-std::string GeneratedCatalogue::string(const std::string& cls, const char* kind,
-                                       const std::string& name) const {
-    const json* f = field(cls, kind, name);
-    if (!f) return {};
-    if (!f->is_string()) {
-        fail(cls, name, "not a single value");
-        return {};
-    }
-    return f->get<std::string>();
-}
-
-bool GeneratedCatalogue::number(const std::string& cls, const std::string& name,
-                                double& out) const {
-    const json* f = field(cls, "numbers", name);
-    if (!f) return false;
-    if (!f->is_number()) {
-        fail(cls, name, "not a number");
-        return false;
-    }
-    out = f->get<double>();
-    return true;
-}
-
-std::vector<SpriteRef> GeneratedCatalogue::pictures(const std::string& cls,
-                                                    const std::string& name) const {
-    std::vector<SpriteRef> out;
-    for (const auto& path : strings(cls, "pictures", name))
-        out.push_back(path.empty() ? nullptr : Assets::sprite(path));
-    return out;
-}
-
-SpriteRef GeneratedCatalogue::picture(const std::string& cls, const std::string& name) const {
-    std::string path = string(cls, "pictures", name);
-    return path.empty() ? nullptr : Assets::sprite(path);
-}
-
-std::vector<Clip> GeneratedCatalogue::clips(const std::string& cls, const std::string& name) const {
-    std::vector<Clip> out;
-    for (const auto& path : strings(cls, "clips", name))
-        out.push_back(path.empty() ? nullptr : Assets::clip(path));
-    return out;
-}
-
-Clip GeneratedCatalogue::clip(const std::string& cls, const std::string& name) const {
-    std::string path = string(cls, "clips", name);
-    return path.empty() ? nullptr : Assets::clip(path);
-}
-
 namespace {
 
 // One category's arrays, by the field names the catalogue file uses.
@@ -188,7 +69,7 @@ const CategoryFields kCategories[] = {
 }  // namespace
 
 bool loadGameData(GameDataScript& data, std::optional<int32_t> onlySlot, const std::string& file) {
-    GeneratedCatalogue cat;
+    CatalogueFile cat;
     if (!cat.load(file)) return false;
 
     for (const auto& c : kCategories) {

@@ -1,7 +1,7 @@
 #include "menus/menu_content.h"
 
 #include "app/scene_types.h"
-#include "menus/catalogue_file.h"
+#include "content/catalogue_file.h"
 #include "platform/assets.h"
 
 namespace pipoca::game {

@@ -5,8 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include "content/catalogue_file.h"
 #include "menu_fixture.h"
-#include "menus/catalogue_file.h"
 
 namespace pipoca::game::testing {
 namespace {

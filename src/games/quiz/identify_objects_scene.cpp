@@ -205,7 +205,7 @@ void buildIdentifyObjectsScene(platform::Scene& s) {
     loadGameData(*data,
                  GameDataScript::introSlot(app.currentSceneType, app.currentSubActivityType));
 
-    GeneratedCatalogue voices;
+    CatalogueFile voices;
     voices.load("catalogue/scene_voices.json");
     const char* cls = "IdentifyObjectsGameManager";
     auto voice = [&](const std::string& field) {

@@ -1,0 +1,146 @@
+#include "content/catalogue_file.h"
+
+#include "platform/assets.h"
+#include "platform/audio_clip.h"
+#include "platform/log.h"
+
+namespace pipoca::game {
+
+using nlohmann::json;
+using platform::Assets;
+using platform::Log;
+
+bool CatalogueFile::load(const std::string& relative) {
+    file_ = relative;
+    loaded_ = false;
+    root_ = json();
+    std::string text;
+    if (!Assets::readText(relative, text)) return false;
+    json parsed = json::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains("catalogues") ||
+        !parsed["catalogues"].is_object()) {
+        Log::error(file_ + ": not a catalogue file");
+        return false;
+    }
+    root_ = std::move(parsed);
+    loaded_ = true;
+    return true;
+}
+
+void CatalogueFile::fail(const std::string& cls, const std::string& name,
+                         const std::string& why) const {
+    Log::error(file_ + ": " + cls + "." + name + ": " + why);
+}
+
+const json* CatalogueFile::field(const std::string& cls, const char* kind, const std::string& name,
+                                 bool quiet) const {
+    if (!loaded_) return nullptr;
+    const json& cats = root_["catalogues"];
+    auto c = cats.find(cls);
+    if (c == cats.end() || !c->is_object()) {
+        if (!quiet) fail(cls, name, "no such catalogue");
+        return nullptr;
+    }
+    auto section = c->find(kind);
+    if (section == c->end() || !section->is_object()) {
+        if (!quiet) fail(cls, name, std::string("no ") + kind);
+        return nullptr;
+    }
+    auto f = section->find(name);
+    if (f == section->end()) {
+        if (!quiet) fail(cls, name, std::string("missing among the ") + kind);
+        return nullptr;
+    }
+    return &*f;
+}
+
+bool CatalogueFile::has(const std::string& cls, const char* kind, const std::string& name) const {
+    return field(cls, kind, name, true) != nullptr;
+}
+
+std::vector<std::string> CatalogueFile::strings(const std::string& cls, const char* kind,
+                                                const std::string& name) const {
+    std::vector<std::string> out;
+    const json* f = field(cls, kind, name);
+    if (!f) return out;
+    if (f->is_string()) return {f->get<std::string>()};
+    if (!f->is_array()) {
+        fail(cls, name, "not a list");
+        return out;
+    }
+    for (size_t i = 0; i < f->size(); ++i) {
+        const json& v = (*f)[i];
+        if (!v.is_string()) {
+            fail(cls, name + "[" + std::to_string(i) + "]", "not a text");
+            out.emplace_back();
+            continue;
+        }
+        out.push_back(v.get<std::string>());
+    }
+    return out;
+}
+
+std::string CatalogueFile::string(const std::string& cls, const char* kind,
+                                  const std::string& name) const {
+    const json* f = field(cls, kind, name);
+    if (!f) return {};
+    if (!f->is_string()) {
+        fail(cls, name, "not a single value");
+        return {};
+    }
+    return f->get<std::string>();
+}
+
+bool CatalogueFile::number(const std::string& cls, const std::string& name, double& out) const {
+    const json* f = field(cls, "numbers", name);
+    if (!f) return false;
+    if (!f->is_number()) {
+        fail(cls, name, "not a number");
+        return false;
+    }
+    out = f->get<double>();
+    return true;
+}
+
+std::vector<std::shared_ptr<platform::Sprite>> CatalogueFile::pictures(
+    const std::string& cls, const std::string& name) const {
+    std::vector<std::shared_ptr<platform::Sprite>> out;
+    for (const auto& path : strings(cls, "pictures", name))
+        out.push_back(path.empty() ? nullptr : Assets::sprite(path));
+    return out;
+}
+
+std::shared_ptr<platform::Sprite> CatalogueFile::picture(const std::string& cls,
+                                                         const std::string& name) const {
+    std::string path = string(cls, "pictures", name);
+    return path.empty() ? nullptr : Assets::sprite(path);
+}
+
+std::vector<std::shared_ptr<platform::AudioClip>> CatalogueFile::clips(
+    const std::string& cls, const std::string& name) const {
+    std::vector<std::shared_ptr<platform::AudioClip>> out;
+    for (const auto& path : strings(cls, "clips", name))
+        out.push_back(path.empty() ? nullptr : Assets::clip(path));
+    return out;
+}
+
+std::shared_ptr<platform::AudioClip> CatalogueFile::clip(const std::string& cls,
+                                                         const std::string& name) const {
+    std::string path = string(cls, "clips", name);
+    return path.empty() ? nullptr : Assets::clip(path);
+}
+
+std::vector<float> CatalogueFile::numbers(const std::string& cls, const std::string& name) const {
+    std::vector<float> out;
+    const json* f = field(cls, "numbers", name);
+    if (!f) return out;
+    if (f->is_number()) return {f->get<float>()};
+    if (!f->is_array()) {
+        fail(cls, name, "not a list");
+        return out;
+    }
+    for (const json& v : *f) out.push_back(v.is_number() ? v.get<float>() : 0.0f);
+    return out;
+}
+
+}  // namespace pipoca::game

@@ -1,0 +1,60 @@
+#pragma once
+// The game's reader of the generated catalogue files (catalogue/<name>.json under the asset
+// root, listed in catalogue/manifest.json): for each component class, its fields by the names
+// the components use, already resolved to picture paths, clip paths, texts and numbers.
+// Strict: a missing file, class or field gives one error line naming the file, the class and
+// the field, and an empty result (a missing picture or clip then draws nothing or stays
+// silent), so a scene always builds; nothing throws.
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace pipoca::platform {
+struct Sprite;
+class AudioClip;
+}  // namespace pipoca::platform
+
+namespace pipoca::game {
+
+class CatalogueFile {
+  public:
+    // False (with one error line) if the file is missing or not a catalogue.
+    bool load(const std::string& relative);
+    bool loaded() const { return loaded_; }
+    const std::string& file() const { return file_; }
+
+    // Paths of a field of the given kind ("pictures", "clips", "texts"); a single value
+    // comes back as a list of one.
+    std::vector<std::string> strings(const std::string& cls, const char* kind,
+                                     const std::string& name) const;
+    std::string string(const std::string& cls, const char* kind, const std::string& name) const;
+    bool number(const std::string& cls, const std::string& name, double& out) const;
+    bool has(const std::string& cls, const char* kind, const std::string& name) const;
+
+    std::vector<std::shared_ptr<platform::Sprite>> pictures(const std::string& cls,
+                                                            const std::string& name) const;
+    std::shared_ptr<platform::Sprite> picture(const std::string& cls,
+                                              const std::string& name) const;
+    std::vector<std::shared_ptr<platform::AudioClip>> clips(const std::string& cls,
+                                                            const std::string& name) const;
+    std::shared_ptr<platform::AudioClip> clip(const std::string& cls,
+                                              const std::string& name) const;
+    std::vector<std::string> texts(const std::string& cls, const std::string& name) const {
+        return strings(cls, "texts", name);
+    }
+    // A single number comes back as a list of one; non-numbers in a list read as 0.
+    std::vector<float> numbers(const std::string& cls, const std::string& name) const;
+
+  private:
+    const nlohmann::json* field(const std::string& cls, const char* kind, const std::string& name,
+                                bool quiet = false) const;
+    void fail(const std::string& cls, const std::string& name, const std::string& why) const;
+
+    std::string file_;
+    nlohmann::json root_;
+    bool loaded_ = false;
+};
+
+}  // namespace pipoca::game
