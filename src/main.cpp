@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,10 @@
 #include "platform/script.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/wav.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 using namespace pipoca::platform;
 
@@ -120,6 +125,9 @@ bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
 }
 
 std::string exeDir() {
+#ifdef __EMSCRIPTEN__
+    return "";  // the page's files are packed at the root of its file system
+#endif
     char buf[4096];
     ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
     if (n <= 0) return ".";
@@ -132,6 +140,22 @@ int64_t nowNs() {
     using namespace std::chrono;
     return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
 }
+
+#ifdef __EMSCRIPTEN__
+// One animation frame of the page. A page cannot close itself, so the game's quit is ignored.
+void browserFrame(void* arg) {
+    constexpr double kMaxFrameSeconds = 1.0 / 15.0;
+    static double last = 0;
+    auto* backend = static_cast<SdlBackend*>(arg);
+    double now = emscripten_get_now() / 1000.0;
+    float dt = last == 0 ? backend->stepSeconds()
+                         : static_cast<float>(std::min(now - last, kMaxFrameSeconds));
+    last = now;
+    backend->pumpEvents();
+    backend->engine().tick(dt);
+    backend->presentFrame(false);
+}
+#endif
 
 }  // namespace
 
@@ -198,7 +222,12 @@ int main(int argc, char** argv) {
     if (!args.script.empty())
         rc = runScriptFile(backend, args.script, args.shots);
     else
+#ifdef __EMSCRIPTEN__
+        // Frames come from the browser; main's locals live on, as the call never returns.
+        emscripten_set_main_loop_arg(browserFrame, &backend, 0, 1);
+#else
         backend.run();
+#endif
 
     if (!args.audioOut.empty() &&
         !writeWav(args.audioOut, backend.capturedAudio(), backend.sampleRate()))

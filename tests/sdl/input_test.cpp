@@ -255,3 +255,66 @@ TEST(LetterboxMath, FitsAndRoundTrips) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window presents only what changed, drawing the still back part from a picture of the last
+// frame; what it shows must be what drawing everything would show.
+TEST(WindowFrames, CachedBackPartGivesTheSamePicture) {
+    auto b = makeBackend(false, 640, 360);
+    std::string err;
+    ASSERT_EQ(b->init(err), SdlBackend::InitResult::Ok) << err;
+    GameObject *back = nullptr, *mover = nullptr;
+    b->engine().registry().add("t", [&](Scene& s) {
+        GameObject* c = s.createUI("Canvas", nullptr);
+        c->rect().anchorMin = {0, 0};
+        c->rect().anchorMax = {1, 1};
+        c->rect().sizeDelta = {0, 0};
+        c->addComponent<Canvas>();
+        auto make = [&](Vec2 pos, Color col) {
+            GameObject* o = s.createUI("r", c);
+            o->rect().anchorMin = o->rect().anchorMax = {0, 0};
+            o->rect().anchoredPosition = pos;
+            o->rect().sizeDelta = {200, 200};
+            auto* img = o->addComponent<Image>();
+            img->shape = ImageShape::Rect;
+            img->color = col;
+            return o;
+        };
+        back = make({300, 360}, Color(1, 0, 0));
+        make({900, 360}, Color(0, 1, 0));
+        mover = make({640, 600}, Color(0, 0, 1));
+    });
+    b->engine().registry().startupScene = "t";
+    b->engine().start();
+    auto expectAt = [&](Vec2 d, Rgb want) {
+        SDL_Surface* s = b->readPixels();
+        ASSERT_NE(s, nullptr);
+        Vec2 p = b->letterbox().toPixels(d);
+        EXPECT_TRUE(pixelIs(s, static_cast<int>(p.x), static_cast<int>(p.y), want));
+        SDL_FreeSurface(s);
+    };
+    b->step();
+    int presented = b->presentedFrames();
+    b->step();  // nothing changed: nothing presented
+    EXPECT_EQ(b->presentedFrames(), presented);
+
+    for (int i = 1; i <= 3; ++i) {
+        mover->setAnchoredPosition({640.f + 100 * i, 600});
+        b->step();  // presents only what changed
+        expectAt({640.f + 100 * i, 600}, {0, 0, 255});
+        expectAt({640.f + 100 * (i - 1) - 60, 600}, rgb(b->drawer().defaultBackground));
+        expectAt({300, 360}, {255, 0, 0});
+    }
+    int cached = b->drawer().cachedPieces();
+    EXPECT_GE(cached, 3);  // the backdrop and the two still rects
+
+    // A change at the back: the cached picture is stale and must not be used.
+    back->setAnchoredPosition({300, 200});
+    b->step();
+    EXPECT_LT(b->drawer().cachedPieces(), cached - 1);
+    expectAt({300, 200}, {255, 0, 0});
+    expectAt({300, 420}, rgb(b->drawer().defaultBackground));
+}
+
+}  // namespace

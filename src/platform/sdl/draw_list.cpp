@@ -1,5 +1,6 @@
 #include "platform/sdl/draw_list.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace pipoca::platform {
@@ -12,21 +13,21 @@ SDL_Color toSdl(Color c) {
 void DrawList::clear() {
     vertices_.clear();
     indices_.clear();
-    cmds_.clear();
+    pieces_.clear();
+    hashes_.clear();
+    bounds_.clear();
+    fingerprint_ = 0;
 }
 
 int DrawList::beginGeometry(const Tex* tex) {
-    SDL_Texture* t = tex ? tex->texture : nullptr;
-    uint64_t id = tex ? tex->id : 0;
-    if (cmds_.empty() || cmds_.back().isCopy || cmds_.back().texture != t) {
-        Cmd c{};
-        c.isCopy = false;
-        c.texture = t;
-        c.texId = id;
-        c.firstIndex = static_cast<int>(indices_.size());
-        cmds_.push_back(c);
-    }
-    return static_cast<int>(vertices_.size());
+    Piece p{};
+    p.isCopy = false;
+    p.texture = tex ? tex->texture : nullptr;
+    p.texId = tex ? tex->id : 0;
+    p.firstVertex = static_cast<int>(vertices_.size());
+    p.firstIndex = static_cast<int>(indices_.size());
+    pieces_.push_back(p);
+    return p.firstVertex;
 }
 
 void DrawList::vertex(Vec2 p, SDL_Color c, Vec2 uv) {
@@ -41,28 +42,68 @@ void DrawList::triangle(int a, int b, int c) {
     indices_.push_back(a);
     indices_.push_back(b);
     indices_.push_back(c);
-    cmds_.back().indexCount += 3;
+    pieces_.back().indexCount += 3;
+}
+
+void DrawList::record(const Mark& m, Recording& out) const {
+    out.pieces_.assign(pieces_.begin() + static_cast<long>(m.piece), pieces_.end());
+    out.vertices_.assign(vertices_.begin() + static_cast<long>(m.vertex), vertices_.end());
+    out.indices_.assign(indices_.begin() + static_cast<long>(m.index), indices_.end());
+    for (auto& p : out.pieces_) {
+        p.firstVertex -= static_cast<int>(m.vertex);
+        p.firstIndex -= static_cast<int>(m.index);
+    }
+    for (int& i : out.indices_) i -= static_cast<int>(m.vertex);
+    // Describe them now, once, rather than on every frame they are replayed.
+    std::vector<int> ends = vertexEnds(out.pieces_, static_cast<int>(out.vertices_.size()));
+    for (size_t i = 0; i < out.pieces_.size(); ++i)
+        describe(out.pieces_[i], out.vertices_, ends[i]);
+}
+
+void DrawList::replay(const Recording& r) {
+    int v0 = static_cast<int>(vertices_.size()), i0 = static_cast<int>(indices_.size());
+    vertices_.insert(vertices_.end(), r.vertices_.begin(), r.vertices_.end());
+    for (int i : r.indices_) indices_.push_back(i + v0);
+    for (Piece p : r.pieces_) {
+        p.firstVertex += v0;
+        p.firstIndex += i0;
+        pieces_.push_back(p);
+    }
 }
 
 void DrawList::copy(const Tex& tex, float x, float y, float w, float h, SDL_Color mod, bool flipX,
                     bool flipY) {
-    if (!tex.texture || mod.a == 0 || w <= 0 || h <= 0) return;
-    Cmd c{};
-    c.isCopy = true;
-    c.texture = tex.texture;
-    c.texId = tex.id;
-    c.dst = {x, y, w, h};
-    c.mod = mod;
-    c.flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    cmds_.push_back(c);
+    // Renderers work in whole pixels: less than one would become an empty (invalid) copy.
+    if (!tex.texture || mod.a == 0 || w < 1 || h < 1) return;
+    Piece p{};
+    p.isCopy = true;
+    p.texture = tex.texture;
+    p.texId = tex.id;
+    p.dst = {x, y, w, h};
+    p.mod = mod;
+    p.flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    pieces_.push_back(p);
 }
 
 namespace {
-struct Fnv {
-    uint64_t h = 1469598103934665603ull;
+// A fast 64-bit hash over words: this runs over every vertex of every frame.
+struct Hasher {
+    uint64_t h = 0x9e3779b97f4a7c15ull;
+    void word(uint64_t w) {
+        h ^= w + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        h *= 0xff51afd7ed558ccdull;
+    }
     void bytes(const void* p, size_t n) {
         auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            uint64_t w;
+            std::memcpy(&w, b + i, 8);
+            word(w);
+        }
+        uint64_t tail = 0;
+        std::memcpy(&tail, b + i, n - i);
+        word(tail ^ (static_cast<uint64_t>(n) << 56));
     }
     template <class T>
     void value(const T& v) {
@@ -71,49 +112,92 @@ struct Fnv {
 };
 }  // namespace
 
-uint64_t DrawList::fingerprint() const {
-    Fnv f;
-    for (const auto& v : vertices_) {
-        f.value(v.position.x);
-        f.value(v.position.y);
-        f.value(v.color);
-        f.value(v.tex_coord.x);
-        f.value(v.tex_coord.y);
-    }
-    if (!indices_.empty()) f.bytes(indices_.data(), indices_.size() * sizeof(int));
-    for (const auto& c : cmds_) {
-        f.value(c.isCopy);
-        f.value(c.texId);
-        f.value(c.firstIndex);
-        f.value(c.indexCount);
-        f.value(c.dst.x);
-        f.value(c.dst.y);
-        f.value(c.dst.w);
-        f.value(c.dst.h);
-        f.value(c.mod);
-        f.value(c.flip);
-    }
-    return f.h;
+std::vector<int> DrawList::vertexEnds(const std::vector<Piece>& pieces, int vertexCount) {
+    std::vector<int> ends(pieces.size(), 0);
+    int next = vertexCount;
+    for (size_t i = pieces.size(); i-- > 0;)
+        if (!pieces[i].isCopy) {
+            ends[i] = next;
+            next = pieces[i].firstVertex;
+        }
+    return ends;
 }
 
-void DrawList::submit(SDL_Renderer* r) const {
-    for (const auto& c : cmds_) {
-        if (c.isCopy) {
-            SDL_SetTextureColorMod(c.texture, c.mod.r, c.mod.g, c.mod.b);
-            SDL_SetTextureAlphaMod(c.texture, c.mod.a);
-            if (c.flip)
-                SDL_RenderCopyExF(r, c.texture, nullptr, &c.dst, 0, nullptr,
-                                  static_cast<SDL_RendererFlip>(c.flip));
-            else
-                SDL_RenderCopyF(r, c.texture, nullptr, &c.dst);
-        } else if (c.indexCount > 0) {
-            if (c.texture) {
-                SDL_SetTextureColorMod(c.texture, 255, 255, 255);
-                SDL_SetTextureAlphaMod(c.texture, 255);
-            }
-            SDL_RenderGeometry(r, c.texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                               indices_.data() + c.firstIndex, c.indexCount);
+void DrawList::describe(Piece& p, const std::vector<SDL_Vertex>& vertices, int end) {
+    Hasher f;
+    f.value(p.isCopy);
+    f.value(p.texId);
+    if (p.isCopy) {
+        f.value(p.dst);
+        f.value(p.mod);
+        f.value(p.flip);
+        p.bounds = p.dst;
+    } else {
+        // The triangles follow from the vertices (every shape is laid out the same way each
+        // frame), so their count stands for them.
+        f.value(p.indexCount);
+        if (end > p.firstVertex)
+            f.bytes(&vertices[p.firstVertex],
+                    sizeof(SDL_Vertex) * static_cast<size_t>(end - p.firstVertex));
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (int k = p.firstVertex; k < end; ++k) {
+            const SDL_FPoint& v = vertices[k].position;
+            x0 = std::min(x0, v.x);
+            y0 = std::min(y0, v.y);
+            x1 = std::max(x1, v.x);
+            y1 = std::max(y1, v.y);
         }
+        p.bounds = x1 >= x0 ? SDL_FRect{x0, y0, x1 - x0, y1 - y0} : SDL_FRect{0, 0, 0, 0};
+    }
+    p.hash = f.h;
+    p.known = true;
+}
+
+void DrawList::finish() {
+    std::vector<int> ends = vertexEnds(pieces_, static_cast<int>(vertices_.size()));
+    hashes_.clear();
+    bounds_.clear();
+    Hasher all;
+    for (size_t i = 0; i < pieces_.size(); ++i) {
+        Piece& p = pieces_[i];
+        if (!p.known) describe(p, vertices_, ends[i]);
+        hashes_.push_back(p.hash);
+        bounds_.push_back(p.bounds);
+        all.value(p.hash);
+    }
+    fingerprint_ = all.h;
+}
+
+void DrawList::submit(SDL_Renderer* r, int from, int to) const {
+    to = std::min<int>(to, static_cast<int>(pieces_.size()));
+    for (int i = from; i < to;) {
+        const Piece& p = pieces_[i];
+        if (p.isCopy) {
+            SDL_SetTextureColorMod(p.texture, p.mod.r, p.mod.g, p.mod.b);
+            SDL_SetTextureAlphaMod(p.texture, p.mod.a);
+            if (p.flip)
+                SDL_RenderCopyExF(r, p.texture, nullptr, &p.dst, 0, nullptr,
+                                  static_cast<SDL_RendererFlip>(p.flip));
+            else
+                SDL_RenderCopyF(r, p.texture, nullptr, &p.dst);
+            ++i;
+            continue;
+        }
+        // Triangle pieces are stored back to back: one call draws a run of them.
+        int count = 0, j = i;
+        while (j < to && !pieces_[j].isCopy && pieces_[j].texture == p.texture) {
+            count += pieces_[j].indexCount;
+            ++j;
+        }
+        if (count > 0) {
+            if (p.texture) {
+                SDL_SetTextureColorMod(p.texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(p.texture, 255);
+            }
+            SDL_RenderGeometry(r, p.texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                               indices_.data() + p.firstIndex, count);
+        }
+        i = j;
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// One frame of drawing as plain data: triangle batches and texture copies in back-to-front
-// order. Building it is cheap; submitting it is what costs, so the backend compares a frame's
-// fingerprint with the last one and skips presenting a picture that did not change.
+// One frame of drawing as plain data: pieces of triangles and texture copies in back-to-front
+// order. Building it is cheap; submitting it is what costs. Every piece has a hash, so the
+// backend can tell whether a frame changed at all (and skip presenting it), and from which
+// piece on (everything before that can come from a cached picture of the previous frame).
 
 #include <SDL.h>
 
@@ -12,7 +13,7 @@
 
 namespace pipoca::platform {
 
-// A texture we made, with an id that is never reused (fingerprints stay honest).
+// A texture we made, with an id that is never reused (hashes stay honest).
 struct Tex {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
@@ -22,10 +23,46 @@ struct Tex {
 SDL_Color toSdl(Color c);
 
 class DrawList {
+    struct Piece {
+        bool isCopy;
+        SDL_Texture* texture;
+        uint64_t texId;
+        int firstVertex, firstIndex, indexCount;  // triangles
+        SDL_FRect dst;                            // copy
+        SDL_Color mod;
+        int flip;
+        bool known;  // hash and bounds below are already worked out (a replayed recording)
+        uint64_t hash;
+        SDL_FRect bounds;
+    };
+    // Hash and bounds of pieces[i] whose vertices run up to `end`.
+    static void describe(Piece& p, const std::vector<SDL_Vertex>& vertices, int end);
+    // Where each triangle piece's vertices end: at the next triangle piece's first vertex.
+    static std::vector<int> vertexEnds(const std::vector<Piece>& pieces, int vertexCount);
+
   public:
+    // The pieces one element added, kept to be added again while the element stays the same
+    // (laying out shapes is most of the cost of building a frame).
+    class Recording {
+      public:
+        bool empty() const { return pieces_.empty(); }
+
+      private:
+        friend class DrawList;
+        std::vector<Piece> pieces_;  // vertex and index positions relative to the recording
+        std::vector<SDL_Vertex> vertices_;
+        std::vector<int> indices_;
+    };
+    struct Mark {
+        size_t piece, vertex, index;
+    };
+    Mark mark() const { return {pieces_.size(), vertices_.size(), indices_.size()}; }
+    void record(const Mark& from, Recording& out) const;
+    void replay(const Recording& r);
+
     void clear();
-    // Triangles in pixel space; consecutive batches with the same texture merge.
-    // Returns the index of the first vertex, for add-and-index helpers.
+    // Starts a piece of triangles in pixel space (untextured when tex is null) and returns
+    // the index of its first vertex; add vertices and triangles to it next.
     int beginGeometry(const Tex* tex);
     void vertex(Vec2 p, SDL_Color c, Vec2 uv = {0, 0});
     void triangle(int a, int b, int c);
@@ -35,24 +72,23 @@ class DrawList {
     void copy(const Tex& tex, float x, float y, float w, float h, SDL_Color mod, bool flipX = false,
               bool flipY = false);
 
-    uint64_t fingerprint() const;
-    // Draws everything; the caller has cleared and set the clip rectangle.
-    void submit(SDL_Renderer* r) const;
-    size_t commandCount() const { return cmds_.size(); }
+    int pieceCount() const { return static_cast<int>(pieces_.size()); }
+    // Hash of each piece (computed by finish()) and of the whole frame.
+    const std::vector<uint64_t>& pieceHashes() const { return hashes_; }
+    // Pixel bounds of each piece (computed by finish()).
+    const std::vector<SDL_FRect>& pieceBounds() const { return bounds_; }
+    uint64_t fingerprint() const { return fingerprint_; }
+    void finish();
+    // Draws pieces [from, to); consecutive triangle pieces of one texture go in one call.
+    void submit(SDL_Renderer* r, int from, int to) const;
 
   private:
-    struct Cmd {
-        bool isCopy;
-        SDL_Texture* texture;
-        uint64_t texId;
-        int firstIndex, indexCount;  // geometry
-        SDL_FRect dst;               // copy
-        SDL_Color mod;
-        int flip;
-    };
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
-    std::vector<Cmd> cmds_;
+    std::vector<Piece> pieces_;
+    std::vector<uint64_t> hashes_;
+    std::vector<SDL_FRect> bounds_;
+    uint64_t fingerprint_ = 0;
 };
 
 }  // namespace pipoca::platform

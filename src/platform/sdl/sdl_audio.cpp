@@ -21,6 +21,10 @@ bool SdlAudio::open(Mixer& mixer, bool capture) {
     want.channels = Mixer::kChannels;
     // About 10 ms: a tap is heard at once, and it is still safe from underruns.
     want.samples = 512;
+#ifdef __EMSCRIPTEN__
+    // A browser asks for sound on the page's own thread, between frames: 10 ms would break up.
+    want.samples = 2048;
+#endif
     want.callback = &SdlAudio::callback;
     want.userdata = this;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -79,21 +80,32 @@ SdlBackend::InitResult SdlBackend::init(std::string& error) {
             return InitResult::NoDisplay;
         }
         sdlStarted_ = true;
-        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, options_.width, options_.height, flags);
-        if (!window_) {
-            error = std::string("No window (") + SDL_GetError() +
-                    "): run with --headless, or set DISPLAY";
-            return InitResult::NoDisplay;
+        if (driver == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!openWindow(error)) return InitResult::NoDisplay;
+        if (driver.empty() && !hasGpu()) {
+            Log::info("No GPU found: drawing with SDL's software renderer");
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        } else {
+            renderer_ = SDL_CreateRenderer(window_, -1,
+                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         }
-        SDL_SetWindowMinimumSize(window_, 320, 180);
-        renderer_ =
-            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_) {
+        std::string gl = renderer_ && driver.empty() ? softwareGl() : "";
+        if (!gl.empty()) {
+            // OpenGL drawn by the CPU costs far more than SDL's own software renderer does.
+            Log::info("OpenGL here is drawn in software (" + gl +
+                      "): using SDL's software renderer");
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+            SDL_DestroyWindow(window_);
+            window_ = nullptr;
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            if (!openWindow(error)) return InitResult::NoDisplay;
+        } else if (!renderer_ && (!driver.empty() || hasGpu())) {
             Log::info(std::string("No accelerated renderer (") + SDL_GetError() +
                       "): drawing in software");
+        }
+        if (!renderer_) {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         }
         if (!renderer_) {
@@ -101,12 +113,52 @@ SdlBackend::InitResult SdlBackend::init(std::string& error) {
             return InitResult::Failed;
         }
     }
-    sdlStarted_ = true;
     IMG_Init(IMG_INIT_PNG);
     drawer_ = std::make_unique<SdlRenderer>(renderer_);
+    drawer_->setCaching(!options_.headless);
+    // SDL's software renderer draws straight into the window's surface, which keeps the last
+    // frame; the others flip buffers whose contents are gone after presenting.
+    keepsPixels_ = !options_.headless && rendererName() == "software";
     updateGeometry();
     if (!options_.headless && options_.audio) audio_.open(engine_->mixer(), options_.captureAudio);
     return InitResult::Ok;
+}
+
+bool SdlBackend::openWindow(std::string& error) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options_.width, options_.height, flags);
+    if (!window_) {
+        error =
+            std::string("No window (") + SDL_GetError() + "): run with --headless, or set DISPLAY";
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 180);
+    return true;
+}
+
+bool SdlBackend::hasGpu() const {
+    // Desktop Linux shows its GPUs as DRM nodes; without one, OpenGL would be llvmpipe, and
+    // loading it only to find that out costs start-up time and memory.
+    const char* video = SDL_GetCurrentVideoDriver();
+    std::string v = video ? video : "";
+    if (v != "x11" && v != "wayland") return true;
+    for (const char* node : {"/dev/dri/renderD128", "/dev/dri/card0", "/dev/dri/card1"})
+        if (::access(node, F_OK) == 0) return true;
+    return false;
+}
+
+std::string SdlBackend::softwareGl() const {
+    std::string name = rendererName();
+    if (name.rfind("opengl", 0) != 0 || !SDL_GL_GetCurrentContext()) return "";
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* r = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    std::string gl = r ? reinterpret_cast<const char*>(r) : "";
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (gl.find(soft) != std::string::npos) return gl;
+    return "";
 }
 
 std::string SdlBackend::rendererName() const {
@@ -171,8 +223,9 @@ void SdlBackend::renderFrame() {
 bool SdlBackend::presentFrame(bool force) {
     updateGeometry();
     drawer_->build(*engine_, letterbox_);
-    if (!force && !dirty_ && drawer_->fingerprint() == lastFingerprint_) return false;
-    drawer_->draw();
+    bool full = force || dirty_;
+    if (!full && drawer_->fingerprint() == lastFingerprint_) return false;
+    drawer_->draw(keepsPixels_ && !full);
     SDL_RenderPresent(renderer_);
     lastFingerprint_ = drawer_->fingerprint();
     dirty_ = false;
@@ -219,6 +272,10 @@ void SdlBackend::run() {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     bool first = true;
+    // With the first-frame report on, also a line every 5 s of how busy the loop is.
+    Uint64 statsStart = last;
+    int ticks = 0, presents = 0;
+    long fromCache = 0, pieces = 0;
     while (!quitRequested()) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
         if (!pumpEvents()) break;
@@ -229,7 +286,21 @@ void SdlBackend::run() {
         first = false;
         engine_->tick(dt);
         if (quitRequested()) break;
-        presentFrame(false);
+        if (presentFrame(false)) {
+            ++presents;
+            fromCache += drawer_->cachedPieces();
+            pieces += drawer_->drawList().pieceCount();
+        }
+        ++ticks;
+        if (options_.reportFirstFrame && (frameStart - statsStart) / freq >= 5.0) {
+            std::fprintf(stderr,
+                         "frames in the last 5 s: %d ticks, %d presented, %ld of %ld pieces "
+                         "from the cache\n",
+                         ticks, presents, fromCache, pieces);
+            statsStart = frameStart;
+            ticks = presents = 0;
+            fromCache = pieces = 0;
+        }
         // Vsync paces us when we present to a real display; otherwise (skipped frames, virtual
         // displays) sleep out the rest of the frame, waking early for input.
         double spent = (SDL_GetPerformanceCounter() - frameStart) / freq;

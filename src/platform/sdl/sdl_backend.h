@@ -87,6 +87,10 @@ class SdlBackend : public ScriptHost {
     int presentedFrames() const { return presented_; }
 
   private:
+    bool openWindow(std::string& error);
+    // The GL renderer's name when OpenGL is rasterised by the CPU (llvmpipe), else empty.
+    std::string softwareGl() const;
+    bool hasGpu() const;
     void updateGeometry();
     void reportFirstFrame();
 
@@ -103,6 +107,7 @@ class SdlBackend : public ScriptHost {
     bool sdlStarted_ = false;
     bool quit_ = false;
     bool dirty_ = true;
+    bool keepsPixels_ = false;
     uint64_t lastFingerprint_ = 0;
     int presented_ = 0;
     std::vector<float> offline_;

@@ -39,8 +39,15 @@ class SdlRenderer {
     void build(Engine& e, const Letterbox& lb);
     // Same picture as the last frame drawn? (then presenting again can be skipped)
     uint64_t fingerprint() const { return fingerprint_; }
-    // Clears the target and draws the built frame; the caller presents.
-    void draw();
+    // Draws the built frame; the caller presents. `partial` allows redrawing only the part that
+    // changed since the last draw, for targets that keep their pixels between frames.
+    void draw(bool partial = false);
+
+    // Windows keep a picture of the unchanged back part of the last frame and draw only what
+    // follows it (a bobbing button over a still backdrop costs the button, not the backdrop).
+    void setCaching(bool on) { caching_ = on; }
+    // How many leading pieces the last draw took from the cache.
+    int cachedPieces() const { return lastFrom_; }
 
     TextureCache& textures() { return *textures_; }
     TextCache& text() { return *text_; }
@@ -60,6 +67,7 @@ class SdlRenderer {
 
     void drawObject(GameObject* o, const Space& s, float alpha, bool canvasPass);
     void drawImage(GameObject* o, const Image& img, float alpha);
+    void layOutImage(GameObject* o, const Image& img, float alpha);
     void drawText(GameObject* o, const Text& t, float alpha);
     void drawSprite(const SpriteRenderer& r, const Space& s, float alpha);
     void drawLine(const LineRenderer& r, const Space& s, float alpha);
@@ -76,6 +84,29 @@ class SdlRenderer {
     Letterbox lb_;
     uint64_t fingerprint_ = 0;
     std::unordered_map<const GameObject*, float> alpha_;
+    struct ImageKey {
+        float v[34];
+        const void* sprite;
+        int shape, flags;
+        bool operator==(const ImageKey& o) const;
+    };
+    struct LaidOut {
+        ImageKey key;
+        DrawList::Recording pieces;
+        uint64_t frame = 0;
+    };
+    std::unordered_map<const Image*, LaidOut> laidOut_;
+    uint64_t frame_ = 0;
+
+    void clearTo(SDL_Renderer* r);
+    void dropCache();
+    bool caching_ = false;
+    SDL_Texture* cache_ = nullptr;
+    int cacheW_ = 0, cacheH_ = 0;
+    std::vector<uint64_t> cachedHashes_, prevHashes_;
+    int growFrames_ = 0;
+    std::vector<SDL_FRect> prevBounds_;
+    int lastFrom_ = 0;
 };
 
 }  // namespace pipoca::platform

@@ -17,6 +17,24 @@ float dot(Vec2 a, Vec2 b) {
 float cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
+// cos and sin of n steps around the circle, worked out once per n (shapes are redrawn every
+// frame with the same few segment counts).
+const std::vector<Vec2>& unitCircle(int n) {
+    static std::vector<std::vector<Vec2>> tables(512);
+    if (n <= 0 || n >= static_cast<int>(tables.size())) {
+        static std::vector<Vec2> tmp;
+        tmp.clear();
+        for (int i = 0; i < n; ++i)
+            tmp.push_back({std::cos(2 * kPi * i / n), std::sin(2 * kPi * i / n)});
+        return tmp;
+    }
+    auto& t = tables[n];
+    if (t.empty())
+        for (int i = 0; i < n; ++i)
+            t.push_back({std::cos(2 * kPi * i / n), std::sin(2 * kPi * i / n)});
+    return t;
+}
+
 SDL_Color transparent(SDL_Color c) {
     return {c.r, c.g, c.b, 0};
 }
@@ -79,15 +97,17 @@ std::vector<Vec2> roundedRectOutline(Rect r, float radius, int seg) {
     float rad = std::clamp(radius, 0.f, std::min(r.w, r.h) / 2);
     if (rad <= 0 || seg < 1) return rectOutline(r);
     std::vector<Vec2> out;
+    out.reserve(static_cast<size_t>(4 * (seg + 1)));
     const Vec2 centres[4] = {{r.x + r.w - rad, r.y + rad},
                              {r.x + r.w - rad, r.y + r.h - rad},
                              {r.x + rad, r.y + r.h - rad},
                              {r.x + rad, r.y + rad}};
-    const float starts[4] = {-90, 0, 90, 180};
+    // Quarter turns of a circle of 4 * seg steps, starting at -90 degrees.
+    const std::vector<Vec2>& u = unitCircle(4 * seg);
     for (int c = 0; c < 4; ++c) {
         for (int i = 0; i <= seg; ++i) {
-            float a = (starts[c] + 90.f * i / seg) * kPi / 180.f;
-            out.push_back({centres[c].x + std::cos(a) * rad, centres[c].y + std::sin(a) * rad});
+            Vec2 d = u[(3 * seg + c * seg + i) % (4 * seg)];
+            out.push_back({centres[c].x + d.x * rad, centres[c].y + d.y * rad});
         }
     }
     return out;
@@ -95,11 +115,9 @@ std::vector<Vec2> roundedRectOutline(Rect r, float radius, int seg) {
 
 std::vector<Vec2> ellipseOutline(Rect r, int segments) {
     std::vector<Vec2> out;
+    out.reserve(static_cast<size_t>(std::max(segments, 0)));
     Vec2 c = r.center();
-    for (int i = 0; i < segments; ++i) {
-        float a = 2 * kPi * i / segments;
-        out.push_back({c.x + std::cos(a) * r.w / 2, c.y + std::sin(a) * r.h / 2});
-    }
+    for (Vec2 d : unitCircle(segments)) out.push_back({c.x + d.x * r.w / 2, c.y + d.y * r.h / 2});
     return out;
 }
 

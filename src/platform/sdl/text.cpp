@@ -143,12 +143,12 @@ TTF_Font* TextCache::font(FontFace face, int px, int outline) {
 const TextLayers* TextCache::get(const std::string& text, FontFace face, int px, int outlinePx,
                                  int wrapPx, TextAlign align) {
     if (text.empty() || px <= 0 || !fontsOk_) return nullptr;
-    std::string key = text;
-    key += '\x1f';
-    for (int v : {static_cast<int>(face), px, outlinePx, wrapPx, static_cast<int>(align)}) {
-        key += std::to_string(v);
-        key += ',';
-    }
+    // Looked up for every label of every frame: raw bytes, no number formatting.
+    std::string key;
+    key.reserve(text.size() + 20);
+    const int params[] = {static_cast<int>(face), px, outlinePx, wrapPx, static_cast<int>(align)};
+    key.append(reinterpret_cast<const char*>(params), sizeof params);
+    key += text;
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         Entry e;

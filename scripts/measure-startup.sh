@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Measures the game in a real window on a virtual X display (Xvfb):
+#   - time from process start to the first presented frame (median of the runs; goal < 200 ms)
+#   - CPU use of the process, in % of one core, over IDLE seconds while the menu sits untouched,
+#     from SETTLE seconds after the first frame (median; goal < 5 %); and, for comparison,
+#     over the splash's first 2 s, which animates all the time
+#   - peak resident memory (largest of the runs; goal < 150 MB)
+#   scripts/measure-startup.sh [--bin PATH] [--runs N] [--idle SECONDS] [--settle SECONDS]
+#                              [-- game options]
+# Measure an optimised build without sanitizers (build/release/pipoca by default).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bin=build/release/pipoca
+runs=5
+idle=10
+settle=4
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --bin) bin=$2; shift 2 ;;
+    --runs) runs=$2; shift 2 ;;
+    --idle) idle=$2; shift 2 ;;
+    --settle) settle=$2; shift 2 ;;
+    --) shift; break ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
+  esac
+done
+for tool in Xvfb xdpyinfo; do
+  command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb x11-utils)" >&2; exit 1; }
+done
+[ -x "$bin" ] || { echo "no game binary at $bin (build it first)" >&2; exit 1; }
+
+disp=90
+while [ -e "/tmp/.X11-unix/X$disp" ] || [ -e "/tmp/.X$disp-lock" ]; do disp=$((disp + 1)); done
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb ":$disp" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 1 100); do
+  DISPLAY=":$disp" xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.05
+done
+
+ticks=$(getconf CLK_TCK)
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+starts=()
+cpus=()
+splashes=()
+peak_kb=0
+renderer=""
+for i in $(seq 1 "$runs"); do
+  rm -rf "$work/data" && mkdir -p "$work/data"
+  log="$work/run$i.log"
+  PIPOCA_T0_NS=$(date +%s%N) PIPOCA_REPORT_FIRST_FRAME=1 DISPLAY=":$disp" SDL_AUDIODRIVER=dummy \
+    "$bin" --data-dir "$work/data" "$@" >"$log" 2>&1 &
+  game_pid=$!
+  ms=""
+  for _ in $(seq 1 200); do
+    line=$(grep -m1 "first frame presented after" "$log" || true)
+    if [ -n "$line" ]; then
+      ms=$(sed -E 's/.*after ([0-9]+) ms.*/\1/' <<<"$line")
+      renderer=$(sed -E 's/.*\(renderer ([^)]*)\).*/\1/' <<<"$line")
+      break
+    fi
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.01
+  done
+  if [ -z "$ms" ]; then
+    echo "run $i: no first frame; the game said:" >&2
+    cat "$log" >&2
+    exit 1
+  fi
+  s0=$(cpu_ticks "$game_pid")
+  sleep 2
+  s1=$(cpu_ticks "$game_pid")
+  sleep "$(awk -v s="$settle" 'BEGIN {print (s > 2 ? s - 2 : 0)}')"
+  c0=$(cpu_ticks "$game_pid")
+  sleep "$idle"
+  c1=$(cpu_ticks "$game_pid")
+  hwm=$(awk '/VmHWM/ {print $2}' "/proc/$game_pid/status")
+  kill "$game_pid"
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=""
+  cpu=$(awk -v a="$c0" -v b="$c1" -v t="$ticks" -v s="$idle" 'BEGIN {printf "%.1f", (b - a) * 100 / t / s}')
+  splash=$(awk -v a="$s0" -v b="$s1" -v t="$ticks" 'BEGIN {printf "%.1f", (b - a) * 100 / t / 2}')
+  starts+=("$ms")
+  cpus+=("$cpu")
+  splashes+=("$splash")
+  [ "$hwm" -gt "$peak_kb" ] && peak_kb=$hwm
+  echo "run $i: first frame after $ms ms, menu idle CPU $cpu %, splash CPU $splash %, peak RSS $((hwm / 1024)) MB"
+done
+
+median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
+echo "renderer: $renderer"
+echo "first frame presented (median of $runs): $(median "${starts[@]}") ms   (goal < 200)"
+echo "menu idle CPU over ${idle} s (median of $runs): $(median "${cpus[@]}") % of one core   (goal < 5)"
+echo "splash CPU over its first 2 s (median of $runs): $(median "${splashes[@]}") % of one core"
+echo "peak resident memory (largest): $((peak_kb / 1024)) MB   (goal < 150)"

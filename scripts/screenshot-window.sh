@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Opens the game in a real window on a virtual X display and grabs the screen, for looking at.
+#   scripts/screenshot-window.sh [--bin PATH] [--out FILE.png] [--after SECONDS] [--screen WxH] [-- game options]
+# Defaults: build/release/pipoca, window.png, 2 s, a 1280x720 screen; the game fills it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bin=build/release/pipoca
+out=window.png
+after=2
+screen=1280x720
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --bin) bin=$2; shift 2 ;;
+    --out) out=$2; shift 2 ;;
+    --after) after=$2; shift 2 ;;
+    --screen) screen=$2; shift 2 ;;
+    --) shift; break ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
+  esac
+done
+for tool in Xvfb import xdpyinfo; do
+  command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb imagemagick x11-utils)" >&2; exit 1; }
+done
+[ -x "$bin" ] || { echo "no game binary at $bin (build it first)" >&2; exit 1; }
+
+# A display number nobody uses.
+disp=90
+while [ -e "/tmp/.X11-unix/X$disp" ] || [ -e "/tmp/.X$disp-lock" ]; do disp=$((disp + 1)); done
+
+data=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$data"
+}
+trap cleanup EXIT
+
+Xvfb ":$disp" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 1 100); do
+  DISPLAY=":$disp" xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.05
+done
+
+w=${screen%x*}
+h=${screen#*x}
+DISPLAY=":$disp" SDL_AUDIODRIVER=dummy "$bin" --window "${w}x${h}" --data-dir "$data" "$@" &
+game_pid=$!
+sleep "$after"
+kill -0 "$game_pid" 2>/dev/null || { echo "the game exited early" >&2; exit 1; }
+DISPLAY=":$disp" import -window root "$out"
+echo "wrote $out"
