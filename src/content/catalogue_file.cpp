@@ -1,5 +1,7 @@
 #include "content/catalogue_file.h"
 
+#include <map>
+
 #include "platform/assets.h"
 #include "platform/audio_clip.h"
 #include "platform/log.h"
@@ -9,6 +11,40 @@ namespace pipoca::game {
 using nlohmann::json;
 using platform::Assets;
 using platform::Log;
+
+const CatalogueFile& CatalogueFile::forClass(const std::string& cls) {
+    struct Cache {
+        std::string root;
+        json manifest;
+        std::map<std::string, CatalogueFile> files;
+    };
+    static Cache cache;
+    if (cache.root != Assets::root() || cache.manifest.is_null()) {
+        cache = Cache{};
+        cache.root = Assets::root();
+        std::string text;
+        json parsed;
+        if (Assets::readText("catalogue/manifest.json", text))
+            parsed = json::parse(text, nullptr, false);
+        if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains("catalogues")) {
+            if (!text.empty()) Log::error("catalogue/manifest.json: not a catalogue manifest");
+            parsed = json::object({{"catalogues", json::object()}});
+        }
+        cache.manifest = std::move(parsed);
+    }
+    std::string file;
+    const json& classes = cache.manifest["catalogues"];
+    auto it = classes.find(cls);
+    if (it != classes.end() && it->is_string())
+        file = it->get<std::string>();
+    else
+        Log::error("catalogue/manifest.json: no catalogue for " + cls);
+    auto found = cache.files.find(file);
+    if (found != cache.files.end()) return found->second;
+    CatalogueFile& f = cache.files[file];
+    if (!file.empty()) f.load(file);
+    return f;
+}
 
 bool CatalogueFile::load(const std::string& relative) {
     file_ = relative;

@@ -20,6 +20,10 @@ namespace pipoca::game {
 
 class CatalogueFile {
   public:
+    // The file that catalogue/manifest.json names for a component class, read once per asset
+    // root and kept. An unknown class gives one error line and an empty catalogue.
+    static const CatalogueFile& forClass(const std::string& cls);
+
     // False (with one error line) if the file is missing or not a catalogue.
     bool load(const std::string& relative);
     bool loaded() const { return loaded_; }

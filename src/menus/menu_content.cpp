@@ -26,9 +26,8 @@ void pad(SpriteList& v, size_t n) {
 
 MenuContent MenuContent::load() {
     MenuContent c;
-    CatalogueFile f;
-    f.load("catalogue/menu.json");
     const std::string button = "MenuButtonScript";
+    const CatalogueFile& f = CatalogueFile::forClass(button);
     c.menuButtonSprites = f.pictures(button, "menuButtonSprites");
     c.buttonNames = f.texts(button, "buttonNames");
     c.buttonNames_por = f.texts(button, "buttonNames_por");
@@ -62,8 +61,7 @@ MenuContent MenuContent::load() {
 
 ActivityThumbs ActivityThumbs::load() {
     ActivityThumbs t;
-    CatalogueFile f;
-    f.load("catalogue/activities.json");
+    const CatalogueFile& f = CatalogueFile::forClass("ActivitySelectionSceneScript");
     const std::string cls = "ActivitySelectionSceneScript";
     struct Field {
         SpriteList* list;

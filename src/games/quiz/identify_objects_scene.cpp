@@ -205,9 +205,8 @@ void buildIdentifyObjectsScene(platform::Scene& s) {
     loadGameData(*data,
                  GameDataScript::introSlot(app.currentSceneType, app.currentSubActivityType));
 
-    CatalogueFile voices;
-    voices.load("catalogue/scene_voices.json");
     const char* cls = "IdentifyObjectsGameManager";
+    const CatalogueFile& voices = CatalogueFile::forClass(cls);
     auto voice = [&](const std::string& field) {
         return voices.clip(cls, isPortuguese() ? field + "_Por" : field);
     };
