@@ -4,7 +4,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +22,7 @@
 #include "platform/wav.h"
 
 #ifdef __EMSCRIPTEN__
-#include <emscripten.h>
+#include "platform/web/browser_loop.h"
 #endif
 
 using namespace pipoca::platform;
@@ -141,22 +140,6 @@ int64_t nowNs() {
     return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-#ifdef __EMSCRIPTEN__
-// One animation frame of the page. A page cannot close itself, so the game's quit is ignored.
-void browserFrame(void* arg) {
-    constexpr double kMaxFrameSeconds = 1.0 / 15.0;
-    static double last = 0;
-    auto* backend = static_cast<SdlBackend*>(arg);
-    double now = emscripten_get_now() / 1000.0;
-    float dt = last == 0 ? backend->stepSeconds()
-                         : static_cast<float>(std::min(now - last, kMaxFrameSeconds));
-    last = now;
-    backend->pumpEvents();
-    backend->engine().tick(dt);
-    backend->presentFrame(false);
-}
-#endif
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -223,8 +206,7 @@ int main(int argc, char** argv) {
         rc = runScriptFile(backend, args.script, args.shots);
     else
 #ifdef __EMSCRIPTEN__
-        // Frames come from the browser; main's locals live on, as the call never returns.
-        emscripten_set_main_loop_arg(browserFrame, &backend, 0, 1);
+        web::runMainLoop(backend);  // the browser's frames from here on; never returns
 #else
         backend.run();
 #endif

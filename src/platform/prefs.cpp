@@ -13,6 +13,10 @@
 
 #include "platform/log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace pipoca::platform {
 namespace {
 
@@ -357,6 +361,12 @@ bool Prefs::save() {
         ::close(dfd);
     }
     saveFailing_ = false;
+#ifdef __EMSCRIPTEN__
+    // In the browser the folder lives in memory over IndexedDB: copy the new file there.
+    EM_ASM({
+        if (Module.pipocaStoreData) Module.pipocaStoreData();
+    });
+#endif
     return true;
 }
 

@@ -1,0 +1,82 @@
+# The game as a browser page: build/web/pipoca.{html,js,wasm,data}.
+# Included from the top-level CMakeLists.txt when the toolchain is emscripten, after the engine
+# and game libraries and the asset targets are defined; web_deps.cmake comes first.
+
+set(PIPOCA_SRC ${CMAKE_SOURCE_DIR}/src)
+
+# The SDL backend, and the browser's frame loop around it.
+file(GLOB PIPOCA_SDL_SRC CONFIGURE_DEPENDS
+  ${PIPOCA_SRC}/platform/sdl/*.cpp ${PIPOCA_SRC}/platform/web/*.cpp)
+add_library(pipoca_sdl STATIC ${PIPOCA_SDL_SRC} ${PIPOCA_SRC}/platform/empty.cpp)
+target_link_libraries(pipoca_sdl PUBLIC pipoca_platform pipoca_web_sdl)
+target_compile_options(pipoca_sdl PRIVATE ${PIPOCA_WARNINGS})
+
+add_executable(pipoca ${PIPOCA_SRC}/main.cpp)
+target_link_libraries(pipoca PRIVATE pipoca_game pipoca_sdl)
+target_compile_options(pipoca PRIVATE ${PIPOCA_WARNINGS})
+# The data folder kept in IndexedDB, loaded before main runs.
+set(PIPOCA_WEB_PRE_JS ${PIPOCA_SRC}/platform/web/data_folder.js)
+target_link_options(pipoca PRIVATE -lidbfs.js "SHELL:--pre-js ${PIPOCA_WEB_PRE_JS}"
+  # The page's tests ask where objects are drawn (pipoca_object_centre).
+  -sEXPORTED_RUNTIME_METHODS=ccall)
+set_property(TARGET pipoca APPEND PROPERTY LINK_DEPENDS ${PIPOCA_WEB_PRE_JS})
+
+# Fonts go where the desktop finds them, so the text code needs no browser case. Colour emoji
+# are cut down to the ones the game writes as text: the whole font is 10 MB gzipped.
+set(PIPOCA_WEB_FONT_DIR /usr/share/fonts)
+set(PIPOCA_WEB_TEXT_FONTS
+  truetype/quicksand/Quicksand-Regular.ttf
+  truetype/quicksand/Quicksand-Bold.ttf
+  opentype/comic-neue/ComicNeue-Bold.otf)
+set(PIPOCA_WEB_EMOJI_FONT truetype/noto/NotoColorEmoji.ttf)
+set(PIPOCA_WEB_EMOJI_OUT ${CMAKE_BINARY_DIR}/web-fonts/NotoColorEmoji.ttf)
+
+set(PIPOCA_WEB_PRELOAD "${PIPOCA_ASSET_OUT}@/assets")
+set(text_font_paths)
+foreach(font IN LISTS PIPOCA_WEB_TEXT_FONTS)
+  if(NOT EXISTS ${PIPOCA_WEB_FONT_DIR}/${font})
+    message(FATAL_ERROR "${PIPOCA_WEB_FONT_DIR}/${font} is missing: run scripts/install-deps.sh")
+  endif()
+  list(APPEND text_font_paths ${PIPOCA_WEB_FONT_DIR}/${font})
+  list(APPEND PIPOCA_WEB_PRELOAD "${PIPOCA_WEB_FONT_DIR}/${font}@${PIPOCA_WEB_FONT_DIR}/${font}")
+endforeach()
+list(APPEND PIPOCA_WEB_PRELOAD "${PIPOCA_WEB_EMOJI_OUT}@${PIPOCA_WEB_FONT_DIR}/${PIPOCA_WEB_EMOJI_FONT}")
+
+# Emoji in the code's strings and in the catalogues the game reads; the catalogues are written
+# by the picture tool, so this runs after it.
+file(GLOB_RECURSE PIPOCA_WEB_EMOJI_SOURCES CONFIGURE_DEPENDS
+  ${PIPOCA_SRC}/*.cpp ${PIPOCA_SRC}/*.h)
+set(emoji_after)
+if(DEFINED PIPOCA_PICTURE_STAMP)
+  list(APPEND emoji_after ${PIPOCA_PICTURE_STAMP})
+endif()
+add_custom_command(
+  OUTPUT ${PIPOCA_WEB_EMOJI_OUT}
+  COMMAND /usr/bin/python3 ${PIPOCA_WEB_DIR}/emoji_subset.py
+    --font ${PIPOCA_WEB_FONT_DIR}/${PIPOCA_WEB_EMOJI_FONT}
+    --text-fonts ${text_font_paths}
+    --scan ${PIPOCA_SRC} ${PIPOCA_ASSET_OUT}
+    --out ${PIPOCA_WEB_EMOJI_OUT}
+  DEPENDS ${PIPOCA_WEB_DIR}/emoji_subset.py ${PIPOCA_WEB_EMOJI_SOURCES} ${emoji_after}
+    ${PIPOCA_WEB_FONT_DIR}/${PIPOCA_WEB_EMOJI_FONT}
+  COMMENT "Cutting the colour emoji font down to the emoji the game writes"
+  VERBATIM)
+add_custom_target(pipoca_web_emoji DEPENDS ${PIPOCA_WEB_EMOJI_OUT})
+if(TARGET pipoca_assets)
+  add_dependencies(pipoca_web_emoji pipoca_assets)
+endif()
+add_dependencies(pipoca pipoca_web_emoji)
+
+pipoca_web_page(pipoca PRELOAD ${PIPOCA_WEB_PRELOAD})
+# Review sheets and build stamps are not for the player.
+target_link_options(pipoca PRIVATE "SHELL:--exclude-file */contact/*" "SHELL:--exclude-file */.stamp")
+set_property(TARGET pipoca APPEND PROPERTY LINK_DEPENDS ${PIPOCA_WEB_EMOJI_OUT} ${text_font_paths})
+if(TARGET pipoca_assets)
+  add_dependencies(pipoca pipoca_assets)
+  # Repack when the generated pictures, voices, sounds or tracing data change.
+  foreach(stamp PIPOCA_PICTURE_STAMP PIPOCA_VOICE_STAMP PIPOCA_TRACING_STAMP PIPOCA_SOUND_OUTPUTS)
+    if(DEFINED ${stamp})
+      set_property(TARGET pipoca APPEND PROPERTY LINK_DEPENDS ${${stamp}})
+    endif()
+  endforeach()
+endif()

@@ -1,0 +1,19 @@
+#pragma once
+// The browser page's frame loop: the backend's frame runs from the browser's animation frames,
+// with the real frame time (clamped as in a window). Browser build only.
+
+namespace pipoca::platform {
+
+class SdlBackend;
+
+namespace web {
+
+// Hands the frames to the browser and does not return to the caller: the caller's locals stay
+// alive, as its stack frame is never unwound. The game's quit is ignored, since a page cannot
+// close itself. While it runs, the page (its tests) can ask where an object is drawn:
+//   Module.ccall('pipoca_object_centre', 'string', ['string'], [name])
+// gives "x y" in CSS pixels of the canvas, or "" when no active object has that name.
+void runMainLoop(SdlBackend& backend);
+
+}  // namespace web
+}  // namespace pipoca::platform

@@ -1,0 +1,43 @@
+// The browser page's data folder (progress, settings.ini): emscripten's file system keeps
+// files in memory only, so the folder is mounted on IndexedDB. Loading it is asynchronous;
+// main, and with it the engine, waits for it as a run dependency. Prefs calls
+// Module.pipocaStoreData() after each save to copy the folder back.
+// Linked with --pre-js; needs -lidbfs.js.
+
+Module['preRun'] = [].concat(Module['preRun'] || []);
+Module['preRun'].push(function () {
+  var root = '/data';
+  // The game's usual rule then puts its files in /data/pipoca.
+  ENV['XDG_DATA_HOME'] = root;
+  FS.mkdir(root);
+  FS.mount(IDBFS, {}, root);
+  addRunDependency('pipoca-data');
+  FS.syncfs(true, function (err) {
+    if (err) console.error('Saved progress could not be read from this browser (' + err + '); starting afresh');
+    removeRunDependency('pipoca-data');
+  });
+});
+
+// One copy at a time; a save during a copy asks for one more after it.
+Module['pipocaStoreData'] = (function () {
+  var busy = false, again = false, warned = false;
+  function run() {
+    busy = true;
+    FS.syncfs(false, function (err) {
+      if (err && !warned) {
+        warned = true;
+        console.error('Progress could not be kept in this browser (' + err + ')');
+      }
+      if (again) {
+        again = false;
+        run();
+      } else {
+        busy = false;
+      }
+    });
+  }
+  return function () {
+    if (busy) again = true;
+    else run();
+  };
+})();
