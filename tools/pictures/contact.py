@@ -85,9 +85,16 @@ def write_sheets(source, jobs, out_dir, nproc):
         if cells:
             work.append((out_dir, group, cells))
     keep = {g + ".png" for _, g, _ in work}
-    for n in os.listdir(os.path.join(out_dir, "contact")):
-        if n.endswith(".png") and n not in keep:
-            os.remove(os.path.join(out_dir, "contact", n))
+    # Only sheets this tool wrote last time are ours to retire: other tools share the folder.
+    owned = os.path.join(out_dir, "contact", ".pictures-sheets")
+    if os.path.exists(owned):
+        with open(owned) as f:
+            for n in f.read().split():
+                p = os.path.join(out_dir, "contact", n)
+                if n not in keep and os.path.exists(p):
+                    os.remove(p)
+    with open(owned, "w") as f:
+        f.write("\n".join(sorted(keep)) + "\n")
     if nproc > 1:
         with multiprocessing.Pool(min(nproc, len(work))) as pool:
             return pool.map(_sheet, work)
