@@ -208,7 +208,7 @@ def draw_text(spec, w, h):
     """Letters and numbers: bright fill, dark outline, soft shadow.
 
     Each character takes its own palette colour (by letter or digit value, or
-    the spec's "color"), so "12" drawn here looks like the digits 1 and 2 put
+    the picture's "color"), so "12" drawn here looks like the digits 1 and 2 put
     side by side, as the games compose two-digit numbers.
     """
     text = spec["text"]
