@@ -33,7 +33,9 @@ export function serve(root, port = 0) {
     try {
       body = await readFile(file);
     } catch {
-      res.writeHead(404).end('not found');
+      // The game's build folder has no index page: the bare address opens the game.
+      if (path === '/') res.writeHead(302, { Location: '/pipoca.html' }).end();
+      else res.writeHead(404).end('not found');
       return;
     }
     const headers = { 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-store' };

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the browser version into build/web: pipoca.html with its .js, .wasm and .data (the
+# generated pictures, voices, sounds and fonts), static files for any web host.
+#   scripts/web/build-web.sh
+# Installs what is missing (the desktop's content tools, fonttools, emscripten); the first run
+# also builds SDL2 and its libraries for the browser from Debian's sources (about 4 minutes,
+# cached in ~/.cache/pipoca/web-deps). Serve the result with scripts/web/serve-web.sh.
+set -euo pipefail
+REPO="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+cd "$REPO"
+bash scripts/install-deps.sh
+if ! dpkg-query -W -f='${Status}' python3-fonttools 2>/dev/null | grep -q "install ok installed"; then
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get install -y -qq --no-install-recommends python3-fonttools
+fi
+cmake --preset web > /dev/null
+cmake --build --preset web
+echo "build-web: $(du -ch build/web/pipoca.{html,js,wasm,data} | tail -n1 | cut -f1) in $REPO/build/web/"

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the browser version and plays it in Debian's Chromium (scripts/web/e2e/game.test.mjs):
+# the splash, the menu, a category, the canvas following the page, a language kept across a
+# reload. Screenshots and the measured sizes, times and memory go to build/web/shots/.
+#   scripts/web/test-web.sh
+# Installs chromium with apt and playwright-core with npm when they are missing.
+set -euo pipefail
+HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+bash "$HERE/build-web.sh"
+if ! dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q "install ok installed"; then
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends chromium
+fi
+cd "$HERE/e2e"
+[ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund
+node --test game.test.mjs
