@@ -21,66 +21,9 @@
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
+#include "support/game_fixture.h"
 
 namespace pipoca::game::testing {
-
-inline void resetAppState() {
-    GameManagerScript::resetForTests();
-    LanguageData::resetForTests();
-    SoundManager::resetForTests();
-}
-
-class TempDir {
-  public:
-    TempDir() {
-        char tmpl[] = "/tmp/pipoca-app-XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~TempDir() { std::filesystem::remove_all(path); }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string path;
-};
-
-// Log lines with the game time at which they were written.
-class TimedLog {
-  public:
-    struct Line {
-        platform::LogLevel level;
-        std::string text;
-        double time;
-    };
-    TimedLog() {
-        id_ = platform::Log::addSink([this](const platform::LogLine& l) {
-            auto* e = platform::Engine::current();
-            lines.push_back({l.level, l.text, e ? e->time() : -1.0});
-        });
-    }
-    ~TimedLog() { platform::Log::removeSink(id_); }
-    TimedLog(const TimedLog&) = delete;
-    TimedLog& operator=(const TimedLog&) = delete;
-
-    // Index of the first line equal to text at or after `from`; -1 if none.
-    int find(const std::string& text, int from = 0) const {
-        for (int i = from; i < static_cast<int>(lines.size()); ++i)
-            if (lines[i].text == text) return i;
-        return -1;
-    }
-    int count(const std::string& text) const {
-        int n = 0;
-        for (auto& l : lines) n += l.text == text;
-        return n;
-    }
-    int errors() const {
-        int n = 0;
-        for (auto& l : lines) n += l.level == platform::LogLevel::Error;
-        return n;
-    }
-    std::vector<Line> lines;
-
-  private:
-    int id_;
-};
 
 // A mono clip of constant level, so the captured mix shows exactly when it sounds.
 inline std::shared_ptr<platform::AudioClip> toneClip(float seconds, const std::string& name,

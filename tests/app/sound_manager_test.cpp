@@ -239,12 +239,12 @@ TEST_F(SoundManagerTest, MusicStartsOnceAndLaterCallsChangeNothing) {
 TEST_F(SoundManagerTest, AMissingClipWritesOneErrorAndPlaysNothing) {
     TimedLog log;
     SoundManager::PlaySFX(nullptr, false);
-    EXPECT_EQ(log.errors(), 1);
+    EXPECT_EQ(log.errorCount(), 1);
     SoundManager::PlayDelayedSFX(nullptr, 1, true);
     SoundManager::PlaySFXRandomized(nullptr);
     SoundManager::PlaySFXFixedDuration(nullptr, 1, 1);
     SoundManager::PlayBGM(nullptr);
-    EXPECT_EQ(log.errors(), 5);
+    EXPECT_EQ(log.errorCount(), 5);
     backend().runSeconds(1.5);
     EXPECT_EQ(engine().mixer().playingCount(), 0);
     // A later real clip still starts the music.

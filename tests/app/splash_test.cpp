@@ -184,10 +184,10 @@ TEST_F(FaderTest, WithoutAGroupItComplainsOnceAndStillCompletes) {
     TimedLog log;
     auto* f = build(cfg().onAwakeOn().noGroup());
     EXPECT_EQ(log.count("[warning] CanvasFadeScript: please add a Canvas Group to the Canvas"), 1);
-    EXPECT_EQ(log.errors(), 1);
+    EXPECT_EQ(log.errorCount(), 1);
     runUntilDone(f);
     EXPECT_EQ(completions_, 1);
-    EXPECT_EQ(log.errors(), 1);
+    EXPECT_EQ(log.errorCount(), 1);
 }
 
 TEST_F(FaderTest, ASecondFadeContinuesFromWhereTheFirstStopped) {

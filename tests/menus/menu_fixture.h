@@ -26,20 +26,9 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "support/game_fixture.h"
 
 namespace pipoca::game::testing {
-
-class TempDir {
-  public:
-    TempDir() {
-        char tmpl[] = "/tmp/pipoca-menus-XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~TempDir() { std::filesystem::remove_all(path); }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string path;
-};
 
 // Counts the clicks that could be heard: new effect sources playing the click clip at a
 // volume above zero. Checked after every frame, so a click removed soon after still counts.
@@ -75,11 +64,6 @@ class ClickEar {
 
 class MenuTest : public ::testing::Test {
   protected:
-    static void resetAppState() {
-        GameManagerScript::resetForTests();
-        LanguageData::resetForTests();
-        SoundManager::resetForTests();
-    }
     void SetUp() override {
         resetAppState();
         platform::Assets::setRoot(PIPOCA_ASSET_DIR);

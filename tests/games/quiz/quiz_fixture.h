@@ -23,53 +23,11 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 #include "platform/mixer.h"
+#include "support/game_fixture.h"
 
 namespace pipoca::game::testing {
 
-struct TimedLine {
-    std::string text;
-    double time;
-    bool error;
-};
-
-class TimedLogRecorder {
-  public:
-    TimedLogRecorder() {
-        id_ = platform::Log::addSink([this](const platform::LogLine& l) {
-            auto* e = platform::Engine::current();
-            lines.push_back({l.text, e ? e->time() : -1.0, l.level == platform::LogLevel::Error});
-        });
-    }
-    ~TimedLogRecorder() { platform::Log::removeSink(id_); }
-    TimedLogRecorder(const TimedLogRecorder&) = delete;
-    TimedLogRecorder& operator=(const TimedLogRecorder&) = delete;
-
-    int find(const std::string& text, int from = 0) const {
-        for (int i = from; i < static_cast<int>(lines.size()); ++i)
-            if (lines[i].text == text) return i;
-        return -1;
-    }
-    int count(const std::string& text) const {
-        int n = 0;
-        for (auto& l : lines) n += l.text == text;
-        return n;
-    }
-    int countPrefix(const std::string& prefix) const {
-        int n = 0;
-        for (auto& l : lines) n += l.text.rfind(prefix, 0) == 0;
-        return n;
-    }
-    std::vector<std::string> errors() const {
-        std::vector<std::string> out;
-        for (auto& l : lines)
-            if (l.error) out.push_back(l.text);
-        return out;
-    }
-    std::vector<TimedLine> lines;
-
-  private:
-    int id_;
-};
+using TimedLogRecorder = TimedLog;
 
 // One sound as the mixer will play it.
 struct HeardSound {
@@ -83,16 +41,12 @@ struct HeardSound {
 class QuizTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        GameManagerScript::resetForTests();
-        LanguageData::resetForTests();
-        SoundManager::resetForTests();
+        resetAppState();
         platform::Assets::setRoot(PIPOCA_ASSET_DIR);
     }
     void TearDown() override {
         backend_.reset();
-        GameManagerScript::resetForTests();
-        LanguageData::resetForTests();
-        SoundManager::resetForTests();
+        resetAppState();
     }
 
     platform::HeadlessBackend& launch(uint64_t seed = 20240611) {
@@ -100,9 +54,7 @@ class QuizTest : public ::testing::Test {
         o.seed = seed;
         o.captureAudio = false;
         backend_.reset();  // one engine at a time
-        GameManagerScript::resetForTests();
-        LanguageData::resetForTests();
-        SoundManager::resetForTests();
+        resetAppState();
         heard.clear();
         scenes.clear();
         log.lines.clear();
