@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the browser version and plays it in Debian's Chromium (scripts/web/e2e/game.test.mjs):
-# the splash, the menu, a category, the canvas following the page, a language kept across a
-# reload. Screenshots and the measured sizes, times and memory go to build/web/shots/.
+# Builds the browser version, tests the emoji font cutter, and plays the page in Debian's
+# Chromium (scripts/web/e2e/game.test.mjs): the splash, the menu, a category, the canvas
+# following the page, a language kept across a reload. Screenshots and the measured sizes,
+# times and memory go to build/web/shots/.
 #   scripts/web/test-web.sh
 # Installs chromium with apt and playwright-core with npm when they are missing.
 set -euo pipefail
@@ -9,6 +10,7 @@ HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 bash "$HERE/build-web.sh"
+/usr/bin/python3 -m unittest discover -s "$HERE" -p 'test_*.py'
 if ! dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q "install ok installed"; then
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -qq

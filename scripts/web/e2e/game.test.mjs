@@ -242,9 +242,11 @@ test('a language picked in the panel is still picked after a reload', async () =
   await shot('game-8-after-reload.png');
 });
 
-test('nothing left the machine and the page raised no error', async () => {
+test('nothing left the machine and neither the page nor the game reported an error', async () => {
   assert.deepEqual(offsite, []);
   assert.deepEqual(errors, []);
+  // The game's own error lines: a font, picture or voice missing from the page's files.
+  assert.deepEqual(lines.filter((l) => l.startsWith('[error]')), []);
   // The first load only: the reload fetched everything again from this no-cache server.
   const sent = [...figures.download.entries()];
   const total = sent.reduce((sum, [, n]) => sum + n, 0);
