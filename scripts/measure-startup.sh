@@ -60,6 +60,7 @@ renderer=""
 for i in $(seq 1 "$runs"); do
   rm -rf "$work/data" && mkdir -p "$work/data"
   log="$work/run$i.log"
+  : >"$log"
   PIPOCA_T0_NS=$(date +%s%N) PIPOCA_REPORT_FIRST_FRAME=1 DISPLAY=":$disp" SDL_AUDIODRIVER=dummy \
     "$bin" --data-dir "$work/data" "$@" >"$log" 2>&1 &
   game_pid=$!

@@ -467,3 +467,31 @@ TEST(SdlBackendStart, NoDisplayIsAClearError) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderTest, OutlineOnlyShapesAndScaleTweensKeepTheirLook) {
+    GameObject* ring = nullptr;
+    show([&](Scene& s, GameObject* c) {
+        Image* r = rect(s, c, {640, 360}, {200, 200}, Color(1, 0, 0, 0), ImageShape::RoundedRect);
+        r->cornerRadius = 30;
+        r->outlineWidth = 10;
+        r->outlineColor = Color(0, 0, 1);
+        ring = r->gameObject();
+    });
+    EXPECT_TRUE(is(640, 360, kWhite, 0));   // an empty middle
+    EXPECT_TRUE(is(640 + 95, 360, kBlue));  // in the band
+    EXPECT_TRUE(is(640 + 110, 360, kWhite));
+    // Growing frame by frame (a pulse): the band moves out with the scale.
+    for (float k : {1.2f, 1.4f, 1.4f}) {
+        ring->setLocalScale({k, k, 1});
+        b->step();
+        redraw();
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(is(640 + 95 * k, 360, kBlue, 40));
+        EXPECT_TRUE(is(640 + 85 * k - 10, 360, kWhite, 20));
+        EXPECT_TRUE(is(640 + 100 * k + 8, 360, kWhite, 20));
+    }
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/log.h"
 #include "platform/mixer.h"
@@ -15,6 +16,7 @@
 namespace pipoca::platform {
 namespace {
 constexpr float kMaxFrameSeconds = 1.0f / 15.0f;
+constexpr double kIdleAfterSeconds = 2.0;
 
 std::string parentDir(const std::string& path) {
     auto slash = path.find_last_of('/');
@@ -116,6 +118,12 @@ SdlBackend::InitResult SdlBackend::init(std::string& error) {
     IMG_Init(IMG_INIT_PNG);
     drawer_ = std::make_unique<SdlRenderer>(renderer_);
     drawer_->setCaching(!options_.headless);
+    SDL_RendererInfo info;
+    // SDL's software renderer says it has vsync, but presenting never waits.
+    vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 &&
+             (info.flags & SDL_RENDERER_PRESENTVSYNC) && rendererName() != "software";
+    idleFps_ = std::atof(engine_->settings().get("idle-fps", "30").c_str());
+    lastInput_ = 0;  // idle until the first touch: the splash needs no more
     // SDL's software renderer draws straight into the window's surface, which keeps the last
     // frame; the others flip buffers whose contents are gone after presenting.
     keepsPixels_ = !options_.headless && rendererName() == "software";
@@ -209,7 +217,7 @@ bool SdlBackend::pumpEvents() {
         }
         if (ev.type == SDL_RENDER_TARGETS_RESET || ev.type == SDL_RENDER_DEVICE_RESET)
             dirty_ = true;
-        input_.handle(ev, engine_->input());
+        if (input_.handle(ev, engine_->input())) lastInput_ = SDL_GetPerformanceCounter();
     }
     return !quit_;
 }
@@ -302,9 +310,15 @@ void SdlBackend::run() {
             fromCache = pieces = 0;
         }
         // Vsync paces us when we present to a real display; otherwise (skipped frames, virtual
-        // displays) sleep out the rest of the frame, waking early for input.
+        // displays) sleep out the rest of the frame, waking early for input. Without vsync the
+        // frames are drawn by the CPU: when nobody has touched the game for a while, its idle
+        // animations (a bobbing hint) run at a gentler rate.
+        double period = options_.step;
+        bool idle = (frameStart - lastInput_) / freq > kIdleAfterSeconds &&
+                    !engine_->input().pointerHeld() && engine_->input().touchCount() == 0;
+        if (!vsync_ && idle && idleFps_ > 0) period = std::max(period, 1.0 / idleFps_);
         double spent = (SDL_GetPerformanceCounter() - frameStart) / freq;
-        int waitMs = static_cast<int>((options_.step - spent) * 1000.0);
+        int waitMs = static_cast<int>((period - spent) * 1000.0);
         if (waitMs > 0) SDL_WaitEventTimeout(nullptr, waitMs);
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The backend a child plays on: an SDL2 window (or, with `headless`, an offscreen software
 // surface), the frame loop, input, the audio device and screenshots. It owns the engine.
-// Windowed: real frame time (clamped), vsync, presenting only frames that changed.
+// Windowed: real frame time (clamped), vsync, presenting only frames that changed; without
+// vsync (software drawing) 30 frames a second until the first touch and from 2 s after the last.
 // Headless: the fixed step as fast as the machine allows, sound mixed offline, drawing only
 // when a shot is asked for.
 
@@ -108,6 +109,9 @@ class SdlBackend : public ScriptHost {
     bool quit_ = false;
     bool dirty_ = true;
     bool keepsPixels_ = false;
+    bool vsync_ = false;
+    double idleFps_ = 30;  // frame rate without vsync after a while without input; 0: full
+    Uint64 lastInput_ = 0;
     uint64_t lastFingerprint_ = 0;
     int presented_ = 0;
     std::vector<float> offline_;

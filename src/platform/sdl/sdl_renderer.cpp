@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <typeinfo>
 
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/render.h"
+#include "platform/sdl/shapes.h"
 #include "platform/sdl/tessellate.h"
 #include "platform/ui.h"
 
@@ -18,11 +20,6 @@ constexpr float kShadowDrop = 7;
 constexpr float kShadowBlur = 18;
 constexpr float kShadowAlpha = 0.22f;
 
-bool underCanvas(const GameObject* o) {
-    for (auto* p = o; p; p = p->parent())
-        if (p->getComponent<Canvas>()) return true;
-    return false;
-}
 bool nearlyZero(float v) {
     return std::fabs(v) < 1e-4f;
 }
@@ -37,10 +34,13 @@ Color mulAlpha(Color c, float a) {
 SdlRenderer::SdlRenderer(SDL_Renderer* r)
     : renderer_(r),
       textures_(std::make_unique<TextureCache>(r)),
-      text_(std::make_unique<TextCache>(*textures_)) {}
+      text_(std::make_unique<TextCache>(*textures_)),
+      shapes_(std::make_unique<ShapeTextures>(r, *textures_)) {}
 
 SdlRenderer::~SdlRenderer() {
     dropCache();
+    laidOut_.clear();
+    shapes_.reset();
     text_.reset();
     textures_.reset();
 }
@@ -53,7 +53,6 @@ Vec2 SdlRenderer::toPx(const Space& s, Vec3 p) const {
 void SdlRenderer::build(Engine& e, const Letterbox& lb) {
     lb_ = lb;
     list_.clear();
-    alpha_.clear();
 
     Space canvas;
     Space world;
@@ -71,70 +70,36 @@ void SdlRenderer::build(Engine& e, const Letterbox& lb) {
          lb_.toPixels({kDesignWidth, kDesignHeight}), lb_.toPixels({0, kDesignHeight})},
         toSdl(bg.withAlpha(1)), 0);
 
-    std::vector<GameObject*> order;
-    collectCanvasOrder(order);
-    std::vector<int> orderOf(order.size(), 0);
-    int current = 0;
-    for (size_t i = 0; i < order.size(); ++i) {
-        GameObject* o = order[i];
-        float a = 1;
-        if (o->parent()) {
-            auto it = alpha_.find(o->parent());
-            a = it != alpha_.end() ? it->second : 1;
-        }
-        if (auto* g = o->getComponent<CanvasGroup>(); g && g->enabled()) a *= g->alpha();
-        alpha_[o] = a;
-        if (auto* c = o->getComponent<Canvas>()) {
-            bool nested = false;
-            for (auto* p = o->parent(); p; p = p->parent())
-                if (p->getComponent<Canvas>()) nested = true;
-            if (!nested) current = c->sortingOrder;
-        }
-        orderOf[i] = current;
-    }
+    // One walk over the objects, in hierarchy order: each outermost canvas collects its
+    // subtree (drawn by sorting order, ties in hierarchy order, as collectCanvasOrder does),
+    // everything outside canvases is a candidate for the world pass.
+    canvases_.clear();
+    world_.clear();
+    auto visitRoots = [&](Scene* scene) {
+        if (!scene) return;
+        for (size_t i = 0; i < scene->roots().size(); ++i) visit(scene->roots()[i], -1, false, 1);
+    };
+    visitRoots(e.activeScene());
+    visitRoots(e.persistentScene());
+    std::stable_sort(canvases_.begin(), canvases_.end(),
+                     [](const CanvasRoot& a, const CanvasRoot& b) { return a.order < b.order; });
     auto canvasPass = [&](bool behind) {
-        for (size_t i = 0; i < order.size(); ++i)
-            if ((orderOf[i] < 0) == behind) drawObject(order[i], canvas, alpha_[order[i]], true);
+        for (const CanvasRoot& c : canvases_)
+            if ((c.order < 0) == behind)
+                for (const Item& it : c.items) drawItem(it, canvas, true);
     };
 
     canvasPass(true);
-
-    // World-space renderers, by sorting order, then hierarchy order.
-    struct WorldItem {
-        int sort;
-        size_t seq;
-        GameObject* o;
-    };
-    std::vector<WorldItem> items;
-    e.forEachObject([&](GameObject* o) {
-        auto sortOf = [&]() -> std::optional<int> {
-            if (auto* r = o->getComponent<SpriteRenderer>(); r && r->isActiveAndEnabled())
-                return r->sortingOrder;
-            if (auto* r = o->getComponent<LineRenderer>(); r && r->isActiveAndEnabled())
-                return r->sortingOrder;
-            if (auto* r = o->getComponent<TrailRenderer>(); r && r->isActiveAndEnabled())
-                return r->sortingOrder;
-            if (auto* r = o->getComponent<ParticleSystem>(); r && r->isActiveAndEnabled())
-                return r->sortingOrder;
-            return std::nullopt;
-        };
-        if (auto s = sortOf(); s && !underCanvas(o)) items.push_back({*s, items.size(), o});
-    });
-    std::stable_sort(items.begin(), items.end(),
-                     [](const WorldItem& a, const WorldItem& b) { return a.sort < b.sort; });
-    for (auto& it : items) {
-        float a = 1;
-        for (auto* p = it.o; p; p = p->parent())
-            if (auto* g = p->getComponent<CanvasGroup>(); g && g->enabled()) a *= g->alpha();
-        drawObject(it.o, world, a, false);
-    }
-
+    std::stable_sort(world_.begin(), world_.end(),
+                     [](const Item& a, const Item& b) { return a.sort < b.sort; });
+    for (const Item& it : world_) drawItem(it, world, false);
     canvasPass(false);
 
     list_.finish();
     for (auto it = laidOut_.begin(); it != laidOut_.end();)
         it = it->second.frame == frame_ ? std::next(it) : laidOut_.erase(it);
     ++frame_;
+    shapes_->endFrame();
     uint64_t f = list_.fingerprint();
     f ^= (static_cast<uint64_t>(lb_.outW) << 32) ^ static_cast<uint64_t>(lb_.outH);
     fingerprint_ = f;
@@ -259,21 +224,82 @@ void SdlRenderer::draw(bool partial) {
     lastFrom_ = from;
 }
 
-void SdlRenderer::drawObject(GameObject* o, const Space& s, float alpha, bool canvasPass) {
-    if (alpha <= 0) return;
-    if (canvasPass) {
-        if (auto* img = o->getComponent<Image>(); img && img->isActiveAndEnabled())
-            drawImage(o, *img, alpha);
-        if (auto* t = o->getComponent<Text>(); t && t->isActiveAndEnabled()) drawText(o, *t, alpha);
+SdlRenderer::Kinds SdlRenderer::kindsOf(const Component* c) {
+    // dynamic_cast once per concrete class, not once per component per frame.
+    const std::type_info* t = &typeid(*c);
+    auto it = kinds_.find(t);
+    if (it != kinds_.end()) return it->second;
+    Kinds k = 0;
+    if (dynamic_cast<const Image*>(c)) k |= kImage;
+    if (dynamic_cast<const Text*>(c)) k |= kText;
+    if (dynamic_cast<const SpriteRenderer*>(c)) k |= kSprite;
+    if (dynamic_cast<const LineRenderer*>(c)) k |= kLine;
+    if (dynamic_cast<const TrailRenderer*>(c)) k |= kTrail;
+    if (dynamic_cast<const ParticleSystem*>(c)) k |= kParticles;
+    if (dynamic_cast<const CanvasGroup*>(c)) k |= kGroup;
+    if (dynamic_cast<const Canvas*>(c)) k |= kCanvas;
+    kinds_[t] = k;
+    return k;
+}
+
+void SdlRenderer::visit(GameObject* o, int canvas, bool underCanvas, float alpha) {
+    if (o->isDestroyed() || !o->activeSelf()) return;
+    Item it;
+    it.o = o;
+    const Canvas* cv = nullptr;
+    const CanvasGroup* group = nullptr;
+    bool worldDrawable = false;
+    for (const auto& up : o->components()) {
+        Component* c = up.get();
+        Kinds k = kindsOf(c);
+        if (!k) continue;
+        // The first of each kind, as getComponent would find it.
+        if ((k & kCanvas) && !cv) cv = static_cast<const Canvas*>(c);
+        if ((k & kGroup) && !group) group = static_cast<const CanvasGroup*>(c);
+        if ((k & kImage) && !it.image) it.image = static_cast<const Image*>(c);
+        if ((k & kText) && !it.text) it.text = static_cast<const Text*>(c);
+        auto take = [&](auto*& slot, auto* comp) {
+            if (slot) return;
+            slot = comp;
+            if (comp->isActiveAndEnabled()) {
+                if (!worldDrawable) it.sort = comp->sortingOrder;
+                worldDrawable = true;
+            }
+        };
+        if (k & kSprite) take(it.sprite, static_cast<const SpriteRenderer*>(c));
+        if (k & kLine) take(it.line, static_cast<const LineRenderer*>(c));
+        if (k & kTrail) take(it.trail, static_cast<const TrailRenderer*>(c));
+        if (k & kParticles) take(it.particles, static_cast<const ParticleSystem*>(c));
     }
-    if (auto* r = o->getComponent<SpriteRenderer>(); r && r->isActiveAndEnabled())
-        drawSprite(*r, s, alpha);
-    if (auto* r = o->getComponent<LineRenderer>(); r && r->isActiveAndEnabled())
-        drawLine(*r, s, alpha);
-    if (auto* r = o->getComponent<TrailRenderer>(); r && r->isActiveAndEnabled())
-        drawTrail(*r, s, alpha);
-    if (auto* r = o->getComponent<ParticleSystem>(); r && r->isActiveAndEnabled())
-        drawParticles(*r, s, alpha);
+    if (group && group->enabled()) alpha *= group->alpha();
+    it.alpha = alpha;
+    if (cv && !underCanvas) {
+        underCanvas = true;
+        if (cv->enabled()) {
+            canvas = static_cast<int>(canvases_.size());
+            canvases_.push_back({cv->sortingOrder, {}});
+        }
+    }
+    if (canvas >= 0)
+        canvases_[canvas].items.push_back(it);
+    else if (!underCanvas && worldDrawable)
+        world_.push_back(it);
+    for (size_t i = 0; i < o->children().size(); ++i)
+        visit(o->children()[i], canvas, underCanvas, alpha);
+}
+
+void SdlRenderer::drawItem(const Item& it, const Space& s, bool canvasPass) {
+    if (it.alpha <= 0) return;
+    GameObject* o = it.o;
+    float alpha = it.alpha;
+    if (canvasPass) {
+        if (it.image && it.image->isActiveAndEnabled()) drawImage(o, *it.image, alpha);
+        if (it.text && it.text->isActiveAndEnabled()) drawText(o, *it.text, alpha);
+    }
+    if (it.sprite && it.sprite->isActiveAndEnabled()) drawSprite(*it.sprite, s, alpha);
+    if (it.line && it.line->isActiveAndEnabled()) drawLine(*it.line, s, alpha);
+    if (it.trail && it.trail->isActiveAndEnabled()) drawTrail(*it.trail, s, alpha);
+    if (it.particles && it.particles->isActiveAndEnabled()) drawParticles(*it.particles, s, alpha);
 }
 
 void SdlRenderer::drawTexture(const Tex& tex, Vec2 tl, Vec2 br, const Affine& m, const Space& s,
@@ -345,21 +371,20 @@ void SdlRenderer::drawImage(GameObject* o, const Image& img, float alpha) {
     k.shape = static_cast<int>(img.shape);
     k.flags = (img.useGradient ? 1 : 0) | (img.shadow ? 2 : 0) | (img.preserveAspect ? 4 : 0) |
               (img.sprite && img.sprite->missing ? 8 : 0);
-    auto it = laidOut_.find(&img);
-    if (it != laidOut_.end() && it->second.key == k) {
-        it->second.frame = frame_;
-        list_.replay(it->second.pieces);
+    LaidOut& lo = laidOut_[&img];
+    lo.frame = frame_;
+    if (lo.hasKey && lo.key == k) {
+        list_.replay(lo.pieces);
         return;
     }
     DrawList::Mark mark = list_.mark();
-    layOutImage(o, img, alpha);
-    LaidOut& lo = laidOut_[&img];
+    layOutImage(o, img, alpha, lo);
     lo.key = k;
-    lo.frame = frame_;
+    lo.hasKey = true;
     list_.record(mark, lo.pieces);
 }
 
-void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha) {
+void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, LaidOut& layout) {
     Rect r = o->localRect();
     if (r.w <= 0 || r.h <= 0) return;
     Affine m = o->worldMatrix();
@@ -367,7 +392,6 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha) {
     float det = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
     float pxScale = lb_.scale * det;
     Color color = mulAlpha(img.color, alpha);
-    Color bottom = mulAlpha(img.useGradient ? img.gradientBottom : img.color, alpha);
 
     if (img.shape == ImageShape::Sprite && img.sprite) {
         if (img.sprite->missing) return;
@@ -394,63 +418,111 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha) {
         return;
     }
 
-    // Shapes (a picture-less sprite image draws as its rectangle, tinted).
-    auto outline = [&](Rect rr, float radius) {
-        switch (img.shape) {
-            case ImageShape::RoundedRect: {
-                float rad = std::min(radius, std::min(rr.w, rr.h) / 2);
-                return tess::roundedRectOutline(rr, rad, tess::arcSegments(rad * pxScale, 90));
-            }
-            case ImageShape::Ellipse:
-                return tess::ellipseOutline(
-                    rr, std::max(16, tess::arcSegments(std::max(rr.w, rr.h) / 2 * pxScale, 360)));
-            default:
-                return tess::rectOutline(rr);
-        }
-    };
-    auto toPixels = [&](const std::vector<Vec2>& local) {
-        std::vector<Vec2> out;
-        out.reserve(local.size());
-        for (Vec2 v : local) out.push_back(lb_.toPixels(m.apply({v.x, v.y, 0}).xy()));
-        return out;
-    };
-    auto colorsFor = [&](const std::vector<Vec2>& local) {
-        std::vector<SDL_Color> out;
-        out.reserve(local.size());
-        for (Vec2 v : local) out.push_back(toSdl(lerp(bottom, color, clamp01((v.y - r.y) / r.h))));
-        return out;
-    };
+    // Shapes (a picture-less sprite image draws as its rectangle, tinted). Colours go in at
+    // full strength and the groups' alpha on top, so a fading card keeps its texture.
+    ShapeSpec spec;
+    spec.shape = img.shape == ImageShape::Sprite ? ImageShape::Rect : img.shape;
+    spec.rect = r;
+    spec.radius = img.cornerRadius;
+    spec.outline = img.outlineWidth;
+    spec.top = img.color;
+    spec.bottom = img.useGradient ? img.gradientBottom : img.color;
+    spec.outlineColor = img.outlineColor;
+    const float s = lb_.scale;
+    PixelMap map;
+    map.toPx = {s * m.a,
+                -s * m.b,
+                s * m.c,
+                -s * m.d,
+                lb_.offX + s * m.tx,
+                lb_.offY + s * (kDesignHeight - m.ty)};
+    map.pxPerUnit = pxScale;
+    float shadowA = kShadowAlpha * std::max(spec.top.a, spec.bottom.a);
+    float drop = kShadowDrop * s, blur = kShadowBlur * s;
+    bool upright = nearlyZero(m.b) && nearlyZero(m.c) && m.a > 0 && m.d > 0;
 
-    std::vector<Vec2> outer = outline(r, img.cornerRadius);
-    std::vector<Vec2> outerPx = toPixels(outer);
-    if (img.shadow) {
-        std::vector<Vec2> sh = outerPx;
-        float drop = kShadowDrop * lb_.scale;
-        for (auto& v : sh) v.y += drop;
-        float a = kShadowAlpha * std::max(color.a, bottom.a);
-        tess::fillPolygon(list_, sh, toSdl(Color(0, 0, 0, a)), kShadowBlur * lb_.scale);
+    if (!upright) {
+        ShapeSpec faded = spec;
+        faded.top = mulAlpha(spec.top, alpha);
+        faded.bottom = mulAlpha(spec.bottom, alpha);
+        faded.outlineColor = mulAlpha(spec.outlineColor, alpha);
+        if (img.shadow)
+            tessellateShadow(list_, faded, map, drop, blur, toSdl(Color(0, 0, 0, shadowA * alpha)));
+        tessellateShape(list_, faded, map);
+        return;
     }
-    float ow = std::min(img.outlineWidth, std::min(r.w, r.h) / 2);
-    if (ow > 0) {
-        Rect in{r.x + ow, r.y + ow, r.w - 2 * ow, r.h - 2 * ow};
-        // Same vertex count inside and out, so the band pairs them up.
-        std::vector<Vec2> inner;
-        if (img.shape == ImageShape::RoundedRect) {
-            float rad = std::min(img.cornerRadius, std::min(r.w, r.h) / 2);
-            int seg = tess::arcSegments(rad * pxScale, 90);
-            outer = tess::roundedRectOutline(r, std::max(rad, 0.01f), seg);
-            inner = tess::roundedRectOutline(in, std::max(rad - ow, 0.01f), seg);
-        } else if (img.shape == ImageShape::Ellipse) {
-            inner = tess::ellipseOutline(in, static_cast<int>(outer.size()));
-        } else {
-            inner = tess::rectOutline(in);
+
+    // Upright: one texture per look and pixel size, drawn at whole pixels wherever it goes.
+    auto pack = [](Color c) {
+        SDL_Color k = toSdl(c);
+        return static_cast<int32_t>((uint32_t(k.r) << 24) | (uint32_t(k.g) << 16) |
+                                    (uint32_t(k.b) << 8) | k.a);
+    };
+    auto q = [](float v, float k) { return static_cast<int32_t>(std::lround(v * k)); };
+    ShapeTextures::Key shapeKey{{1 + 16 * static_cast<int>(spec.shape), q(r.w, 8), q(r.h, 8),
+                                 q(spec.radius, 8), q(spec.outline, 8), q(s * m.a, 4096),
+                                 q(s * m.d, 4096), pack(spec.top), pack(spec.bottom),
+                                 pack(spec.outlineColor), 0, 0}};
+    ShapeTextures::Key shadowKey = shapeKey;
+    shadowKey.v[0] += 2;
+    shadowKey.v[7] = shadowKey.v[8] = shadowKey.v[9] = 0;
+    shadowKey.v[10] = q(blur, 8);
+    shadowKey.v[11] = q(shadowA, 1024);
+    Vec2 topLeft = map.apply({r.x, r.y + r.h});
+    float wpx = r.w * m.a * s, hpx = r.h * m.d * s;
+    // Inside a texture the shape's top-left corner sits `margin` pixels in from the corner.
+    auto inTexture = [&](float margin) {
+        PixelMap t = map;
+        t.toPx.tx = margin - s * m.a * r.x;
+        t.toPx.ty = margin + s * m.d * (r.y + r.h);
+        return t;
+    };
+    // A texture per look and size: made the first time a shape shows, and whenever it holds
+    // still. While only its size changes (a scale tween) the last texture of that look is
+    // stretched; while anything else changes it is drawn as triangles.
+    SDL_Color mod{255, 255, 255, static_cast<Uint8>(clamp01(alpha) * 255.f + 0.5f)};
+    auto place = [&](const ShapeTextures::Key& key, ShapeTextures::Key& last, bool& hadLast,
+                     float margin, float dropPx,
+                     const std::function<void(DrawList&, const PixelMap&)>& draw) {
+        const Tex* t = shapes_->find(key);
+        bool still = !hadLast || last == key;
+        last = key;
+        hadLast = true;
+        float kx = 1, ky = 1;
+        if (!t && !still) {
+            float bw = 0, bh = 0;
+            t = shapes_->findLook(key, bw, bh);
+            if (t && bw > 0 && bh > 0) {
+                kx = wpx / bw;
+                ky = hpx / bh;
+                if (kx < 0.5f || kx > 2 || ky < 0.5f || ky > 2) t = nullptr;
+            }
         }
-        if (color.a > 0 || bottom.a > 0)
-            tess::fillPolygon(list_, toPixels(inner), colorsFor(inner));
-        tess::ring(list_, toPixels(outer), toPixels(inner),
-                   toSdl(mulAlpha(img.outlineColor, alpha)));
-    } else if (color.a > 0 || bottom.a > 0) {
-        tess::fillPolygon(list_, outerPx, colorsFor(outer));
+        if (!t && still) {
+            int w = static_cast<int>(std::ceil(wpx + 2 * margin)) + 1;
+            int h = static_cast<int>(std::ceil(hpx + 2 * margin)) + 1;
+            PixelMap tm = inTexture(margin);
+            t = shapes_->make(key, w, h, wpx, hpx, [&](DrawList& dl) { draw(dl, tm); });
+        }
+        if (!t) return false;
+        float x = topLeft.x - margin * kx, y = topLeft.y + dropPx - margin * ky;
+        if (kx == 1 && ky == 1) x = std::round(x), y = std::round(y);
+        list_.copy(*t, x, y, t->w * kx, t->h * ky, mod);
+        return true;
+    };
+    if (img.shadow && shadowA > 0 &&
+        !place(shadowKey, layout.lastShadow, layout.hasShadow, std::ceil(blur) + 2, drop,
+               [&](DrawList& dl, const PixelMap& tm) {
+                   tessellateShadow(dl, spec, tm, 0, blur, toSdl(Color(0, 0, 0, shadowA)));
+               }))
+        tessellateShadow(list_, spec, map, drop, blur, toSdl(Color(0, 0, 0, shadowA * alpha)));
+    if (!place(shapeKey, layout.lastShape, layout.hasShape, 2, 0,
+               [&](DrawList& dl, const PixelMap& tm) { tessellateShape(dl, spec, tm); })) {
+        ShapeSpec faded = spec;
+        faded.top = mulAlpha(spec.top, alpha);
+        faded.bottom = mulAlpha(spec.bottom, alpha);
+        faded.outlineColor = mulAlpha(spec.outlineColor, alpha);
+        tessellateShape(list_, faded, map);
     }
 }
 

@@ -8,11 +8,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/shapes.h"
 #include "platform/sdl/text.h"
 #include "platform/sdl/textures.h"
 
@@ -27,6 +29,7 @@ class LineRenderer;
 class TrailRenderer;
 class ParticleSystem;
 class Camera;
+class Component;
 
 class SdlRenderer {
   public:
@@ -65,9 +68,39 @@ class SdlRenderer {
     Vec2 toPx(const Space& s, Vec3 p) const;
     float pxPerUnit(const Space& s) const { return lb_.scale * s.designPerUnit; }
 
-    void drawObject(GameObject* o, const Space& s, float alpha, bool canvasPass);
+    // What one object draws, found in one pass over its components.
+    struct Item {
+        GameObject* o = nullptr;
+        float alpha = 1;
+        int sort = 0;  // world pass: the sorting order of its first renderer
+        const Image* image = nullptr;
+        const Text* text = nullptr;
+        const SpriteRenderer* sprite = nullptr;
+        const LineRenderer* line = nullptr;
+        const TrailRenderer* trail = nullptr;
+        const ParticleSystem* particles = nullptr;
+    };
+    struct CanvasRoot {
+        int order;
+        std::vector<Item> items;
+    };
+    using Kinds = unsigned;
+    enum : Kinds {
+        kImage = 1,
+        kText = 2,
+        kSprite = 4,
+        kLine = 8,
+        kTrail = 16,
+        kParticles = 32,
+        kGroup = 64,
+        kCanvas = 128
+    };
+    Kinds kindsOf(const Component* c);
+    void visit(GameObject* o, int canvas, bool underCanvas, float alpha);
+    void drawItem(const Item& it, const Space& s, bool canvasPass);
     void drawImage(GameObject* o, const Image& img, float alpha);
-    void layOutImage(GameObject* o, const Image& img, float alpha);
+    struct LaidOut;
+    void layOutImage(GameObject* o, const Image& img, float alpha, LaidOut& layout);
     void drawText(GameObject* o, const Text& t, float alpha);
     void drawSprite(const SpriteRenderer& r, const Space& s, float alpha);
     void drawLine(const LineRenderer& r, const Space& s, float alpha);
@@ -80,10 +113,13 @@ class SdlRenderer {
     SDL_Renderer* renderer_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextCache> text_;
+    std::unique_ptr<ShapeTextures> shapes_;
     DrawList list_;
     Letterbox lb_;
     uint64_t fingerprint_ = 0;
-    std::unordered_map<const GameObject*, float> alpha_;
+    std::vector<CanvasRoot> canvases_;
+    std::vector<Item> world_;
+    std::unordered_map<const std::type_info*, Kinds> kinds_;
     struct ImageKey {
         float v[34];
         const void* sprite;
@@ -92,8 +128,12 @@ class SdlRenderer {
     };
     struct LaidOut {
         ImageKey key;
+        bool hasKey = false;
         DrawList::Recording pieces;
         uint64_t frame = 0;
+        // The look of the shape and of its shadow last time, to tell still shapes from tweens.
+        ShapeTextures::Key lastShape{}, lastShadow{};
+        bool hasShape = false, hasShadow = false;
     };
     std::unordered_map<const Image*, LaidOut> laidOut_;
     uint64_t frame_ = 0;

@@ -177,19 +177,22 @@ void fillPolygon(DrawList& dl, const std::vector<Vec2>& ptsIn,
     }
 }
 
-void ring(DrawList& dl, const std::vector<Vec2>& outerIn, const std::vector<Vec2>& innerIn,
-          SDL_Color color) {
-    if (outerIn.size() != innerIn.size() || outerIn.size() < 3) return;
-    std::vector<Vec2> outer = outerIn, inner = innerIn;
-    std::vector<Vec2> offO = vertexOffsets(outer), offI = vertexOffsets(inner);
+void fillOutlined(DrawList& dl, const std::vector<Vec2>& outer, const std::vector<Vec2>& inner,
+                  const std::vector<SDL_Color>& fillColors, SDL_Color outline) {
     size_t n = outer.size();
-    SDL_Color t = transparent(color);
+    if (n < 3 || inner.size() != n || fillColors.size() != n) return;
+    std::vector<Vec2> offO = vertexOffsets(outer), offI = vertexOffsets(inner);
+    bool anyFill = false;
+    for (auto& c : fillColors) anyFill = anyFill || c.a > 0;
     int base = dl.beginGeometry(nullptr);
+    // Rings of vertices from the inside out: fill edge, outline starts, outline ends, faded.
     for (size_t i = 0; i < n; ++i) {
-        dl.vertex(outer[i] + offO[i] * 0.5f, t);
-        dl.vertex(outer[i] - offO[i] * 0.5f, color);
-        dl.vertex(inner[i] + offI[i] * 0.5f, color);
-        dl.vertex(inner[i] - offI[i] * 0.5f, t);
+        SDL_Color f = fillColors[i];
+        if (f.a == 0) f = transparent(outline);  // an empty shape fades from the outline colour
+        dl.vertex(inner[i] - offI[i] * 0.5f, f);
+        dl.vertex(inner[i] + offI[i] * 0.5f, outline);
+        dl.vertex(outer[i] - offO[i] * 0.5f, outline);
+        dl.vertex(outer[i] + offO[i] * 0.5f, transparent(outline));
     }
     for (size_t i = 0; i < n; ++i) {
         int a = base + static_cast<int>(4 * i), b = base + static_cast<int>(4 * ((i + 1) % n));
@@ -198,6 +201,20 @@ void ring(DrawList& dl, const std::vector<Vec2>& outerIn, const std::vector<Vec2
             dl.triangle(a + k, b + k + 1, a + k + 1);
         }
     }
+    if (!anyFill) return;
+    Vec2 c{0, 0};
+    float r = 0, g = 0, bl = 0, al = 0;
+    for (size_t i = 0; i < n; ++i) {
+        c = c + inner[i];
+        r += fillColors[i].r, g += fillColors[i].g, bl += fillColors[i].b, al += fillColors[i].a;
+    }
+    c = c / static_cast<float>(n);
+    int centre = dl.vertexCount();
+    dl.vertex(c, {static_cast<Uint8>(r / n), static_cast<Uint8>(g / n), static_cast<Uint8>(bl / n),
+                  static_cast<Uint8>(al / n)});
+    for (size_t i = 0; i < n; ++i)
+        dl.triangle(centre, base + static_cast<int>(4 * i),
+                    base + static_cast<int>(4 * ((i + 1) % n)));
 }
 
 namespace {

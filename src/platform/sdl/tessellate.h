@@ -23,9 +23,11 @@ int arcSegments(float radiusPixels, float sweepDegrees);
 void fillPolygon(DrawList& dl, const std::vector<Vec2>& pts, const std::vector<SDL_Color>& colors,
                  float feather = 1);
 void fillPolygon(DrawList& dl, const std::vector<Vec2>& pts, SDL_Color color, float feather = 1);
-// The band between two outlines of the same vertex count (an outline of width > 0).
-void ring(DrawList& dl, const std::vector<Vec2>& outer, const std::vector<Vec2>& inner,
-          SDL_Color color);
+// A filled shape with an outline band between `outer` and `inner` (same vertex count):
+// fill, a one-pixel blend from fill to outline colour, the band, and a fading outer edge,
+// none of them overlapping.
+void fillOutlined(DrawList& dl, const std::vector<Vec2>& outer, const std::vector<Vec2>& inner,
+                  const std::vector<SDL_Color>& fillColors, SDL_Color outline);
 // A path with a half width and a colour per point, mitred joins, optional round caps.
 void polyline(DrawList& dl, const std::vector<Vec2>& pts, const std::vector<float>& halfWidths,
               const std::vector<SDL_Color>& colors, bool roundCaps);

@@ -39,6 +39,15 @@ Tex TextureCache::make(SDL_Surface* s) {
     return t;
 }
 
+Tex TextureCache::adopt(SDL_Texture* t, int w, int h) {
+    Tex out;
+    out.texture = t;
+    out.w = w;
+    out.h = h;
+    out.id = gNextId++;
+    return out;
+}
+
 void TextureCache::release(Tex& t) {
     if (t.texture) SDL_DestroyTexture(t.texture);
     t = Tex{};

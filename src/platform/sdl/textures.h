@@ -30,6 +30,8 @@ class TextureCache {
 
     // A texture from a surface (the surface stays the caller's), linear filtering, blending.
     Tex make(SDL_Surface* s);
+    // Takes a texture made elsewhere (a render target) and gives it an id.
+    Tex adopt(SDL_Texture* t, int w, int h);
     void release(Tex& t);
     int loadedCount() const { return static_cast<int>(entries_.size()); }
 

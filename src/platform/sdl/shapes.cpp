@@ -1,0 +1,177 @@
+#include "platform/sdl/shapes.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/sdl/tessellate.h"
+
+namespace pipoca::platform {
+namespace {
+constexpr uint64_t kUnusedFrames = 300;
+constexpr size_t kMaxBytes = 96u << 20;
+
+std::vector<Vec2> outlineOf(ImageShape shape, Rect r, float radius, float pxPerUnit, int segments) {
+    switch (shape) {
+        case ImageShape::RoundedRect: {
+            float rad = std::max(0.01f, std::min(radius, std::min(r.w, r.h) / 2));
+            int seg = segments > 0 ? segments : tess::arcSegments(rad * pxPerUnit, 90);
+            return tess::roundedRectOutline(r, rad, seg);
+        }
+        case ImageShape::Ellipse: {
+            int seg =
+                segments > 0
+                    ? segments
+                    : std::max(16, tess::arcSegments(std::max(r.w, r.h) / 2 * pxPerUnit, 360));
+            return tess::ellipseOutline(r, seg);
+        }
+        default:
+            return tess::rectOutline(r);
+    }
+}
+// Segments per corner (rounded) or around (ellipse) the outer outline uses, so an inner
+// outline can match it vertex for vertex.
+int segmentsOf(const ShapeSpec& s, float pxPerUnit) {
+    Rect r = s.rect;
+    if (s.shape == ImageShape::RoundedRect) {
+        float rad = std::max(0.01f, std::min(s.radius, std::min(r.w, r.h) / 2));
+        return tess::arcSegments(rad * pxPerUnit, 90);
+    }
+    if (s.shape == ImageShape::Ellipse)
+        return std::max(16, tess::arcSegments(std::max(r.w, r.h) / 2 * pxPerUnit, 360));
+    return 0;
+}
+}  // namespace
+
+void tessellateShape(DrawList& dl, const ShapeSpec& s, const PixelMap& map) {
+    Rect r = s.rect;
+    if (r.w <= 0 || r.h <= 0) return;
+    int seg = segmentsOf(s, map.pxPerUnit);
+    auto toPx = [&](const std::vector<Vec2>& local) {
+        std::vector<Vec2> out;
+        out.reserve(local.size());
+        for (Vec2 v : local) out.push_back(map.apply(v));
+        return out;
+    };
+    auto colorsFor = [&](const std::vector<Vec2>& local) {
+        std::vector<SDL_Color> out;
+        out.reserve(local.size());
+        for (Vec2 v : local)
+            out.push_back(toSdl(lerp(s.bottom, s.top, clamp01((v.y - r.y) / r.h))));
+        return out;
+    };
+    std::vector<Vec2> outer = outlineOf(s.shape, r, s.radius, map.pxPerUnit, seg);
+    float ow = std::min(s.outline, std::min(r.w, r.h) / 2);
+    if (ow <= 0) {
+        if (s.top.a > 0 || s.bottom.a > 0) tess::fillPolygon(dl, toPx(outer), colorsFor(outer));
+        return;
+    }
+    Rect in{r.x + ow, r.y + ow, r.w - 2 * ow, r.h - 2 * ow};
+    std::vector<Vec2> inner = outlineOf(s.shape, in, s.radius - ow, map.pxPerUnit, seg);
+    if (inner.size() != outer.size()) inner = tess::rectOutline(in), outer = tess::rectOutline(r);
+    tess::fillOutlined(dl, toPx(outer), toPx(inner), colorsFor(inner), toSdl(s.outlineColor));
+}
+
+void tessellateShadow(DrawList& dl, const ShapeSpec& s, const PixelMap& map, float dropPx,
+                      float blurPx, SDL_Color color) {
+    if (s.rect.w <= 0 || s.rect.h <= 0 || color.a == 0) return;
+    std::vector<Vec2> pts = outlineOf(s.shape, s.rect, s.radius, map.pxPerUnit, 0);
+    for (auto& v : pts) {
+        v = map.apply(v);
+        v.y += dropPx;
+    }
+    tess::fillPolygon(dl, pts, color, blurPx);
+}
+
+bool ShapeTextures::Key::operator<(const Key& o) const {
+    return std::memcmp(v, o.v, sizeof v) < 0;
+}
+bool ShapeTextures::Key::operator==(const Key& o) const {
+    return std::memcmp(v, o.v, sizeof v) == 0;
+}
+
+ShapeTextures::~ShapeTextures() {
+    for (auto& [k, e] : entries_) textures_.release(e.tex);
+}
+
+const Tex* ShapeTextures::find(const Key& k) {
+    auto it = entries_.find(k);
+    if (it == entries_.end()) return nullptr;
+    it->second.lastUsed = frame_;
+    return &it->second.tex;
+}
+
+namespace {
+ShapeTextures::Key lookOf(ShapeTextures::Key k) {
+    for (int slot : ShapeTextures::sizeSlots) k.v[slot] = 0;
+    return k;
+}
+}  // namespace
+
+const Tex* ShapeTextures::findLook(const Key& k, float& shapeW, float& shapeH) {
+    auto it = looks_.find(lookOf(k));
+    if (it == looks_.end()) return nullptr;
+    const Tex* t = find(it->second.exact);
+    if (!t) return nullptr;
+    shapeW = it->second.w;
+    shapeH = it->second.h;
+    return t;
+}
+
+const Tex* ShapeTextures::make(const Key& k, int w, int h, float shapeW, float shapeH,
+                               const std::function<void(DrawList&)>& draw) {
+    if (unsupported_ || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) {
+        unsupported_ = true;  // no render targets: shapes stay triangles
+        return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_BlendMode mode;
+    SDL_GetRenderDrawBlendMode(renderer_, &mode);
+    SDL_SetRenderTarget(renderer_, t);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // The triangles do not overlap: written as they are, the texture gets exact colours and
+    // coverage, with no darkening where edges fade out.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    DrawList dl;
+    draw(dl);
+    dl.submit(renderer_, 0, dl.pieceCount());
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    Entry e;
+    e.tex = textures_.adopt(t, w, h);
+    e.lastUsed = frame_;
+    bytes_ += static_cast<size_t>(w) * h * 4;
+    looks_[lookOf(k)] = {k, shapeW, shapeH};
+    return &(entries_[k] = e).tex;
+}
+
+void ShapeTextures::endFrame() {
+    ++frame_;
+    auto drop = [&](std::map<Key, Entry>::iterator it) {
+        auto look = looks_.find(lookOf(it->first));
+        if (look != looks_.end() && look->second.exact == it->first) looks_.erase(look);
+        bytes_ -= static_cast<size_t>(it->second.tex.w) * it->second.tex.h * 4;
+        textures_.release(it->second.tex);
+        return entries_.erase(it);
+    };
+    for (auto it = entries_.begin(); it != entries_.end();)
+        it = it->second.lastUsed + kUnusedFrames < frame_ ? drop(it) : std::next(it);
+    while (bytes_ > kMaxBytes) {
+        auto oldest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->second.lastUsed + 1 < frame_ &&
+                (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == entries_.end()) break;
+        drop(oldest);
+    }
+}
+
+}  // namespace pipoca::platform

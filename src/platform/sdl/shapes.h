@@ -1,0 +1,82 @@
+#pragma once
+// Image shapes (rectangle, rounded rectangle, ellipse) with a vertical gradient, an outline
+// and a soft drop shadow, as triangles that never overlap one another, so that one shape can
+// also be rasterised once into a texture and then drawn as a single copy while it stays the
+// same (on the software renderer every blended triangle costs a temporary surface).
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "platform/math.h"
+#include "platform/sdl/draw_list.h"
+#include "platform/sdl/textures.h"
+#include "platform/ui.h"
+
+namespace pipoca::platform {
+
+struct ShapeSpec {
+    ImageShape shape = ImageShape::Rect;
+    Rect rect;  // local units
+    float radius = 0, outline = 0;
+    Color top, bottom, outlineColor;
+};
+
+// Local units to pixels, and how many pixels a local unit is (for curve smoothness).
+struct PixelMap {
+    Affine toPx;
+    float pxPerUnit = 1;
+    Vec2 apply(Vec2 v) const { return toPx.apply({v.x, v.y, 0}).xy(); }
+};
+
+void tessellateShape(DrawList& dl, const ShapeSpec& s, const PixelMap& map);
+// The shadow: the shape's outline pushed down by `dropPx`, fading out over `blurPx`.
+void tessellateShadow(DrawList& dl, const ShapeSpec& s, const PixelMap& map, float dropPx,
+                      float blurPx, SDL_Color color);
+
+// Textures of upright shapes by their look and pixel size (not their place), kept while used.
+class ShapeTextures {
+  public:
+    struct Key {
+        int32_t v[12];
+        bool operator<(const Key& o) const;
+        bool operator==(const Key& o) const;
+    };
+    ShapeTextures(SDL_Renderer* r, TextureCache& textures) : renderer_(r), textures_(textures) {}
+    ~ShapeTextures();
+    ShapeTextures(const ShapeTextures&) = delete;
+    ShapeTextures& operator=(const ShapeTextures&) = delete;
+
+    const Tex* find(const Key& k);
+    // Rasterises `draw` (pixel coordinates inside w x h) into a new texture for k, a shape of
+    // shapeW x shapeH pixels.
+    const Tex* make(const Key& k, int w, int h, float shapeW, float shapeH,
+                    const std::function<void(DrawList&)>& draw);
+    // The last texture made of the same look at another size (keys equal but for the
+    // entries in `sizeSlots`), and the shape's size in it: a scale tween can stretch it.
+    const Tex* findLook(const Key& k, float& shapeW, float& shapeH);
+    static constexpr int sizeSlots[2] = {5, 6};
+    void endFrame();
+    int count() const { return static_cast<int>(entries_.size()); }
+
+  private:
+    struct Entry {
+        Tex tex;
+        uint64_t lastUsed = 0;
+    };
+    SDL_Renderer* renderer_;
+    TextureCache& textures_;
+    std::map<Key, Entry> entries_;
+    struct Look {
+        Key exact;
+        float w, h;
+    };
+    std::map<Key, Look> looks_;
+    uint64_t frame_ = 0;
+    size_t bytes_ = 0;
+    bool unsupported_ = false;
+};
+
+}  // namespace pipoca::platform
