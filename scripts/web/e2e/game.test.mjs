@@ -145,6 +145,21 @@ test('the splash shows, the menu follows, and sound waits for the first tap', as
   await shot('game-2-menu.png');
 });
 
+test('sound pauses while the page is hidden and comes back with it', async () => {
+  const setHidden = (hidden) =>
+    page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+  const mark = lines.length;
+  await setHidden(true);
+  await waitForLine('audio suspended', mark);
+  const back = lines.length;
+  await setHidden(false);
+  await waitForLine('audio running', back);
+});
+
 test('a touch on a category opens its activity selection, and Escape comes back', async () => {
   const button = await settled('Button_scn_Alphabets');
   const mark = lines.length;
