@@ -25,15 +25,27 @@ if [ ${#need[@]} -gt 0 ]; then
   $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}"
 fi
 
+# A folder configured from another checkout, or with the other toolchain, starts afresh.
+fresh() {
+  local want="$REPO $1"
+  if [ "$(cat "$BUILD/.compile-check" 2>/dev/null)" != "$want" ]; then
+    rm -rf "$BUILD"
+    mkdir -p "$BUILD"
+    echo "$want" > "$BUILD/.compile-check"
+  fi
+}
+
 common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DPIPOCA_TESTS=OFF -DPIPOCA_BENCH=OFF -DPIPOCA_ASSETS=OFF)
 if PREFIX="$(bash "$REPO/scripts/build-web-deps.sh" --print-prefix)"; then
   echo "compile-check: engine, game and SDL backend, against $PREFIX"
+  fresh "$PREFIX"
   cmake -S "$REPO" -B "$BUILD" "${common[@]}" -DPIPOCA_SDL=ON \
     -DCMAKE_TOOLCHAIN_FILE="$REPO/scripts/web/toolchain.cmake" -DPIPOCA_WEB_DEPS_PREFIX="$PREFIX" > /dev/null
   targets=(pipoca_platform pipoca_game pipoca_sdl CMakeFiles/pipoca.dir/src/main.cpp.o)
 else
   echo "compile-check: engine and game (no dependency cache, so not the SDL backend)"
   export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
+  fresh debian-emscripten
   cmake -S "$REPO" -B "$BUILD" "${common[@]}" -DPIPOCA_SDL=OFF \
     -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake > /dev/null
   targets=(pipoca_platform pipoca_game)
