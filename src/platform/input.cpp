@@ -45,7 +45,19 @@ void InputState::beginFrame() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
+    // A finger that goes down and up within one frame still gets its Began frame: the up
+    // (and anything after it for that finger) waits for the next frame.
+    std::vector<Pending> later;
+    auto deferred = [&](int id) {
+        for (const Pending& q : later)
+            if (q.id == id) return true;
+        return false;
+    };
     for (const Pending& p : pendingTouches_) {
+        if (deferred(p.id)) {
+            later.push_back(p);
+            continue;
+        }
         auto it = std::find_if(touches_.begin(), touches_.end(),
                                [&](const Touch& t) { return t.fingerId == p.id; });
         switch (p.kind) {
@@ -61,7 +73,9 @@ void InputState::beginFrame() {
                 break;
             case Pending::Up:
             case Pending::Cancel:
-                if (it != touches_.end()) {
+                if (it != touches_.end() && it->phase == TouchPhase::Began) {
+                    later.push_back(p);
+                } else if (it != touches_.end()) {
                     it->deltaPosition = it->deltaPosition + (p.pos - it->position);
                     it->position = p.pos;
                     it->phase = p.kind == Pending::Up ? TouchPhase::Ended : TouchPhase::Canceled;
@@ -69,7 +83,7 @@ void InputState::beginFrame() {
                 break;
         }
     }
-    pendingTouches_.clear();
+    pendingTouches_ = std::move(later);
 
     mouseDown_ = pendingMouseDown_;
     mouseUp_ = pendingMouseUp_;

@@ -121,6 +121,23 @@ TEST_F(UiTest, TouchesGoThroughPhasesAndDriveButtons) {
                                                 "front.click", "front.exit"}));
 }
 
+TEST_F(UiTest, AQuickTapWithinOneFrameStillBeginsAndClicks) {
+    InputState& in = hb.engine().input();
+    hb.touchDown(3, {640 + 100, 360});
+    hb.touchUp(3, {640 + 100, 360});
+    hb.runFrames(1);
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(in.pointerDown());
+    hb.runFrames(1);
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Ended);
+    hb.runFrames(1);
+    EXPECT_EQ(in.touchCount(), 0);
+    EXPECT_EQ(events, (std::vector<std::string>{"front.enter", "front.down", "front.up",
+                                                "front.click", "front.exit"}));
+}
+
 TEST_F(UiTest, KeysLastOneFrame) {
     hb.engine().input().keyDown(Key::Escape);
     hb.runFrames(1);
