@@ -318,3 +318,27 @@ TEST(WindowFrames, CachedBackPartGivesTheSamePicture) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputTest, ResizingTheWindowMovesTheLetterbox) {
+    SDL_SetWindowSize(b->window(), 640, 720);
+    b->step();
+    EXPECT_FLOAT_EQ(b->letterbox().scale, 0.5f);
+    EXPECT_FLOAT_EQ(b->letterbox().offY, 180);
+    finger(SDL_FINGERDOWN, 1, 0.25f, 0.75f);  // (160, 540) px: design (320, 0)
+    b->step();
+    ASSERT_EQ(in().touchCount(), 1);
+    expectNear(in().getTouch(0).position, {320, 0}, 0.05f);
+    // The picture follows: the demo's red marker at its new place, bars above and below.
+    SDL_Surface* s = b->readPixels();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 640);
+    EXPECT_EQ(s->h, 720);
+    Vec2 m = b->letterbox().toPixels({demo::kMarkerX, demo::kMarkerY});
+    EXPECT_TRUE(pixelIs(s, static_cast<int>(m.x), static_cast<int>(m.y), {255, 0, 0}));
+    EXPECT_TRUE(pixelIs(s, 320, 20, rgb(b->drawer().barColor)));
+    SDL_FreeSurface(s);
+}
+
+}  // namespace

@@ -81,6 +81,16 @@ SdlBackend::InitResult SdlBackend::init(std::string& error) {
                     "): run with --headless, or set DISPLAY";
             return InitResult::NoDisplay;
         }
+        // Without a display SDL falls back to drivers that show nothing; only take those when
+        // asked for by name (the tests do).
+        std::string video = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if ((video == "offscreen" || video == "dummy" || video == "evdev") &&
+            !(asked && video == asked)) {
+            error = "No display found (only SDL's " + video +
+                    " video driver started): run with --headless, or set DISPLAY";
+            return InitResult::NoDisplay;
+        }
         sdlStarted_ = true;
         if (driver == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (!openWindow(error)) return InitResult::NoDisplay;
