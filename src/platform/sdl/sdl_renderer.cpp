@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <optional>
 #include <typeinfo>
 
 #include "platform/camera.h"
@@ -22,9 +21,6 @@ constexpr float kShadowAlpha = 0.22f;
 
 bool nearlyZero(float v) {
     return std::fabs(v) < 1e-4f;
-}
-bool overlaps(const SDL_FRect& a, const SDL_FRect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 Color mulAlpha(Color c, float a) {
     return c.withAlpha(c.a * a);
@@ -104,124 +100,6 @@ void SdlRenderer::build(Engine& e, const Letterbox& lb) {
     f ^= (static_cast<uint64_t>(lb_.outW) << 32) ^ static_cast<uint64_t>(lb_.outH);
     fingerprint_ = f;
     text_->endFrame();
-}
-
-void SdlRenderer::dropCache() {
-    if (cache_) SDL_DestroyTexture(cache_);
-    cache_ = nullptr;
-    cacheW_ = cacheH_ = 0;
-    cachedHashes_.clear();
-}
-
-void SdlRenderer::clearTo(SDL_Renderer* r) {
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_Color bar = toSdl(barColor);
-    SDL_SetRenderDrawColor(r, bar.r, bar.g, bar.b, 255);
-    SDL_RenderClear(r);
-}
-
-void SdlRenderer::draw(bool partial) {
-    const std::vector<uint64_t>& h = list_.pieceHashes();
-    int n = list_.pieceCount();
-    auto common = [&](const std::vector<uint64_t>& other) {
-        int k = 0;
-        while (k < n && k < static_cast<int>(other.size()) && h[k] == other[k]) ++k;
-        return k;
-    };
-    SDL_Rect clip;
-    lb_.area(clip.x, clip.y, clip.w, clip.h);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-
-    int from = 0;
-    bool rebuilt = false;
-    if (caching_) {
-        if (cache_ && (cacheW_ != lb_.outW || cacheH_ != lb_.outH)) dropCache();
-        int cached = static_cast<int>(cachedHashes_.size());
-        int same = common(prevHashes_);
-        bool reuse = cached > 0 && common(cachedHashes_) == cached;
-        // The still part grew (an animation near the back ended): take it in once it holds.
-        growFrames_ = reuse && same > cached ? growFrames_ + 1 : 0;
-        if (!reuse || growFrames_ >= 3) {
-            growFrames_ = 0;
-            cachedHashes_.clear();
-            if (same > 0 && !cache_) {
-                cache_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_TARGET, lb_.outW, lb_.outH);
-                if (cache_) {
-                    SDL_SetTextureBlendMode(cache_, SDL_BLENDMODE_NONE);
-                    cacheW_ = lb_.outW;
-                    cacheH_ = lb_.outH;
-                } else {
-                    caching_ = false;  // no render targets here: draw everything every time
-                }
-            }
-            if (same > 0 && cache_ && SDL_SetRenderTarget(renderer_, cache_) == 0) {
-                clearTo(renderer_);
-                SDL_RenderSetClipRect(renderer_, &clip);
-                list_.submit(renderer_, 0, same);
-                SDL_RenderSetClipRect(renderer_, nullptr);
-                SDL_SetRenderTarget(renderer_, nullptr);
-                cachedHashes_.assign(h.begin(), h.begin() + same);
-                rebuilt = true;
-            }
-        }
-        from = static_cast<int>(cachedHashes_.size());
-    }
-    if (from > 0 && partial && !rebuilt && from == lastFrom_) {
-        // The target still shows the last frame: restore and redraw only where the pieces
-        // after the still part are now or were then.
-        const auto& now = list_.pieceBounds();
-        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-        auto add = [&](const SDL_FRect& r) {
-            if (r.w <= 0 && r.h <= 0) return;
-            x0 = std::min(x0, r.x);
-            y0 = std::min(y0, r.y);
-            x1 = std::max(x1, r.x + r.w);
-            y1 = std::max(y1, r.y + r.h);
-        };
-        bool aligned = static_cast<int>(prevHashes_.size()) == n &&
-                       prevBounds_.size() == static_cast<size_t>(n);
-        for (int i = from; i < n; ++i)
-            if (!aligned || h[i] != prevHashes_[i]) {
-                add(now[i]);
-                if (aligned) add(prevBounds_[i]);
-            }
-        if (!aligned)
-            for (size_t i = from; i < prevBounds_.size(); ++i) add(prevBounds_[i]);
-        SDL_Rect dirty{static_cast<int>(std::floor(x0)) - 2, static_cast<int>(std::floor(y0)) - 2,
-                       static_cast<int>(std::ceil(x1 - x0)) + 5,
-                       static_cast<int>(std::ceil(y1 - y0)) + 5};
-        SDL_Rect area;
-        if (x1 >= x0 && SDL_IntersectRect(&dirty, &clip, &area)) {
-            SDL_RenderSetClipRect(renderer_, &area);
-            SDL_RenderCopy(renderer_, cache_, &area, &area);
-            // Only what overlaps the changed area can change its pixels.
-            SDL_FRect fa{static_cast<float>(area.x), static_cast<float>(area.y),
-                         static_cast<float>(area.w), static_cast<float>(area.h)};
-            for (int i = from; i < n;) {
-                int j = i;
-                while (j < n && overlaps(now[j], fa)) ++j;
-                if (j > i) list_.submit(renderer_, i, j);
-                i = j + 1;
-            }
-            SDL_RenderSetClipRect(renderer_, nullptr);
-        }
-        prevHashes_ = h;
-        prevBounds_ = list_.pieceBounds();
-        return;
-    }
-    if (from > 0) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, cache_, nullptr, nullptr);
-    } else {
-        clearTo(renderer_);
-    }
-    SDL_RenderSetClipRect(renderer_, &clip);
-    list_.submit(renderer_, from, n);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    prevHashes_ = h;
-    prevBounds_ = list_.pieceBounds();
-    lastFrom_ = from;
 }
 
 SdlRenderer::Kinds SdlRenderer::kindsOf(const Component* c) {
@@ -554,96 +432,6 @@ void SdlRenderer::drawText(GameObject* o, const Text& t, float alpha) {
     if (l->fill.texture) drawTexture(l->fill, tl, br, m, cs, toSdl(mulAlpha(t.color, alpha)), true);
     if (l->emoji.texture)
         drawTexture(l->emoji, tl, br, m, cs, toSdl(Color(1, 1, 1, t.color.a * alpha)), true);
-}
-
-void SdlRenderer::drawSprite(const SpriteRenderer& r, const Space& s, float alpha) {
-    if (!r.sprite || r.sprite->missing) return;
-    Affine m = r.gameObject()->worldMatrix();
-    float k = pxPerUnit(s) * std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
-    const Tex* t = textures_->sprite(*r.sprite, r.size.x * k, r.size.y * k);
-    if (!t) return;
-    Vec2 half = r.size / 2;
-    drawTexture(*t, {-half.x, half.y}, {half.x, -half.y}, m, s, toSdl(mulAlpha(r.color, alpha)),
-                false);
-}
-
-void SdlRenderer::drawLine(const LineRenderer& r, const Space& s, float alpha) {
-    if (r.positions.empty()) return;
-    Affine m = r.gameObject()->worldMatrix();
-    std::vector<Vec2> pts;
-    std::vector<float> lengths{0};
-    for (size_t i = 0; i < r.positions.size(); ++i) {
-        Vec3 w = r.useWorldSpace ? r.positions[i] : m.apply(r.positions[i]);
-        pts.push_back(toPx(s, w));
-        if (i > 0) lengths.push_back(lengths.back() + (pts[i] - pts[i - 1]).length());
-    }
-    float total = lengths.back();
-    std::vector<float> hw;
-    std::vector<SDL_Color> cols;
-    for (size_t i = 0; i < pts.size(); ++i) {
-        float f = total > 0 ? lengths[i] / total : 0;
-        hw.push_back(lerp(r.startWidth, r.endWidth, f) * pxPerUnit(s) / 2);
-        cols.push_back(toSdl(mulAlpha(lerp(r.startColor, r.endColor, f), alpha)));
-    }
-    tess::polyline(list_, pts, hw, cols, r.roundCaps);
-}
-
-void SdlRenderer::drawTrail(const TrailRenderer& r, const Space& s, float alpha) {
-    const auto& points = r.points();
-    if (points.empty() || r.time <= 0) return;
-    double now = Engine::get().time();
-    std::vector<Vec2> pts;
-    std::vector<float> hw;
-    std::vector<SDL_Color> cols;
-    // Newest first: the head has the start width and colour.
-    for (auto it = points.rbegin(); it != points.rend(); ++it) {
-        float f = clamp01(static_cast<float>((now - it->time) / r.time));
-        pts.push_back(toPx(s, it->position));
-        hw.push_back(lerp(r.startWidth, r.endWidth, f) * pxPerUnit(s) / 2);
-        cols.push_back(toSdl(mulAlpha(lerp(r.startColor, r.endColor, f), alpha)));
-    }
-    tess::polyline(list_, pts, hw, cols, true);
-}
-
-void SdlRenderer::drawParticles(const ParticleSystem& ps, const Space& s, float alpha) {
-    for (const auto& p : ps.particles()) {
-        float t = p.life > 0 ? clamp01(p.age / p.life) : 1;
-        float size = lerp(ps.startSize, ps.endSize, t) * pxPerUnit(s);
-        if (size < 0.5f) continue;
-        // Full strength for most of the life, then a quick fade.
-        float fade = t < 0.6f ? 1.f : 1.f - (t - 0.6f) / 0.4f;
-        Color c = mulAlpha(p.color, alpha * fade);
-        Vec2 centre = toPx(s, p.position);
-        switch (ps.shape) {
-            case ParticleShape::Circle:
-                tess::fillPolygon(
-                    list_,
-                    tess::ellipseOutline({centre.x - size / 2, centre.y - size / 2, size, size},
-                                         std::max(8, tess::arcSegments(size / 2, 360))),
-                    toSdl(c));
-                break;
-            case ParticleShape::Star:
-                // Pixel space has y down, so the angle turns the other way.
-                tess::fillPolygon(list_,
-                                  tess::starOutline(centre, size / 2, size * 0.21f, -p.rotation),
-                                  toSdl(c));
-                break;
-            case ParticleShape::Sprite: {
-                if (!ps.sprite || ps.sprite->missing) break;
-                const Tex* tex = textures_->sprite(*ps.sprite, size, size);
-                if (!tex) break;
-                float rad = -p.rotation * kDegToRad, cs = std::cos(rad), sn = std::sin(rad);
-                Vec2 corners[4];
-                const Vec2 local[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-                for (int i = 0; i < 4; ++i) {
-                    Vec2 v = local[i] * (size / 2);
-                    corners[i] = centre + Vec2{v.x * cs - v.y * sn, v.x * sn + v.y * cs};
-                }
-                tess::quad(list_, *tex, corners, toSdl(c));
-                break;
-            }
-        }
-    }
 }
 
 }  // namespace pipoca::platform

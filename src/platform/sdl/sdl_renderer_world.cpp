@@ -1,0 +1,109 @@
+// Renderers that are not UI widgets: pictures, lines, trails and particles, in canvas space
+// under a canvas and in world space (through the main camera) otherwise.
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/render.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/tessellate.h"
+
+namespace pipoca::platform {
+namespace {
+Color mulAlpha(Color c, float a) {
+    return c.withAlpha(c.a * a);
+}
+}  // namespace
+
+void SdlRenderer::drawSprite(const SpriteRenderer& r, const Space& s, float alpha) {
+    if (!r.sprite || r.sprite->missing) return;
+    Affine m = r.gameObject()->worldMatrix();
+    float k = pxPerUnit(s) * std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+    const Tex* t = textures_->sprite(*r.sprite, r.size.x * k, r.size.y * k);
+    if (!t) return;
+    Vec2 half = r.size / 2;
+    drawTexture(*t, {-half.x, half.y}, {half.x, -half.y}, m, s, toSdl(mulAlpha(r.color, alpha)),
+                false);
+}
+
+void SdlRenderer::drawLine(const LineRenderer& r, const Space& s, float alpha) {
+    if (r.positions.empty()) return;
+    Affine m = r.gameObject()->worldMatrix();
+    std::vector<Vec2> pts;
+    std::vector<float> lengths{0};
+    for (size_t i = 0; i < r.positions.size(); ++i) {
+        Vec3 w = r.useWorldSpace ? r.positions[i] : m.apply(r.positions[i]);
+        pts.push_back(toPx(s, w));
+        if (i > 0) lengths.push_back(lengths.back() + (pts[i] - pts[i - 1]).length());
+    }
+    float total = lengths.back();
+    std::vector<float> hw;
+    std::vector<SDL_Color> cols;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        float f = total > 0 ? lengths[i] / total : 0;
+        hw.push_back(lerp(r.startWidth, r.endWidth, f) * pxPerUnit(s) / 2);
+        cols.push_back(toSdl(mulAlpha(lerp(r.startColor, r.endColor, f), alpha)));
+    }
+    tess::polyline(list_, pts, hw, cols, r.roundCaps);
+}
+
+void SdlRenderer::drawTrail(const TrailRenderer& r, const Space& s, float alpha) {
+    const auto& points = r.points();
+    if (points.empty() || r.time <= 0) return;
+    double now = Engine::get().time();
+    std::vector<Vec2> pts;
+    std::vector<float> hw;
+    std::vector<SDL_Color> cols;
+    // Newest first: the head has the start width and colour.
+    for (auto it = points.rbegin(); it != points.rend(); ++it) {
+        float f = clamp01(static_cast<float>((now - it->time) / r.time));
+        pts.push_back(toPx(s, it->position));
+        hw.push_back(lerp(r.startWidth, r.endWidth, f) * pxPerUnit(s) / 2);
+        cols.push_back(toSdl(mulAlpha(lerp(r.startColor, r.endColor, f), alpha)));
+    }
+    tess::polyline(list_, pts, hw, cols, true);
+}
+
+void SdlRenderer::drawParticles(const ParticleSystem& ps, const Space& s, float alpha) {
+    for (const auto& p : ps.particles()) {
+        float t = p.life > 0 ? clamp01(p.age / p.life) : 1;
+        float size = lerp(ps.startSize, ps.endSize, t) * pxPerUnit(s);
+        if (size < 0.5f) continue;
+        // Full strength for most of the life, then a quick fade.
+        float fade = t < 0.6f ? 1.f : 1.f - (t - 0.6f) / 0.4f;
+        Color c = mulAlpha(p.color, alpha * fade);
+        Vec2 centre = toPx(s, p.position);
+        switch (ps.shape) {
+            case ParticleShape::Circle:
+                tess::fillPolygon(
+                    list_,
+                    tess::ellipseOutline({centre.x - size / 2, centre.y - size / 2, size, size},
+                                         std::max(8, tess::arcSegments(size / 2, 360))),
+                    toSdl(c));
+                break;
+            case ParticleShape::Star:
+                // Pixel space has y down, so the angle turns the other way.
+                tess::fillPolygon(list_,
+                                  tess::starOutline(centre, size / 2, size * 0.21f, -p.rotation),
+                                  toSdl(c));
+                break;
+            case ParticleShape::Sprite: {
+                if (!ps.sprite || ps.sprite->missing) break;
+                const Tex* tex = textures_->sprite(*ps.sprite, size, size);
+                if (!tex) break;
+                float rad = -p.rotation * kDegToRad, cs = std::cos(rad), sn = std::sin(rad);
+                Vec2 corners[4];
+                const Vec2 local[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+                for (int i = 0; i < 4; ++i) {
+                    Vec2 v = local[i] * (size / 2);
+                    corners[i] = centre + Vec2{v.x * cs - v.y * sn, v.x * sn + v.y * cs};
+                }
+                tess::quad(list_, *tex, corners, toSdl(c));
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace pipoca::platform
