@@ -31,7 +31,7 @@ namespace {
 
 const char* kUsage =
     "Usage: pipoca [options]\n"
-    "  --window WxH        window size (default 1280x720)\n"
+    "  --window WxH        window size (default 1280x720; with --headless, the shots' size)\n"
     "  --fullscreen        fill the screen\n"
     "  --data-dir DIR      where progress and settings.ini live\n"
     "                      (default $XDG_DATA_HOME/pipoca or ~/.local/share/pipoca)\n"

@@ -1,18 +1,34 @@
 #include "sdl_test_util.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "platform/prefs.h"
 
 namespace sdltest {
 
+namespace {
+// The scratch folder of this test process, removed when it exits.
+struct Scratch {
+    std::string root;
+    ~Scratch() {
+        std::error_code ec;
+        if (!root.empty()) std::filesystem::remove_all(root, ec);
+    }
+};
+Scratch gScratch;
+}  // namespace
+
 std::string scratchDir(const std::string& name) {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string base = std::string(tmp && *tmp ? tmp : "/tmp") + "/pipoca-sdl-tests-" +
-                       std::to_string(::getpid()) + "/" + name;
-    pipoca::platform::makeDirectories(base);
-    return base;
+    if (gScratch.root.empty()) {
+        const char* tmp = std::getenv("TMPDIR");
+        gScratch.root = std::string(tmp && *tmp ? tmp : "/tmp") + "/pipoca-sdl-tests-" +
+                        std::to_string(::getpid());
+    }
+    std::string dir = gScratch.root + "/" + name;
+    pipoca::platform::makeDirectories(dir);
+    return dir;
 }
 
 std::unique_ptr<pipoca::platform::SdlBackend> makeBackend(bool headless, int w, int h) {
