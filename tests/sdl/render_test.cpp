@@ -355,12 +355,46 @@ TEST_F(RenderTest, TextDrawsInsideItsRectWithAlignmentAndWrapping) {
     EXPECT_EQ(ink(1062, 300, 1280, 600), 0);
     EXPECT_EQ(ink(640, 300, 858, 600), 0);
 
-    // A colour change reuses the rendered label.
+    // A fade reuses the rendered label; a new colour is a new label.
     int cached = b->drawer().text().cachedCount();
-    left->color = Color(1, 0, 0);
+    left->color = Color(0, 0, 0, 0.5f);
     redraw();
     EXPECT_EQ(b->drawer().text().cachedCount(), cached);
     EXPECT_GT(ink(20, 560, 220, 640), 100);
+    left->color = Color(1, 0, 0);
+    redraw();
+    EXPECT_EQ(b->drawer().text().cachedCount(), cached + 1);
+    EXPECT_GT(ink(20, 560, 220, 640), 100);
+}
+
+TEST_F(RenderTest, FadingOutlinedTextFadesAsOnePicture) {
+    CanvasGroup* group = nullptr;
+    show([&](Scene& s, GameObject* c) {
+        GameObject* g = box(s, c, {640, 360}, {600, 300});
+        group = g->addComponent<CanvasGroup>();
+        Text* t = box(s, g, {300, 150}, {600, 300})->addComponent<Text>();
+        t->text = "Olá \xF0\x9F\x8D\x8E";
+        t->fontSize = 160;
+        t->color = Color(1, 0, 0);
+        t->outlineWidth = 10;
+        t->outlineColor = Color(0, 0, 1);
+    });
+    SDL_Surface* full = SDL_DuplicateSurface(frame);
+    group->setAlpha(0.5f);
+    redraw();
+    // Half way to the white background everywhere: drawn as layers, the outline would show
+    // through the half-transparent fill along every stroke.
+    int off = 0, inked = 0;
+    for (int y = 210; y < 510; ++y)
+        for (int x = 340; x < 940; ++x) {
+            Rgb a = pixel(full, x, y), h = pixel(frame, x, y);
+            Rgb want{(a.r + 255) / 2, (a.g + 255) / 2, (a.b + 255) / 2};
+            if (!near(a, kWhite, 10)) ++inked;
+            if (!near(h, want, 4)) ++off;
+        }
+    SDL_FreeSurface(full);
+    EXPECT_GT(inked, 5000);
+    EXPECT_EQ(off, 0);
 }
 
 TEST_F(RenderTest, TextOutlineAndColourEmoji) {

@@ -414,7 +414,8 @@ void SdlRenderer::drawText(GameObject* o, const Text& t, float alpha) {
                   ? std::max(1, static_cast<int>(std::lround(t.outlineWidth * lb_.scale)))
                   : 0;
     int wrapPx = t.wrap && r.w > 0 ? static_cast<int>(std::lround(r.w * lb_.scale)) : 0;
-    const TextLayers* l = text_->get(t.text, t.font, px, opx, wrapPx, t.align);
+    const TextImage* l =
+        text_->get(t.text, t.font, px, opx, wrapPx, t.align, t.color, t.outlineColor);
     if (!l) return;
     float W = l->w / lb_.scale, H = l->h / lb_.scale, pad = l->pad / lb_.scale;
     float cw = W - 2 * pad, ch = H - 2 * pad;
@@ -427,11 +428,7 @@ void SdlRenderer::drawText(GameObject* o, const Text& t, float alpha) {
     Vec2 tl{x0 - pad, top + pad}, br{x0 - pad + W, top + pad - H};
     Affine m = o->worldMatrix();
     Space cs;
-    if (l->outline.texture && t.outlineColor.a > 0)
-        drawTexture(l->outline, tl, br, m, cs, toSdl(mulAlpha(t.outlineColor, alpha)), true);
-    if (l->fill.texture) drawTexture(l->fill, tl, br, m, cs, toSdl(mulAlpha(t.color, alpha)), true);
-    if (l->emoji.texture)
-        drawTexture(l->emoji, tl, br, m, cs, toSdl(Color(1, 1, 1, t.color.a * alpha)), true);
+    drawTexture(l->tex, tl, br, m, cs, toSdl(Color(1, 1, 1, t.color.a * alpha)), true);
 }
 
 }  // namespace pipoca::platform

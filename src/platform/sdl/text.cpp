@@ -57,6 +57,34 @@ struct Piece {
     bool newline = false;
 };
 
+// Lays src (same size as dst) over dst with the "over" operator, keeping dst unpremultiplied.
+// A white coverage layer takes `tint`; a coloured one (`ownColours`) keeps its own colours.
+void composeOver(SDL_Surface* dst, SDL_Surface* src, Color tint, bool ownColours = false) {
+    for (int y = 0; y < dst->h && y < src->h; ++y) {
+        auto* in =
+            reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(src->pixels) + y * src->pitch);
+        auto* out =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + y * dst->pitch);
+        for (int x = 0; x < dst->w && x < src->w; ++x) {
+            float sa = ((in[x] >> 24) & 0xff) / 255.f * tint.a;
+            if (sa <= 0) continue;
+            float sr = ownColours ? ((in[x] >> 16) & 0xff) / 255.f : tint.r;
+            float sg = ownColours ? ((in[x] >> 8) & 0xff) / 255.f : tint.g;
+            float sb = ownColours ? (in[x] & 0xff) / 255.f : tint.b;
+            float da = ((out[x] >> 24) & 0xff) / 255.f;
+            float dr = ((out[x] >> 16) & 0xff) / 255.f, dg = ((out[x] >> 8) & 0xff) / 255.f,
+                  db = (out[x] & 0xff) / 255.f;
+            float a = sa + da * (1 - sa);
+            auto mix = [&](float s, float d) { return (s * sa + d * da * (1 - sa)) / a; };
+            auto u8 = [](float v) {
+                return static_cast<uint32_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+            };
+            out[x] =
+                (u8(a) << 24) | (u8(mix(sr, dr)) << 16) | (u8(mix(sg, dg)) << 8) | u8(mix(sb, db));
+        }
+    }
+}
+
 void blitMaxAlpha(SDL_Surface* src, SDL_Surface* dst, int x0, int y0) {
     SDL_Surface* s = toArgb(src);
     if (!s) return;
@@ -108,11 +136,7 @@ TextCache::TextCache(TextureCache& textures) : textures_(textures) {
 }
 
 TextCache::~TextCache() {
-    for (auto& [k, e] : entries_) {
-        textures_.release(e.layers.outline);
-        textures_.release(e.layers.fill);
-        textures_.release(e.layers.emoji);
-    }
+    for (auto& [k, e] : entries_) textures_.release(e.image.tex);
     for (auto& [k, f] : fonts_)
         if (f.first) TTF_CloseFont(f.first);
     if (emoji_) TTF_CloseFont(emoji_);
@@ -140,36 +164,43 @@ TTF_Font* TextCache::font(FontFace face, int px, int outline) {
     return f;
 }
 
-const TextLayers* TextCache::get(const std::string& text, FontFace face, int px, int outlinePx,
-                                 int wrapPx, TextAlign align) {
+const TextImage* TextCache::get(const std::string& text, FontFace face, int px, int outlinePx,
+                                int wrapPx, TextAlign align, Color fill, Color outline) {
     if (text.empty() || px <= 0 || !fontsOk_) return nullptr;
     // Looked up for every label of every frame: raw bytes, no number formatting.
+    SDL_Color f = toSdl(fill), o = outlinePx > 0 ? toSdl(outline) : SDL_Color{0, 0, 0, 0};
     std::string key;
-    key.reserve(text.size() + 20);
-    const int params[] = {static_cast<int>(face), px, outlinePx, wrapPx, static_cast<int>(align)};
+    key.reserve(text.size() + 28);
+    const int params[] = {static_cast<int>(face),
+                          px,
+                          outlinePx,
+                          wrapPx,
+                          static_cast<int>(align),
+                          f.r,
+                          f.g,
+                          f.b,
+                          o.r,
+                          o.g,
+                          o.b,
+                          o.a};
     key.append(reinterpret_cast<const char*>(params), sizeof params);
     key += text;
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         Entry e;
-        render(text, face, px, outlinePx, wrapPx, align, e.layers);
-        e.bytes = static_cast<size_t>(e.layers.w) * e.layers.h * 4 *
-                  ((e.layers.outline.texture ? 1 : 0) + (e.layers.fill.texture ? 1 : 0) +
-                   (e.layers.emoji.texture ? 1 : 0));
+        render(text, face, px, outlinePx, wrapPx, align, fill.withAlpha(1), outline, e.image);
+        e.bytes = static_cast<size_t>(e.image.w) * e.image.h * 4;
         bytes_ += e.bytes;
-        it = entries_.emplace(key, e).first;
+        it = entries_.emplace(std::move(key), e).first;
     }
     it->second.lastUsed = frame_;
-    const TextLayers& l = it->second.layers;
-    return (l.fill.texture || l.emoji.texture) ? &l : nullptr;
+    return it->second.image.tex.texture ? &it->second.image : nullptr;
 }
 
 void TextCache::endFrame() {
     ++frame_;
     auto drop = [&](std::map<std::string, Entry>::iterator it) {
-        textures_.release(it->second.layers.outline);
-        textures_.release(it->second.layers.fill);
-        textures_.release(it->second.layers.emoji);
+        textures_.release(it->second.image.tex);
         bytes_ -= it->second.bytes;
         return entries_.erase(it);
     };
@@ -192,7 +223,7 @@ void TextCache::endFrame() {
 }
 
 bool TextCache::render(const std::string& text, FontFace face, int px, int outlinePx, int wrapPx,
-                       TextAlign align, TextLayers& out) {
+                       TextAlign align, Color fill, Color outline, TextImage& out) {
     TTF_Font* main = font(face, px, 0);
     if (!main) return false;
     TTF_Font* outl = outlinePx > 0 ? font(face, px, outlinePx) : nullptr;
@@ -358,9 +389,15 @@ bool TextCache::render(const std::string& text, FontFace face, int px, int outli
             x += r.w;
         }
     }
-    if (anyText) out.fill = textures_.make(fillS);
-    if (outS && anyText) out.outline = textures_.make(outS);
-    if (emojiS) out.emoji = textures_.make(emojiS);
+    // One picture: the outline, the fill over it, the emoji over both.
+    SDL_Surface* all = layer(0);
+    if (all) {
+        if (outS && anyText) composeOver(all, outS, outline);
+        if (anyText) composeOver(all, fillS, fill);
+        if (emojiS) composeOver(all, emojiS, Color::white(), true);
+        out.tex = textures_.make(all);
+        SDL_FreeSurface(all);
+    }
     SDL_FreeSurface(fillS);
     if (outS) SDL_FreeSurface(outS);
     if (emojiS) SDL_FreeSurface(emojiS);

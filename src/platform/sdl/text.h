@@ -1,8 +1,9 @@
 #pragma once
 // Text labels through SDL2_ttf: Quicksand (regular, bold), Comic Neue for the handwriting
-// face, and colour emoji from Noto Color Emoji mixed into the same line. A label becomes up to
-// three white-or-colour layers (outline, fill, emoji) so that colour changes and fades never
-// re-render it; rendered labels are cached and dropped when unused for a while.
+// face, and colour emoji from Noto Color Emoji mixed into the same line. A label becomes one
+// texture with its outline, fill and emoji composed in it (drawn as layers, a fading label
+// would show its outline through the fill); its alpha is applied when drawn, so fades never
+// re-render it. Rendered labels are cached and dropped when unused for a while.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -18,9 +19,9 @@
 
 namespace pipoca::platform {
 
-struct TextLayers {
-    Tex outline, fill, emoji;  // outline and fill are white (tinted when drawn)
-    int w = 0, h = 0;          // pixels, including `pad` on every side
+struct TextImage {
+    Tex tex;
+    int w = 0, h = 0;  // pixels, including `pad` on every side
     int pad = 0;
     int lines = 0;
 };
@@ -35,9 +36,10 @@ class TextCache {
     // False (after one error line) when no text font could be opened.
     bool ready() const { return fontsOk_; }
     // Lays out and renders `text` at `px` pixels, wrapped at `wrapPx` (0: no wrapping),
-    // lines aligned with `align`. Null for empty text or when fonts are missing.
-    const TextLayers* get(const std::string& text, FontFace face, int px, int outlinePx, int wrapPx,
-                          TextAlign align);
+    // lines aligned with `align`, in `fill` (its alpha is left to the drawing) with an outline
+    // of `outlinePx` in `outline`. Null for empty text or when fonts are missing.
+    const TextImage* get(const std::string& text, FontFace face, int px, int outlinePx, int wrapPx,
+                         TextAlign align, Color fill, Color outline);
     // Called once per drawn frame: forgets labels not used for a while.
     void endFrame();
     int cachedCount() const { return static_cast<int>(entries_.size()); }
@@ -48,13 +50,13 @@ class TextCache {
 
   private:
     struct Entry {
-        TextLayers layers;
+        TextImage image;
         uint64_t lastUsed = 0;
         size_t bytes = 0;
     };
     TTF_Font* font(FontFace face, int px, int outline);
     bool render(const std::string& text, FontFace face, int px, int outlinePx, int wrapPx,
-                TextAlign align, TextLayers& out);
+                TextAlign align, Color fill, Color outline, TextImage& out);
 
     TextureCache& textures_;
     bool fontsOk_ = false;
