@@ -70,7 +70,7 @@ GameObject* makeBackdrop(Scene& s, GameObject* canvas, Backdrop kind) {
             sky->gradientBottom = sunset ? Color::hex(0xffe3c2) : palette::skyBottom;
             // The sun with a soft halo, top right.
             shape(s, root, "SunHalo", ImageShape::Ellipse, {520, 270}, {230, 230},
-                  Color::hex(0xfff6c8, 0.45f));
+                  Color::white().withAlpha(0.4f));
             shape(s, root, "Sun", ImageShape::Ellipse, {520, 270}, {150, 150}, palette::sun);
             // Clouds made of overlapping puffs.
             const Vec2 clouds[] = {{-430, 250}, {-60, 290}, {250, 200}};
