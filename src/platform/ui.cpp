@@ -63,6 +63,10 @@ static bool blockedByGroup(GameObject* o) {
 GameObject* EventSystem::raycast(Vec2 p) {
     std::vector<GameObject*> order;
     collectCanvasOrder(order);
+    return raycastIn(order, p);
+}
+
+GameObject* EventSystem::raycastIn(const std::vector<GameObject*>& order, Vec2 p) {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         GameObject* o = *it;
         auto* g = o->getComponent<Graphic>();
@@ -101,7 +105,7 @@ void EventSystem::pointer(int id, Vec2 pos, bool began, bool ended) {
     PointerEvent ev{id, pos};
     bool isTouch = id >= 0;
     // A lifted finger leaves its button after the up and click, below.
-    Button* over = (ended && isTouch) ? st.hover : handlerFor(raycast(pos));
+    Button* over = (ended && isTouch) ? st.hover : handlerFor(raycastIn(order_, pos));
 
     if (over != st.hover) {
         if (st.hover && st.hover->isInteractable())
@@ -124,7 +128,7 @@ void EventSystem::pointer(int id, Vec2 pos, bool began, bool ended) {
         st.down = false;
         Button* pressed = st.press;
         st.press = nullptr;
-        Button* releasedOver = handlerFor(raycast(pos));
+        Button* releasedOver = handlerFor(raycastIn(order_, pos));
         if (pressed) {
             pressed->pressed_ = false;
             if (pressed->isInteractable()) {
@@ -143,6 +147,8 @@ void EventSystem::pointer(int id, Vec2 pos, bool began, bool ended) {
 
 void EventSystem::process() {
     InputState& in = Engine::get().input();
+    // One walk of the canvases per frame serves every pointer.
+    collectCanvasOrder(order_);
     if (!in.touches().empty()) {
         for (const Touch& t : in.touches()) {
             bool began = t.phase == TouchPhase::Began;

@@ -129,9 +129,11 @@ class EventSystem {
         std::weak_ptr<int> hoverLife;
         bool down = false;
     };
+    static GameObject* raycastIn(const std::vector<GameObject*>& order, Vec2 p);
     PointerState& state(int id);
     void pointer(int id, Vec2 pos, bool began, bool ended);
     std::vector<PointerState> pointers_;
+    std::vector<GameObject*> order_;
 };
 
 // Every UI object in draw order (back to front), for drawing and hit testing.
