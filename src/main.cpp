@@ -142,6 +142,14 @@ int64_t nowNs() {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// In a real window under the sanitizers, the desktop's D-Bus library keeps a buffer until
+// exit; that is not ours, so a windowed debug run should not fail on it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
+
 int main(int argc, char** argv) {
     // The measuring script passes its own launch time, so the report covers process start-up too.
     int64_t startNs = nowNs();
