@@ -168,7 +168,9 @@ int main(int argc, char** argv) {
     if (!args.log.empty() && !Log::addFileSink(args.log)) return 2;
 
     std::string dataDir = args.dataDir.empty() ? defaultDataDir() : args.dataDir;
-    if (!makeDirectories(dataDir)) Log::error("Cannot create the data folder " + dataDir);
+    // A folder that can't be made is reported once, by the preferences' first save, which
+    // then keeps the child's progress in memory.
+    makeDirectories(dataDir);
     Assets::setRoot(args.assets.empty() ? exeDir() + "/assets" : args.assets);
 
     SdlOptions opt;
