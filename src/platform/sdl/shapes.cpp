@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/sdl/frame_cache.h"
 #include "platform/sdl/tessellate.h"
 
 namespace pipoca::platform {
@@ -161,17 +162,7 @@ void ShapeTextures::endFrame() {
         textures_.release(it->second.tex);
         return entries_.erase(it);
     };
-    for (auto it = entries_.begin(); it != entries_.end();)
-        it = it->second.lastUsed + kUnusedFrames < frame_ ? drop(it) : std::next(it);
-    while (bytes_ > kMaxBytes) {
-        auto oldest = entries_.end();
-        for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (it->second.lastUsed + 1 < frame_ &&
-                (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
-                oldest = it;
-        if (oldest == entries_.end()) break;
-        drop(oldest);
-    }
+    evictStale(entries_, frame_, kUnusedFrames, bytes_, kMaxBytes, drop);
 }
 
 }  // namespace pipoca::platform

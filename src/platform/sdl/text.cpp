@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/sdl/frame_cache.h"
 #include "platform/sdl/surface_util.h"
 
 namespace pipoca::platform {
@@ -204,17 +205,7 @@ void TextCache::endFrame() {
         bytes_ -= it->second.bytes;
         return entries_.erase(it);
     };
-    for (auto it = entries_.begin(); it != entries_.end();)
-        it = it->second.lastUsed + kUnusedFrames < frame_ ? drop(it) : std::next(it);
-    while (bytes_ > kMaxBytes) {
-        auto oldest = entries_.end();
-        for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (it->second.lastUsed + 1 < frame_ &&
-                (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
-                oldest = it;
-        if (oldest == entries_.end()) break;
-        drop(oldest);
-    }
+    evictStale(entries_, frame_, kUnusedFrames, bytes_, kMaxBytes, drop);
     for (auto it = fonts_.begin(); it != fonts_.end();) {
         bool keep = it->second.second + kUnusedFrames * 2 >= frame_ || !it->second.first;
         if (!keep) TTF_CloseFont(it->second.first);
