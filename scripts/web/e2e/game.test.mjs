@@ -4,12 +4,10 @@
 // PIPOCA_WEB_DIR names another build folder; screenshots and the measurements go to its shots/.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtemp, mkdir, readdir, readFile, rm, writeFile } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { mkdir, readdir, readFile, writeFile } from 'node:fs/promises';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
-import { serve } from './serve.mjs';
+import { openBrowser } from './browser.mjs';
 import { decodePng } from './png.mjs';
 
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
@@ -18,40 +16,18 @@ const shots = join(dir, 'shots');
 const VIEW = { width: 960, height: 540 };
 const DPR = 2;
 
-let site, context, page, profile;
-const lines = []; // every console line, across reloads
-const errors = [];
-const offsite = [];
+let browser, site, context, page, profile;
+let lines, errors, offsite; // console lines are kept across reloads
 const figures = {};
 
 before(async () => {
   await mkdir(shots, { recursive: true });
-  site = await serve(dir);
-  profile = await mkdtemp(join(tmpdir(), 'pipoca-chromium-'));
-  context = await chromium.launchPersistentContext(profile, {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
-    viewport: VIEW,
-    deviceScaleFactor: DPR,
-    hasTouch: true,
-  });
-  // The page may talk to our server and nothing else.
-  await context.route('**/*', (route) => {
-    const url = new URL(route.request().url());
-    if (url.hostname === '127.0.0.1' || url.protocol === 'data:' || url.protocol === 'blob:') return route.continue();
-    offsite.push(url.href);
-    return route.abort();
-  });
-  page = context.pages()[0] ?? (await context.newPage());
-  page.on('console', (msg) => lines.push(msg.text()));
-  page.on('pageerror', (err) => errors.push(String(err)));
+  browser = await openBrowser(dir, { viewport: VIEW, deviceScaleFactor: DPR, hasTouch: true });
+  ({ site, context, page, profile, lines, errors, offsite } = browser);
 });
 
 after(async () => {
-  await context?.close();
-  site?.server.close();
-  if (profile) await rm(profile, { recursive: true, force: true });
+  await browser?.close();
 });
 
 // Waits for a console line starting with `prefix`, among the lines from index `since` on.

@@ -3,50 +3,26 @@
 // PIPOCA_SMOKE_DIR names another build folder; screenshots go to its shots/.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtemp, mkdir, rm, writeFile } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { mkdir, writeFile } from 'node:fs/promises';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
-import { serve } from './serve.mjs';
+import { openBrowser } from './browser.mjs';
 import { decodePng } from './png.mjs';
 
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
 const dir = resolve(process.env.PIPOCA_SMOKE_DIR ?? join(repo, 'build-web-smoke'));
 const shots = join(dir, 'shots');
 
-let site, context, page, profile;
-const lines = [];
-const errors = [];
-const offsite = [];
+let browser, site, context, page, profile, lines, errors, offsite;
 
 before(async () => {
   await mkdir(shots, { recursive: true });
-  site = await serve(dir);
-  profile = await mkdtemp(join(tmpdir(), 'pipoca-chromium-'));
-  context = await chromium.launchPersistentContext(profile, {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
-    viewport: { width: 640, height: 400 },
-    deviceScaleFactor: 1,
-  });
-  // The page may talk to our server and nothing else.
-  await context.route('**/*', (route) => {
-    const url = new URL(route.request().url());
-    if (url.hostname === '127.0.0.1' || url.protocol === 'data:' || url.protocol === 'blob:') return route.continue();
-    offsite.push(url.href);
-    return route.abort();
-  });
-  page = context.pages()[0] ?? (await context.newPage());
-  page.on('console', (msg) => lines.push(msg.text()));
-  page.on('pageerror', (err) => errors.push(String(err)));
+  browser = await openBrowser(dir, { viewport: { width: 640, height: 400 }, deviceScaleFactor: 1 });
+  ({ site, context, page, profile, lines, errors, offsite } = browser);
 });
 
 after(async () => {
-  await context?.close();
-  site?.server.close();
-  if (profile) await rm(profile, { recursive: true, force: true });
+  await browser?.close();
 });
 
 // Waits through the console only: Playwright's page.evaluate and
