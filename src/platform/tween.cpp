@@ -188,39 +188,39 @@ void TweenManager::unregisterAnimation(TweenAnimation* a) {
     animations_.erase(std::remove(animations_.begin(), animations_.end(), a), animations_.end());
 }
 
-template <class F>
-void TweenManager::each(GameObject* target, const std::string& id, F f) {
-    std::vector<TweenAnimation*> list = animations_;
+void TweenManager::each(GameObject* target, const std::string& id, void (TweenAnimation::*op)()) {
+    std::vector<TweenAnimation*> list = animations_;  // an operation may add or remove some
     for (auto* a : list) {
         if (a->id != id) continue;
         if (target && a->target != target) continue;
-        f(a);
+        (a->*op)();
     }
 }
 
+// By target: a null target matches nothing (not everything).
 void TweenManager::restart(const std::string& id) {
-    each(nullptr, id, [](TweenAnimation* a) { a->restart(); });
+    each(nullptr, id, &TweenAnimation::restart);
 }
 void TweenManager::restart(GameObject* t, const std::string& id) {
-    if (t) each(t, id, [](TweenAnimation* a) { a->restart(); });
+    if (t) each(t, id, &TweenAnimation::restart);
 }
 void TweenManager::rewind(const std::string& id) {
-    each(nullptr, id, [](TweenAnimation* a) { a->rewind(); });
+    each(nullptr, id, &TweenAnimation::rewind);
 }
 void TweenManager::rewind(GameObject* t, const std::string& id) {
-    if (t) each(t, id, [](TweenAnimation* a) { a->rewind(); });
+    if (t) each(t, id, &TweenAnimation::rewind);
 }
 void TweenManager::play(const std::string& id) {
-    each(nullptr, id, [](TweenAnimation* a) { a->play(); });
+    each(nullptr, id, &TweenAnimation::play);
 }
 void TweenManager::play(GameObject* t, const std::string& id) {
-    if (t) each(t, id, [](TweenAnimation* a) { a->play(); });
+    if (t) each(t, id, &TweenAnimation::play);
 }
 void TweenManager::playBackwards(const std::string& id) {
-    each(nullptr, id, [](TweenAnimation* a) { a->playBackwards(); });
+    each(nullptr, id, &TweenAnimation::playBackwards);
 }
 void TweenManager::playBackwards(GameObject* t, const std::string& id) {
-    if (t) each(t, id, [](TweenAnimation* a) { a->playBackwards(); });
+    if (t) each(t, id, &TweenAnimation::playBackwards);
 }
 std::vector<TweenAnimation*> TweenManager::animations(const std::string& id) const {
     std::vector<TweenAnimation*> out;

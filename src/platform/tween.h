@@ -216,8 +216,7 @@ class TweenManager {
     std::vector<TweenAnimation*> animations(const std::string& id) const;
 
   private:
-    template <class F>
-    void each(GameObject* target, const std::string& id, F f);
+    void each(GameObject* target, const std::string& id, void (TweenAnimation::*op)());
     std::vector<std::unique_ptr<Tween>> tweens_;
     std::vector<std::unique_ptr<Tween>> pending_;
     std::vector<TweenAnimation*> animations_;
