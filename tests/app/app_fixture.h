@@ -44,17 +44,8 @@ inline platform::HeadlessOptions audioOptions() {
     return o;
 }
 
-class AppTest : public ::testing::Test {
+class AppTest : public GameTest {
   protected:
-    void SetUp() override {
-        resetAppState();
-        platform::Assets::setRoot(PIPOCA_ASSET_DIR);
-    }
-    void TearDown() override {
-        backend_.reset();
-        resetAppState();
-    }
-
     platform::HeadlessBackend& launch(platform::HeadlessOptions options = {}) {
         backend_.reset();
         if (options.seed == 1) options.seed = 20240611;
@@ -72,11 +63,7 @@ class AppTest : public ::testing::Test {
     }
     void dropBackend() { backend_.reset(); }
 
-    platform::Engine& engine() { return backend_->engine(); }
     platform::HeadlessBackend& backend() { return *backend_; }
-
-  private:
-    std::unique_ptr<platform::HeadlessBackend> backend_;
 };
 
 }  // namespace pipoca::game::testing

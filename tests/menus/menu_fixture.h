@@ -62,17 +62,8 @@ class ClickEar {
     std::set<platform::AudioSource*> seen_;
 };
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public GameTest {
   protected:
-    void SetUp() override {
-        resetAppState();
-        platform::Assets::setRoot(PIPOCA_ASSET_DIR);
-    }
-    void TearDown() override {
-        backend_.reset();
-        resetAppState();
-    }
-
     // A fresh engine with the game's and the menus' scenes; nothing is built yet.
     platform::HeadlessBackend& boot(const std::string& dataDir = "") {
         backend_.reset();
@@ -95,7 +86,6 @@ class MenuTest : public ::testing::Test {
     }
     platform::HeadlessBackend& openMenu() { return open("menuscreen"); }
 
-    platform::Engine& engine() { return backend_->engine(); }
     platform::HeadlessBackend& hb() { return *backend_; }
     GameManagerScript& gm() { return GameManagerScript::Instance(); }
 
@@ -139,9 +129,6 @@ class MenuTest : public ::testing::Test {
     }
 
     ClickEar ear;
-
-  private:
-    std::unique_ptr<platform::HeadlessBackend> backend_;
 };
 
 // An empty stretch of meadow between the tiles and the bottom bar, where a drag can start

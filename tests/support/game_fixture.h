@@ -3,15 +3,20 @@
 // fresh process has it, a temporary data folder, and a log recorder that keeps the game
 // time at which each line was written.
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "app/sound_manager.h"
+#include "platform/assets.h"
 #include "platform/engine.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 
 namespace pipoca::game::testing {
@@ -78,6 +83,23 @@ class TimedLog {
 
   private:
     int id_;
+};
+
+// One headless engine at a time over the generated assets, with the app's state reset
+// before and after each case.
+class GameTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        resetAppState();
+        platform::Assets::setRoot(PIPOCA_ASSET_DIR);
+    }
+    void TearDown() override {
+        backend_.reset();
+        resetAppState();
+    }
+    platform::Engine& engine() { return backend_->engine(); }
+
+    std::unique_ptr<platform::HeadlessBackend> backend_;
 };
 
 }  // namespace pipoca::game::testing

@@ -38,17 +38,8 @@ struct HeardSound {
     std::string owner;  // the object of its source
 };
 
-class QuizTest : public ::testing::Test {
+class QuizTest : public GameTest {
   protected:
-    void SetUp() override {
-        resetAppState();
-        platform::Assets::setRoot(PIPOCA_ASSET_DIR);
-    }
-    void TearDown() override {
-        backend_.reset();
-        resetAppState();
-    }
-
     platform::HeadlessBackend& launch(uint64_t seed = 20240611) {
         platform::HeadlessOptions o;
         o.seed = seed;
@@ -89,7 +80,6 @@ class QuizTest : public ::testing::Test {
     }
 
     platform::HeadlessBackend& hb() { return *backend_; }
-    platform::Engine& engine() { return backend_->engine(); }
     double now() { return engine().time(); }
 
     template <class T>
@@ -150,7 +140,6 @@ class QuizTest : public ::testing::Test {
             false);
     }
 
-    std::unique_ptr<platform::HeadlessBackend> backend_;
     std::set<std::pair<const void*, int64_t>> seen_;
     int loads_ = 0;
 };
