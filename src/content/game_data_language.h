@@ -1,0 +1,65 @@
+#pragma once
+// The letter and number catalogue of the show-letters, Hindi and letter-writing scenes: the
+// alphabet's pictures and its letter names in both languages, the digit pictures, the picture
+// of 100 and every number spoken in both languages. It copies the category from the app state
+// when it is created (before any manager of the scene starts), fixes numOfItems and
+// VO_IntroToGame for letters and numbers, and answers lookups by index from then on; voice
+// lookups pick the language at each call. An index outside its array, or a category the
+// catalogue does not serve (the Hindi ones among them), yields none.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/scene_types.h"
+#include "platform/object.h"
+
+namespace pipoca::platform {
+class AudioClip;
+struct Sprite;
+}  // namespace pipoca::platform
+
+namespace pipoca::game {
+
+using Clip = std::shared_ptr<platform::AudioClip>;
+using SpriteRef = std::shared_ptr<platform::Sprite>;
+
+class GameDataLanguageScript : public platform::Component {
+  public:
+    Clip VO_IntroToGame;
+    Clip VO_IntroToNumbers;
+    Clip VO_IntroToNumbers_Por;
+    Clip VO_IntroToEnglishAlphabets;
+    Clip VO_IntroToEnglishAlphabets_Por;
+    std::vector<SpriteRef> englishAlphabetSprites;
+    std::vector<Clip> englishVoiceOvers;
+    std::vector<Clip> portugeseVoiceOvers;  // spelled as authored
+
+    int32_t numOfItems = 0;
+    std::vector<SpriteRef> numberSprites;  // index d: the digit d
+    std::vector<Clip> numberVoiceOvers;    // indexed by the number's value
+    std::vector<Clip> numberVoiceOvers_Por;
+    SpriteRef number100Sprite;
+
+    // Reads the category from the app state; fixes numOfItems and VO_IntroToGame.
+    void awake() override;
+
+    // Letters only, below numOfItems. Logs "get Sprite" on every call.
+    SpriteRef GetAlphabetSprite(int32_t index);
+    // Letters below numOfItems, or the digit picture in the numbers category. Logs "get Sprite".
+    SpriteRef GetSprite(int32_t index);
+    // Numbers only: number100Sprite for 100, else the digit picture. No log line.
+    SpriteRef GetNumberSprite(int32_t num);
+    // The letter (alphabet and writing scenes) or number voice in the language of this call.
+    // Logs "index is " and the index first, on every call.
+    Clip GetAudioClip(int32_t index);
+    // Letters only: the English letter name, whatever the language.
+    Clip GetLetterAudioClip(int32_t index);
+
+    SceneTypes::eSceneType category() const { return currentSceneType; }
+
+  private:
+    SceneTypes::eSceneType currentSceneType = SceneTypes::eSceneType::scn_Numbers;
+};
+
+}  // namespace pipoca::game
