@@ -1,0 +1,110 @@
+#include "games/showtell/days_of_week.h"
+
+#include "app/game_manager.h"
+#include "app/language.h"
+#include "app/sound_manager.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/tween.h"
+#include "platform/ui.h"
+
+namespace pipoca::game {
+
+namespace {
+
+constexpr int32_t kLastDay = 6;
+
+template <class T>
+T at(const std::vector<T>& v, int32_t i) {
+    return i >= 0 && i < static_cast<int32_t>(v.size()) ? v[static_cast<size_t>(i)] : T{};
+}
+
+}  // namespace
+
+void stopDayTweens(platform::GameObject* picture) {
+    platform::tween::kill(picture);
+}
+
+// ---- one day ----
+
+void DayOfWeekButtonScript::start() {
+    initPos = gameObject()->localPosition();
+}
+
+void DayOfWeekButtonScript::SetText(const std::string& dayTxt) {
+    if (dayText) dayText->text = dayTxt;
+}
+
+void DayOfWeekButtonScript::ResetToOriginalPosition() {
+    platform::GameObject* o = gameObject();
+    stopDayTweens(o);
+    platform::tween::localMove(o, initPos, zoomTime).setEase(platform::Ease::OutBack);
+    platform::tween::sizeDelta(o, {initScale, initScale}, zoomTime)
+        .setEase(platform::Ease::OutBack);
+}
+
+// ---- the screen ----
+
+void DaysOfWeekManager::start() {
+    SoundManager::SetBGMVolume(SoundManager::InGameBGMVolume);
+    bool por = isPortuguese();
+    if (titleText) titleText->text = por ? "Dias da Semana" : "Days of Week";
+    for (int32_t i = 0; i < static_cast<int32_t>(DayOfWeekImages.size()); ++i) {
+        platform::Image* img = DayOfWeekImages[static_cast<size_t>(i)];
+        if (!img) continue;
+        img->sprite = at(DayOfWeekSprites, i);
+        if (auto* day = img->gameObject()->getComponent<DayOfWeekButtonScript>())
+            day->SetText(at(por ? dayOfWeekTexts_por : dayOfWeekTexts, i));
+    }
+    if (prevButton) prevButton->SetActive(false);
+    SetupCurrentDay();
+}
+
+void DaysOfWeekManager::update() {
+    if (platform::Engine::get().input().keyPressed(platform::Key::Escape)) GotoPreviousScreen();
+}
+
+void DaysOfWeekManager::GotoHomeScreen() {
+    GameManagerScript::Instance().GotoHomeScene();
+}
+
+void DaysOfWeekManager::GotoPreviousScreen() {
+    GameManagerScript::Instance().GotoHomeScene();
+}
+
+platform::GameObject* DaysOfWeekManager::dayObject(int32_t day) const {
+    platform::Image* img = at(DayOfWeekImages, day);
+    return img ? img->gameObject() : nullptr;
+}
+
+void DaysOfWeekManager::SetupCurrentDay() {
+    int32_t d = currentDay;
+    if (platform::GameObject* o = dayObject(d)) {
+        stopDayTweens(o);
+        // Drawn above its neighbours while it is the big one.
+        o->setAsLastSibling();
+        platform::tween::localMove(o, centerZoomPos, zoomSpeed).setEase(platform::Ease::OutBack);
+        platform::tween::sizeDelta(o, {zoomSize, zoomSize}, zoomSpeed)
+            .setEase(platform::Ease::OutBack);
+    }
+    SoundManager::PlayDelayedSFX(at(isPortuguese() ? DayOfWeekVOs_Por : DayOfWeekVOs, d), 1.15f,
+                                 true);
+    if (prevButton) prevButton->SetActive(d > 0);
+    if (nextButton) nextButton->SetActive(d < kLastDay);
+}
+
+void DaysOfWeekManager::ShowNextDay() {
+    if (platform::GameObject* o = dayObject(currentDay))
+        if (auto* day = o->getComponent<DayOfWeekButtonScript>()) day->ResetToOriginalPosition();
+    currentDay += 1;
+    SetupCurrentDay();
+}
+
+void DaysOfWeekManager::ShowPrevDay() {
+    if (platform::GameObject* o = dayObject(currentDay))
+        if (auto* day = o->getComponent<DayOfWeekButtonScript>()) day->ResetToOriginalPosition();
+    currentDay -= 1;
+    SetupCurrentDay();
+}
+
+}  // namespace pipoca::game

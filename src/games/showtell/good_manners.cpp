@@ -1,0 +1,107 @@
+#include "games/showtell/good_manners.h"
+
+#include "app/game_manager.h"
+#include "app/language.h"
+#include "app/sound_manager.h"
+#include "games/showtell/grandpa.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/tween.h"
+#include "platform/ui.h"
+
+namespace pipoca::game {
+
+namespace {
+
+constexpr int32_t kGrandpaManner = 3;
+// The one background the story keeps up when the next manner is set up.
+constexpr int32_t kKeptBackground = 5;
+
+template <class T>
+T at(const std::vector<T>& v, int32_t i) {
+    return i >= 0 && i < static_cast<int32_t>(v.size()) ? v[static_cast<size_t>(i)] : T{};
+}
+
+void setActive(platform::GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+platform::TweenManager& tweens() {
+    return platform::Engine::get().tweens();
+}
+
+}  // namespace
+
+void GoodMannersManager::start() {
+    SoundManager::SetBGMVolume(SoundManager::InGameBGMVolume);
+    SoundManager::PlayDelayedSFX(isPortuguese() ? goodMannerIntroVO_Por : goodMannerIntroVO, 0.35f,
+                                 true);
+    SetupCurrentGoodManner();
+}
+
+void GoodMannersManager::update() {
+    if (nextButton && !nextButton->activeSelf()) {
+        showNextButtonTimer += platform::Time::deltaTime();
+        if (showNextButtonTimer > maxNextButtonAppearDelay) {
+            nextButton->SetActive(true);
+            tweens().restart(nextButton, "scalein");
+            showNextButtonTimer = 0;
+        }
+    }
+    if (platform::Engine::get().input().keyPressed(platform::Key::Escape)) GotoHomeScreen();
+}
+
+void GoodMannersManager::GotoHomeScreen() {
+    GameManagerScript::Instance().GotoHomeScene();
+}
+
+void GoodMannersManager::SetupCurrentGoodManner() {
+    int32_t i = currentManner;
+    bool por = isPortuguese();
+    setActive(nextButton, false);
+    if (titleText) titleText->text = at(por ? goodMannersTexts_port : goodMannersTexts, i);
+    if (por)
+        SoundManager::PlayDelayedSFX(at(goodMannerVOs_Por, i), i == 0 ? 4.0f : 2.0f, true);
+    else
+        SoundManager::PlayDelayedSFX(at(goodMannerVOs, i), 2.0f, true);
+
+    if (prevManner >= 1 && prevManner != kKeptBackground)
+        setActive(at(backgroundImages, prevManner), false);
+    if (at(backgroundIds, i) != 0) {
+        setActive(at(backgroundImages, i), true);
+        tweens().restart("bgmovein");
+    } else {
+        setActive(at(backgroundImages, 1), false);
+    }
+    setActive(at(goodManners, i), true);
+    if (i == kGrandpaManner && grandpaScript) grandpaScript->RestartAnimations();
+    prevManner = i;
+    tweens().restart("textslidein");
+    tweens().restart(at(transitionObjects, i), "movein");
+}
+
+void GoodMannersManager::ShowNextManners() {
+    int32_t i = currentManner;
+    SoundManager::PlaySFX(buttonClickSFX, false);
+    tweens().restart("textslideout");
+    tweens().restart(at(transitionObjects, i), "moveout");
+    if (at(backgroundIds, i) != 0) tweens().restart("bgmoveout");
+    setActive(nextButton, false);
+}
+
+void GoodMannersManager::OnCurrentMannerMoveoutCompleted() {
+    platform::Log::info("Moveout completed");
+    setActive(at(goodManners, currentManner), false);
+    currentManner += 1;
+    if (currentManner >= mannerCount()) {
+        currentManner = 0;
+        prevManner = -1;
+        // Every background goes, not only the last manner's: background 5 is never hidden on
+        // the way, so a story longer than six manners would otherwise keep it up for ever.
+        for (auto* bg : backgroundImages) setActive(bg, false);
+    }
+    SetupCurrentGoodManner();
+}
+
+}  // namespace pipoca::game

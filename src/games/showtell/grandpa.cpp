@@ -1,0 +1,19 @@
+#include "games/showtell/grandpa.h"
+
+#include "platform/animation.h"
+#include "platform/engine.h"
+
+namespace pipoca::game {
+
+void GrandpaScript::RestartAnimations() {
+    if (kidAnimController) kidAnimController->Play("kidstand");
+    if (!animController) return;
+    animController->SetBool("walking", true);
+    platform::Engine::get().tweens().restart(animController->gameObject(), "walkin");
+}
+
+void GrandpaScript::OnWalkCompleted() {
+    if (animController) animController->SetBool("walking", false);
+}
+
+}  // namespace pipoca::game

@@ -1,0 +1,109 @@
+#include "games/showtell/learn_words.h"
+
+#include "app/game_manager.h"
+#include "app/language.h"
+#include "app/sound_manager.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/tween.h"
+#include "platform/ui.h"
+
+namespace pipoca::game {
+
+namespace {
+
+template <class T>
+T at(const std::vector<T>& v, int32_t i) {
+    return i >= 0 && i < static_cast<int32_t>(v.size()) ? v[static_cast<size_t>(i)] : T{};
+}
+
+void setButtonInteractable(platform::GameObject* obj, bool on) {
+    if (!obj) return;
+    if (auto* b = obj->getComponentInChildren<platform::Button>(true)) b->interactable = on;
+}
+
+}  // namespace
+
+void FlashcardCarousel::start() {
+    SoundManager::SetBGMVolume(SoundManager::InGameBGMVolume);
+    setPagingInteractable(false);
+    if (titleText) titleText->text = title(isPortuguese());
+    showCurrent();
+}
+
+void FlashcardCarousel::update() {
+    if (platform::Engine::get().input().keyPressed(platform::Key::Escape)) GotoPreviousScreen();
+}
+
+void FlashcardCarousel::GotoHomeScreen() {
+    GameManagerScript::Instance().GotoHomeScene();
+}
+
+void FlashcardCarousel::GotoPreviousScreen() {
+    GameManagerScript::Instance().GotoHomeScene();
+}
+
+void FlashcardCarousel::setPagingInteractable(bool on) {
+    setButtonInteractable(prevButton, on);
+    setButtonInteractable(nextButton, on);
+}
+
+void FlashcardCarousel::showCurrent() {
+    int32_t i = index();
+    bool por = isPortuguese();
+    if (prevButton) prevButton->SetActive(i > 0);
+    if (nextButton) nextButton->SetActive(i < last());
+    if (activeImage) activeImage->sprite = at(pictures(), i);
+    if (auto* label = nameLabel()) label->text = at(names(por), i);
+    if (!ActiveImageObj) return;
+    ActiveImageObj->setLocalPosition(showFromRight ? rightPos : leftPos);
+    ActiveImageObj->setSizeDelta(zoomOutScale);
+    platform::tween::localMove(ActiveImageObj, centrePos, zoomTime)
+        .setEase(platform::Ease::OutBack)
+        .onComplete([this] { onShowComplete(); });
+    platform::tween::sizeDelta(ActiveImageObj, fullScale, zoomTime)
+        .setEase(platform::Ease::OutBack);
+    SoundManager::PlayDelayedSFX(at(voices(por), i), 1.15f, true);
+}
+
+void FlashcardCarousel::onShowComplete() {
+    setPagingInteractable(true);
+}
+
+void FlashcardCarousel::next() {
+    showFromRight = true;
+    hideToRight = false;
+    int32_t& i = index();
+    i += 1;
+    if (i <= last())
+        hideCurrent();
+    else
+        i = last();
+}
+
+void FlashcardCarousel::prev() {
+    showFromRight = false;
+    hideToRight = true;
+    int32_t& i = index();
+    i -= 1;
+    if (i >= 0)
+        hideCurrent();
+    else
+        i = 0;
+}
+
+void FlashcardCarousel::hideCurrent() {
+    setPagingInteractable(false);
+    if (!ActiveImageObj) return;
+    platform::tween::localMove(ActiveImageObj, hideToRight ? rightPos : leftPos, zoomOutTime)
+        .setEase(platform::Ease::InCubic)
+        .onComplete([this] { onHideComplete(); });
+    platform::tween::sizeDelta(ActiveImageObj, zoomOutScale, zoomOutTime)
+        .setEase(platform::Ease::InCubic);
+}
+
+void FlashcardCarousel::onHideComplete() {
+    showCurrent();
+}
+
+}  // namespace pipoca::game

@@ -1,0 +1,104 @@
+#pragma once
+// The flashcard carousels: one card in the middle shows a picture and its name and says the
+// name; next and previous swap the card with a zoom and a slide (out the opposite side, in
+// from the side the child is heading to). The buttons stay locked from a press (or the
+// scene's start) until the new card has arrived. LearnWords (26 words) and CalendarManager
+// (12 months) share this mechanism and differ only in content and titles.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/object.h"
+
+namespace pipoca::platform {
+class AudioClip;
+class Image;
+class Text;
+struct Sprite;
+}  // namespace pipoca::platform
+
+namespace pipoca::game {
+
+using Clip = std::shared_ptr<platform::AudioClip>;
+using SpriteRef = std::shared_ptr<platform::Sprite>;
+
+// The carousel's state and steps; a subclass names the content arrays and the titles.
+class FlashcardCarousel : public platform::Component {
+  public:
+    platform::GameObject* ActiveImageObj = nullptr;
+    platform::Image* activeImage = nullptr;
+    float zoomTime = 1.0f;
+    float zoomOutTime = 1.0f;
+    bool showFromRight = true;
+    bool hideToRight = false;
+    platform::Vec3 centrePos{0, 0, 0};
+    platform::Vec3 leftPos{-900, 0, 0};
+    platform::Vec3 rightPos{900, 0, 0};
+    platform::Vec2 zoomOutScale{120, 120};
+    platform::Vec2 fullScale{460, 460};
+    platform::GameObject* prevButton = nullptr;
+    platform::GameObject* nextButton = nullptr;
+    platform::Text* titleText = nullptr;
+
+    void start() override;
+    void update() override;  // the back key
+
+    void GotoHomeScreen();
+    void GotoPreviousScreen();  // these screens open from the menu: home as well
+
+  protected:
+    virtual int32_t& index() = 0;
+    virtual int32_t itemCount() const = 0;
+    virtual const std::vector<SpriteRef>& pictures() const = 0;
+    virtual const std::vector<Clip>& voices(bool portuguese) const = 0;
+    virtual const std::vector<std::string>& names(bool portuguese) const = 0;
+    virtual platform::Text* nameLabel() const = 0;
+    virtual const char* title(bool portuguese) const = 0;
+
+    void showCurrent();
+    void hideCurrent();
+    void next();
+    void prev();
+    void onShowComplete();
+    void onHideComplete();
+
+  private:
+    void setPagingInteractable(bool on);
+    int32_t last() const { return itemCount() - 1; }
+};
+
+class LearnWords : public FlashcardCarousel {
+  public:
+    std::vector<SpriteRef> WordImage;
+    std::vector<Clip> WordsVOs;
+    std::vector<Clip> WordsVOs_Por;
+    int32_t currentWord = 0;
+    std::vector<std::string> englishwordsNames;
+    std::vector<std::string> englishwordsNames_por;
+    platform::Text* englishwordsText = nullptr;
+
+    void ShowNextWord() { next(); }
+    void ShowPrevWord() { prev(); }
+    void ShowcurrentWord() { showCurrent(); }
+    void HidecurrentWord() { hideCurrent(); }
+    void OnWordshowComplete() { onShowComplete(); }
+    void OncurrentWordHideComplete() { onHideComplete(); }
+
+  protected:
+    int32_t& index() override { return currentWord; }
+    int32_t itemCount() const override { return 26; }
+    const std::vector<SpriteRef>& pictures() const override { return WordImage; }
+    const std::vector<Clip>& voices(bool por) const override {
+        return por ? WordsVOs_Por : WordsVOs;
+    }
+    const std::vector<std::string>& names(bool por) const override {
+        return por ? englishwordsNames_por : englishwordsNames;
+    }
+    platform::Text* nameLabel() const override { return englishwordsText; }
+    const char* title(bool por) const override { return por ? "Palavras básicas" : "Basic words"; }
+};
+
+}  // namespace pipoca::game
