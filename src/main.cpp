@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game.h"
+#include "scene_table.h"
 #include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/network.h"

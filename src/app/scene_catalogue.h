@@ -1,10 +1,20 @@
 #pragma once
 // Every scene of the app by name, and the controller that runs it. The engine opens the
-// start-up scene first; every other scene is loaded by one of these names. registerGame
-// (game.cpp) gives each name its builder; a name without one yet is simply not loadable.
+// start-up scene first; every other scene is loaded by one of these names. The scene table
+// beside main.cpp (src/scene_table.cpp) gives each name its builder, its activity and its
+// categories; a name without a builder yet is simply not loadable.
 
 #include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string_view>
+
+#include "app/scene_types.h"
+
+namespace pipoca::platform {
+class Scene;
+}
 
 namespace pipoca::game::scenes {
 
@@ -62,5 +72,50 @@ constexpr bool isNamedScene(std::string_view name) {
         if (name == e.name) return true;
     return false;
 }
+
+// A set of categories, small enough to sit in a constant table row.
+class CategorySet {
+  public:
+    using Category = SceneTypes::eSceneType;
+    constexpr CategorySet() = default;
+    constexpr CategorySet(std::initializer_list<Category> categories) {
+        for (Category c : categories) bits_ |= bit(c);
+    }
+    // Every category that no earlier row of the same activity claims.
+    static constexpr CategorySet rest() {
+        CategorySet s;
+        s.bits_ = ~0u;
+        return s;
+    }
+    constexpr bool has(Category c) const { return (bits_ & bit(c)) != 0; }
+    constexpr bool empty() const { return bits_ == 0; }
+
+  private:
+    static constexpr uint32_t bit(Category c) { return 1u << static_cast<uint32_t>(toInt(c)); }
+    uint32_t bits_ = 0;
+};
+
+// What a row of the scene table says about one scene.
+struct SceneRow {
+    using Builder = void (*)(platform::Scene&);
+    const char* name;
+    Builder builder;  // null: the scene is not built yet, and loading it logs an error
+    // The activity whose button opens it in the activity selection; kByCategory: the menu's
+    // category button opens it directly; kNoActivity: neither (the splash, the menus).
+    SceneTypes::eActivityType activity;
+    CategorySet categories;
+};
+inline constexpr auto kNoActivity = SceneTypes::eActivityType::act_CategoryMax;
+inline constexpr auto kByCategory = static_cast<SceneTypes::eActivityType>(-1);
+
+// The game's scene table, in the order it is written. Defined by the composition root
+// (src/scene_table.cpp); the lookups below read it, so adding a row is all routing needs.
+std::span<const SceneRow> sceneTable();
+
+// The game scene of an activity in a category: the first row of that activity whose
+// categories hold it; null when none does.
+const char* sceneFor(SceneTypes::eActivityType activity, SceneTypes::eSceneType category);
+// The scene the menu's category button opens directly, or null (the activity selection).
+const char* sceneOfCategory(SceneTypes::eSceneType category);
 
 }  // namespace pipoca::game::scenes

@@ -124,44 +124,7 @@ const char* sceneTypeName(Scn category) {
 // ---------------------------------------------------------------- buttons
 
 const char* GameButtonScript::sceneFor(Act activity, Scn category) {
-    switch (activity) {
-        case Act::act_VoiceGame:
-            if (category == Scn::scn_Alphabets) return scenes::kAlphabetsIdentify;
-            if (category == Scn::scn_Numbers) return scenes::kNumbersIdentify;
-            return scenes::kVoiceIdentify;
-        case Act::act_MatchingGame:
-            switch (category) {
-                case Scn::scn_Numbers:
-                    return scenes::kMatchCounting;
-                case Scn::scn_Alphabets:
-                case Scn::scn_Colors:
-                case Scn::scn_Vegetables:
-                case Scn::scn_Animals:
-                case Scn::scn_BodyParts:
-                case Scn::scn_Shapes:
-                case Scn::scn_Fruits:
-                case Scn::scn_Flowers:
-                    return scenes::kMatchMaking;
-                default:
-                    return nullptr;
-            }
-        case Act::act_SelectFromOptions:
-            switch (category) {
-                case Scn::scn_Numbers:
-                case Scn::scn_Colors:
-                case Scn::scn_Vegetables:
-                case Scn::scn_Fruits:
-                case Scn::scn_Flowers:
-                    return scenes::kPictureNumber;
-                case Scn::scn_Alphabets:
-                case Scn::scn_Shapes:
-                    return scenes::kPictureWords;
-                default:
-                    return nullptr;
-            }
-        default:
-            return nullptr;
-    }
+    return scenes::sceneFor(activity, category);
 }
 
 void GameButtonScript::OnClick() {

@@ -24,7 +24,8 @@ class GameButtonScript : public platform::Component {
 
     void OnClick();
 
-    // The game scene of an activity in a category, or null when the pair has none.
+    // The game scene of an activity in a category (from the scene table), or null when the
+    // pair has none.
     static const char* sceneFor(SceneTypes::eActivityType activity,
                                 SceneTypes::eSceneType category);
 };

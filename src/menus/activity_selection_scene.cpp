@@ -5,25 +5,16 @@
 #include "menus/menu_content.h"
 #include "menus/menu_look.h"
 #include "menus/menu_scenes.h"
-#include "platform/assets.h"
-#include "platform/tween.h"
-#include "ui/kit.h"
+#include "ui/prelude.h"
 
 namespace pipoca::game {
-
-using platform::Color;
-using platform::GameObject;
-using platform::Vec2;
-using platform::Vec3;
-using platform::Vec4Like;
-namespace palette = ui::palette;
 
 namespace {
 
 constexpr int kButtons = 4;
 constexpr Vec2 kCardSize{270, 390};
 
-GameObject* makeActivityButton(platform::Scene& s, GameObject* row, int i, Color color) {
+GameObject* makeActivityButton(Scene& s, GameObject* row, int i, Color color) {
     GameObject* card =
         ui::makeCard(s, row, "GameButton" + std::to_string(i), {0, 0}, kCardSize, color, 34);
     GameObject* thumb = ui::makePicture(s, card, "Thumbnail", nullptr, {0, 62}, {240, 240});
@@ -36,20 +27,13 @@ GameObject* makeActivityButton(platform::Scene& s, GameObject* row, int i, Color
     script->thumbnail = thumb->getComponent<platform::Image>();
     ui::buttonOf(card)->onClick.push_back([script] { script->OnClick(); });
 
-    auto* pop = card->addComponent<platform::TweenAnimation>();
-    pop->id = "scalein";
-    pop->property = platform::TweenProperty::Scale;
-    pop->from = Vec4Like::of(Vec3{0.3f, 0.3f, 1});
-    pop->to = Vec4Like::of(Vec3{1, 1, 1});
-    pop->duration = 0.45f;
-    pop->delay = 0.08f * static_cast<float>(i);
-    pop->ease = platform::Ease::OutBack;
+    ui::popIn(card, 0.45f, 0.3f).delay(0.08f * static_cast<float>(i));
     return card;
 }
 
 }  // namespace
 
-void buildActivitySelectionScene(platform::Scene& s) {
+void buildActivitySelectionScene(Scene& s) {
     const MenuContent menu = MenuContent::load();
     const ActivityThumbs thumbs = ActivityThumbs::load();
 

@@ -25,30 +25,13 @@ void MenuButtonScript::SetLockActive() {
 }
 
 MenuButtonScript::Route MenuButtonScript::routeFor(Scn sceneType) {
-    switch (sceneType) {
-        case Scn::scn_LearnWords:
-            return {scenes::kLearnWords, false, Sub::actSub_Animals};
-        case Scn::scn_GoodManners:
-            return {scenes::kGoodManners, false, Sub::actSub_Animals};
-        case Scn::scn_ConnectTheDots:
-            return {scenes::kConnectTheDots, false, Sub::actSub_Animals};
-        case Scn::scn_AlphabetWriting:
-            return {scenes::kAlphabetWriting, false, Sub::actSub_Animals};
-        case Scn::scn_CursiveWriting:
-            return {scenes::kCursiveWriting, false, Sub::actSub_Animals};
-        case Scn::scn_AlphabetsSwarHindi:
-            return {scenes::kHindiVoiceIdentify, true, Sub::actSub_HindiVowels};
-        case Scn::scn_AlphabetsConsonentsHindi:
-            return {scenes::kHindiVoiceIdentify, true, Sub::actSub_HindiConsonents};
-        case Scn::scn_WordsHindi:
-            return {scenes::kHindiWords, false, Sub::actSub_Animals};
-        case Scn::scn_DaysOfWeek:
-            return {scenes::kDaysOfWeek, false, Sub::actSub_Animals};
-        case Scn::scn_MonthsCalendar:
-            return {scenes::kCalendarMonths, false, Sub::actSub_Animals};
-        default:
-            return {scenes::kActivitySelection, false, Sub::actSub_Animals};
-    }
+    const char* own = scenes::sceneOfCategory(sceneType);
+    if (!own) return {scenes::kActivitySelection, false, Sub::actSub_Animals};
+    // The two Hindi letter sets share one scene; the button tells it which set to show.
+    if (sceneType == Scn::scn_AlphabetsSwarHindi) return {own, true, Sub::actSub_HindiVowels};
+    if (sceneType == Scn::scn_AlphabetsConsonentsHindi)
+        return {own, true, Sub::actSub_HindiConsonents};
+    return {own, false, Sub::actSub_Animals};
 }
 
 void MenuButtonScript::loadNextScreen() {

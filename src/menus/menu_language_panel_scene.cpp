@@ -4,23 +4,9 @@
 #include "app/language_panel.h"
 #include "menus/menu_look.h"
 #include "menus/menu_scene_parts.h"
-#include "platform/engine.h"
-#include "platform/tween.h"
+#include "ui/prelude.h"
 
 namespace pipoca::game::menuparts {
-
-using platform::Color;
-using platform::Ease;
-using platform::GameObject;
-using platform::Image;
-using platform::ImageShape;
-using platform::Scene;
-using platform::Text;
-using platform::TweenAnimation;
-using platform::TweenProperty;
-using platform::Vec3;
-using platform::Vec4Like;
-namespace palette = ui::palette;
 
 void buildLanguagePanel(Scene& s, LanguagePanelScript* panel, const MenuContent& content) {
     GameObject* canvas = ui::makeCanvas(s, "LanguageCanvas", 5);
@@ -30,23 +16,10 @@ void buildLanguagePanel(Scene& s, LanguagePanelScript* panel, const MenuContent&
     auto* shade = root->addComponent<Image>();
     shade->shape = ImageShape::Rect;
     shade->color = palette::ink.withAlpha(0.55f);
-    auto* fade = root->addComponent<TweenAnimation>();
-    fade->id = "fadein";
-    fade->property = TweenProperty::ImageAlpha;
-    fade->from = Vec4Like::of(0.f);
-    fade->to = Vec4Like::of(0.55f);
-    fade->duration = 0.25f;
-    fade->autoPlay = false;
+    ui::fade(root, ui::ids::kFadeIn, 0, 0.55f, 0.25f).autoPlay(false);
 
     GameObject* dialog = ui::makeCard(s, root, "Dialog", {0, 0}, {720, 440}, palette::cream, 40);
-    auto* scale = dialog->addComponent<TweenAnimation>();
-    scale->id = "scalein";
-    scale->property = TweenProperty::Scale;
-    scale->from = Vec4Like::of(Vec3{0.5f, 0.5f, 1});
-    scale->to = Vec4Like::of(Vec3{1, 1, 1});
-    scale->duration = 0.35f;
-    scale->ease = Ease::OutBack;
-    scale->autoPlay = false;
+    ui::popIn(dialog, 0.35f, 0.5f).autoPlay(false);
 
     GameObject* title =
         ui::makeLabel(s, dialog, "Title", "", 46, {0, 150}, {560, 70}, palette::yellow, 5);

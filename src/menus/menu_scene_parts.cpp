@@ -8,26 +8,11 @@
 #include "menus/menu_button.h"
 #include "menus/menu_look.h"
 #include "menus/menu_screen.h"
-#include "platform/engine.h"
-#include "platform/tween.h"
+#include "ui/prelude.h"
 
 namespace pipoca::game::menuparts {
 
-using platform::Color;
-using platform::Ease;
-using platform::GameObject;
-using platform::Image;
-using platform::ImageShape;
-using platform::LoopType;
-using platform::Scene;
-using platform::Text;
-using platform::TweenAnimation;
-using platform::TweenProperty;
-using platform::Vec2;
-using platform::Vec3;
-using platform::Vec4Like;
 using Scn = SceneTypes::eSceneType;
-namespace palette = ui::palette;
 
 namespace {
 
@@ -67,15 +52,9 @@ Pill makePill(Scene& s, GameObject* parent, const std::string& name, Vec2 pos, V
 
 // A gentle bounce towards `towards`, forever: the hints' pointing hands.
 void bounce(GameObject* obj, Vec2 from, Vec2 towards) {
-    auto* a = obj->addComponent<TweenAnimation>();
-    a->id = "YOYO";
-    a->property = TweenProperty::AnchoredPosition;
-    a->from = Vec4Like::of(from);
-    a->to = Vec4Like::of(towards);
-    a->duration = 0.55f;
-    a->ease = Ease::InOutSine;
-    a->loops = -1;
-    a->loopType = LoopType::Yoyo;
+    ui::tween(obj, ui::ids::deco("bounce"), TweenProperty::AnchoredPosition, from, towards, 0.55f)
+        .ease(Ease::InOutSine)
+        .loops(-1, LoopType::Yoyo);
 }
 
 // A pulsing yellow frame just outside its parent's rect: "tap here".
@@ -89,25 +68,11 @@ void glowRing(Scene& s, GameObject* parent, float radius) {
     img->outlineWidth = 10;
     img->outlineColor = palette::yellow;
     img->raycastTarget = false;
-    auto* pulse = ring->addComponent<TweenAnimation>();
-    pulse->id = "YOYO";
-    pulse->property = TweenProperty::Scale;
-    pulse->from = Vec4Like::of(Vec3{1, 1, 1});
-    pulse->to = Vec4Like::of(Vec3{1.05f, 1.05f, 1});
-    pulse->duration = 0.55f;
-    pulse->loops = -1;
-    pulse->loopType = LoopType::Yoyo;
+    ui::pulse(ring, ui::ids::deco("glow"), 1.05f, 0.55f, -1).ease(Ease::OutQuad);
 }
 
 void popIn(GameObject* obj, float delay) {
-    auto* a = obj->addComponent<TweenAnimation>();
-    a->id = "scalein";
-    a->property = TweenProperty::Scale;
-    a->from = Vec4Like::of(Vec3{0.6f, 0.6f, 1});
-    a->to = Vec4Like::of(Vec3{1, 1, 1});
-    a->duration = 0.4f;
-    a->delay = delay;
-    a->ease = Ease::OutBack;
+    ui::popIn(obj, 0.4f, 0.6f).delay(delay);
 }
 
 }  // namespace
@@ -185,15 +150,10 @@ GameObject* makeCategoryTile(Scene& s, GameObject* panel, Scn category, Vec2 pos
     // A padlock for a locked button, hidden unless something locks it; it shakes when tapped.
     GameObject* lock = ui::makeEmoji(s, tile, "LockIcon", "\xF0\x9F\x94\x92", 48,
                                      {size.x / 2 - 34, size.y / 2 - 34});
-    auto* shake = lock->addComponent<TweenAnimation>();
-    shake->id = "shake";
-    shake->property = TweenProperty::Rotation;
-    shake->from = Vec4Like::of(-18.f);
-    shake->to = Vec4Like::of(18.f);
-    shake->duration = 0.08f;
-    shake->loops = 6;
-    shake->loopType = LoopType::Yoyo;
-    shake->autoPlay = false;
+    // Restarted through the lock's own components when a locked button is tapped.
+    ui::tween(lock, ui::ids::deco("shake"), TweenProperty::Rotation, -18.f, 18.f, 0.08f)
+        .loops(6, LoopType::Yoyo)
+        .autoPlay(false);
     lock->SetActive(false);
 
     auto* button = tile->addComponent<MenuButtonScript>();
@@ -342,9 +302,9 @@ void buildBottomBar(Scene& s, GameObject* canvas, MenuScreenScript* menu,
     ui::buttonOf(lang.card)->onClick.push_back([languagePanel, menu] {
         SoundManager::PlaySFX(menu->ButtonClickSFX, false);
         languagePanel->ShowLanguagePanel();
-        platform::Engine::get().tweens().restart(languagePanel->langSelectPanel, "fadein");
+        platform::Engine::get().tweens().restart(languagePanel->langSelectPanel, ui::ids::kFadeIn);
         if (GameObject* card = languagePanel->langSelectPanel->find("Dialog"))
-            platform::Engine::get().tweens().restart(card, "scalein");
+            platform::Engine::get().tweens().restart(card, ui::ids::kScaleIn);
     });
 
     Pill rate = makePill(s, canvas, "RateButton", {-305, kBottomBarY}, {210, 100}, palette::orange,

@@ -5,9 +5,7 @@
 #include "menus/menu_scene_parts.h"
 #include "menus/menu_scenes.h"
 #include "menus/menu_screen.h"
-#include "platform/assets.h"
-#include "platform/engine.h"
-#include "ui/kit.h"
+#include "ui/prelude.h"
 
 namespace pipoca::game {
 
@@ -17,7 +15,7 @@ namespace pipoca::game {
 constexpr float kMinSwipeDist = 80;
 constexpr float kMaxSwipeTime = 0.8f;
 
-void buildMenuScene(platform::Scene& s) {
+void buildMenuScene(Scene& s) {
     const MenuContent content = MenuContent::load();
 
     // The controller comes first, so its language is loaded before any button reads it.

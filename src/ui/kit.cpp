@@ -43,8 +43,8 @@ GameObject* makeCanvas(Scene& s, const std::string& name, int sortingOrder) {
     return c;
 }
 
-static GameObject* shape(Scene& s, GameObject* parent, const std::string& name, ImageShape kind,
-                         Vec2 pos, Vec2 size, Color color) {
+Image* shape(Scene& s, GameObject* parent, const std::string& name, ImageShape kind, Vec2 pos,
+             Vec2 size, Color color) {
     GameObject* o = s.createUI(name, parent);
     o->rect().sizeDelta = size;
     o->rect().anchoredPosition = pos;
@@ -52,7 +52,7 @@ static GameObject* shape(Scene& s, GameObject* parent, const std::string& name, 
     img->shape = kind;
     img->color = color;
     img->raycastTarget = false;
-    return o;
+    return img;
 }
 
 GameObject* makeBackdrop(Scene& s, GameObject* canvas, Backdrop kind) {
@@ -104,10 +104,10 @@ GameObject* makeBackdrop(Scene& s, GameObject* canvas, Backdrop kind) {
                     shape(s, root, "Dot", ImageShape::Ellipse,
                           {-560.f + i * 140 + (j % 2) * 70, 300.f - j * 110}, {26, 26},
                           palette::cardColor(i + j).withAlpha(0.35f));
-            GameObject* floor = shape(s, root, "Floor", ImageShape::Rect, {0, -300}, {1280, 120},
-                                      Color::hex(0xe6a96b));
-            floor->getComponent<Image>()->useGradient = true;
-            floor->getComponent<Image>()->gradientBottom = Color::hex(0xc98a4b);
+            Image* floor = shape(s, root, "Floor", ImageShape::Rect, {0, -300}, {1280, 120},
+                                 Color::hex(0xe6a96b));
+            floor->useGradient = true;
+            floor->gradientBottom = Color::hex(0xc98a4b);
             break;
         }
         case Backdrop::Night: {

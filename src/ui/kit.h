@@ -51,6 +51,11 @@ void place(GameObject* obj, Vec2 anchor, Vec2 offset, Vec2 size);
 // Stretches obj over its parent, inset by `inset` on every side.
 void fill(GameObject* obj, float inset = 0);
 
+// A plain drawn shape (rectangle, rounded rectangle or ellipse) centred at pos in its parent;
+// it takes no taps. Returns its Image for the scene to add a shadow, outline or gradient.
+platform::Image* shape(Scene& s, GameObject* parent, const std::string& name,
+                       platform::ImageShape kind, Vec2 pos, Vec2 size, Color color);
+
 // A rounded card with a soft shadow; an Image with raycastTarget on.
 GameObject* makeCard(Scene& s, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
                      Color fillColor = palette::cream, float radius = 28);

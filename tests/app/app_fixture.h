@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
+#include "scene_table.h"
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "app/sound_manager.h"

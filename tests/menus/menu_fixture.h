@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
+#include "scene_table.h"
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "app/sound_manager.h"
@@ -72,7 +72,6 @@ class MenuTest : public GameTest {
         o.dataDir = dataDir;
         backend_ = std::make_unique<platform::HeadlessBackend>(o);
         registerGame(backend_->engine());
-        registerMenuScenes(backend_->engine().registry());
         ear = ClickEar();
         ear.listen(backend_->engine());
         return *backend_;

@@ -45,7 +45,7 @@ void GameOverDialogScript::ShowGameOverScreen(const std::string& text, int32_t n
     if (numStars == 4) SoundManager::PlaySFX(applaudSFX, false);
     auto& tweens = Engine::get().tweens();
     tweens.restart(gameObject(), rootTweenId);
-    tweens.restart("slidein");
+    tweens.restart(ui::ids::kSlideIn);
     for (auto* star : collectStars)
         if (star) star->Reset();
     int32_t n = std::min<int32_t>(numStars, static_cast<int32_t>(collectStars.size()));
@@ -58,7 +58,7 @@ void GameOverDialogScript::HideGameOverScreen(bool isCloseButton) {
     SoundManager::PlaySFX(clickSFX, false);
     auto& tweens = Engine::get().tweens();
     tweens.playBackwards(gameObject(), rootTweenId);
-    tweens.playBackwards("slidein");
+    tweens.playBackwards(ui::ids::kSlideIn);
     platform::startRoutine(this, closeAfterSlideOut());
 }
 

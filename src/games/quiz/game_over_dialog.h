@@ -16,6 +16,7 @@
 #include "platform/routine.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "ui/tween_ids.h"
 
 namespace pipoca::platform {
 class AudioClip;
@@ -61,7 +62,7 @@ class GameOverDialogScript : public platform::Component {
     SetReplayTarget* matchGameManager = nullptr;
     SetReplayTarget* matchCountGameManager = nullptr;
     // Id of the root object's own tween (forwards to open, backwards to close).
-    std::string rootTweenId = "fadein";
+    std::string rootTweenId = ui::ids::kFadeIn;
 
     // numStars from 0 to 4; more than the dialog holds are not started.
     void ShowGameOverScreen(const std::string& text, int32_t numStars);

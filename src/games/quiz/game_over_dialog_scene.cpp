@@ -5,25 +5,10 @@
 
 #include "app/language.h"
 #include "games/quiz/game_over_dialog.h"
-#include "games/quiz/quiz_look.h"
 #include "platform/animation.h"
-#include "platform/assets.h"
-#include "platform/tween.h"
-#include "ui/kit.h"
+#include "ui/prelude.h"
 
 namespace pipoca::game {
-
-using platform::Color;
-using platform::Ease;
-using platform::GameObject;
-using platform::Image;
-using platform::ImageShape;
-using platform::TweenAnimation;
-using platform::TweenProperty;
-using platform::Vec2;
-using platform::Vec3;
-using platform::Vec4Like;
-namespace palette = ui::palette;
 
 namespace {
 
@@ -60,11 +45,11 @@ std::shared_ptr<platform::AnimationClip> starLandingClip() {
     return clip;
 }
 
-GameObject* makeRays(platform::Scene& s, GameObject* parent) {
+GameObject* makeRays(Scene& s, GameObject* parent) {
     GameObject* rays = s.createUI("Rays", parent);
     rays->rect().sizeDelta = {260, 260};
-    auto* glow = quiz::shape(s, rays, "Glow", ImageShape::Ellipse, {0, 0}, {124, 124},
-                             palette::yellow.withAlpha(0.5f));
+    auto* glow = ui::shape(s, rays, "Glow", ImageShape::Ellipse, {0, 0}, {124, 124},
+                           palette::yellow.withAlpha(0.5f));
     (void)glow;
     for (int i = 0; i < 12; ++i) {
         GameObject* ray = s.createUI("Ray", rays);
@@ -78,19 +63,13 @@ GameObject* makeRays(platform::Scene& s, GameObject* parent) {
         img->color = (i % 2 ? Color::white() : palette::yellow).withAlpha(0.75f);
         img->raycastTarget = false;
     }
-    auto* turn = rays->addComponent<TweenAnimation>();
-    turn->id = "spin";
-    turn->property = TweenProperty::Rotation;
-    turn->from = Vec4Like::of(0.f);
-    turn->to = Vec4Like::of(-360.f);
-    turn->duration = 9;
-    turn->ease = Ease::Linear;
-    turn->loops = -1;
+    ui::tween(rays, ids::deco("spin"), TweenProperty::Rotation, 0.f, -360.f, 9)
+        .ease(Ease::Linear)
+        .loops(-1);
     return rays;
 }
 
-StarCollectUIScript* makeStar(platform::Scene& s, GameObject* row, int index,
-                              const Clip& starSound) {
+StarCollectUIScript* makeStar(Scene& s, GameObject* row, int index, const Clip& starSound) {
     float x = (static_cast<float>(index) - 1.5f) * kStarSpacing;
     // The two middle stars sit a little higher: a gentle arc reads as a reward.
     float y = (index == 1 || index == 2) ? 18.f : 0.f;
@@ -98,11 +77,10 @@ StarCollectUIScript* makeStar(platform::Scene& s, GameObject* row, int index,
     slot->rect().anchoredPosition = {x, y};
     slot->rect().sizeDelta = {140, 140};
 
-    quiz::shape(s, slot, "SocketRim", ImageShape::Ellipse, {0, 0}, {132, 132},
-                Color::hex(0xe6d6bc));
-    quiz::shape(s, slot, "Socket", ImageShape::Ellipse, {0, 0}, {116, 116}, Color::hex(0xf6eddd));
+    ui::shape(s, slot, "SocketRim", ImageShape::Ellipse, {0, 0}, {132, 132}, Color::hex(0xe6d6bc));
+    ui::shape(s, slot, "Socket", ImageShape::Ellipse, {0, 0}, {116, 116}, Color::hex(0xf6eddd));
     GameObject* ghost = ui::makeEmoji(s, slot, "EmptyStar", "\xE2\xAD\x90", 70, {0, 0});
-    ghost->getComponent<platform::Text>()->color = Color::white().withAlpha(0.22f);
+    ghost->getComponent<Text>()->color = Color::white().withAlpha(0.22f);
 
     GameObject* rays = makeRays(s, slot);
     GameObject* star = ui::makeEmoji(s, slot, "Star", "\xE2\xAD\x90", 104, {0, 0});
@@ -118,7 +96,7 @@ StarCollectUIScript* makeStar(platform::Scene& s, GameObject* row, int index,
 
 }  // namespace
 
-GameOverDialogParts placeGameOverDialog(platform::Scene& s, int sortingOrder) {
+GameOverDialogParts placeGameOverDialog(Scene& s, int sortingOrder) {
     GameOverDialogParts parts;
     GameObject* canvas = ui::makeCanvas(s, "GameOverCanvas", sortingOrder);
 
@@ -129,26 +107,12 @@ GameOverDialogParts placeGameOverDialog(platform::Scene& s, int sortingOrder) {
     dim->shape = ImageShape::Rect;
     dim->color = palette::ink.withAlpha(0.55f);
     root->addComponent<platform::CanvasGroup>();
-    auto* fade = root->addComponent<TweenAnimation>();
-    fade->id = "fadein";
-    fade->property = TweenProperty::GroupAlpha;
-    fade->from = Vec4Like::of(0.f);
-    fade->to = Vec4Like::of(1.f);
-    fade->duration = 0.35f;
-    fade->autoPlay = false;
+    ui::fade(root, ids::kFadeIn, 0, 1, 0.35f).autoPlay(false);
 
     GameObject* panel =
         ui::makeCard(s, root, "GameOverPanel", {0, 0}, kPanelSize, palette::cream, 44);
     panel->getComponent<Image>()->outlineWidth = 8;
-    auto* slide = panel->addComponent<TweenAnimation>();
-    slide->id = "slidein";
-    slide->property = TweenProperty::AnchoredPosition;
-    slide->from = Vec4Like::of(Vec2{0, 760});
-    slide->to = Vec4Like::of(Vec2{0, -10});
-    slide->duration = 0.7f;
-    slide->delay = 0.05f;
-    slide->ease = Ease::OutBack;
-    slide->autoPlay = false;
+    ui::slideIn(panel, ids::kSlideIn, {0, 760}, {0, -10}, 0.7f).delay(0.05f).autoPlay(false);
     panel->setAnchoredPosition({0, 760});
 
     // A ribbon across the top with a party popper on each side.
@@ -169,13 +133,13 @@ GameOverDialogParts placeGameOverDialog(platform::Scene& s, int sortingOrder) {
     GameObject* row = s.createUI("Stars", panel);
     row->rect().anchoredPosition = {0, kStarRowY};
     row->rect().sizeDelta = {4 * kStarSpacing, 170};
-    Clip starSound = platform::Assets::clip("sfx/star.ogg");
+    Clip starSound = Assets::clip("sfx/star.ogg");
 
     auto* script = root->addComponent<GameOverDialogScript>();
-    script->clickSFX = platform::Assets::clip("sfx/click.ogg");
-    script->applaudSFX = platform::Assets::clip("sfx/applause.ogg");
+    script->clickSFX = Assets::clip("sfx/click.ogg");
+    script->applaudSFX = Assets::clip("sfx/applause.ogg");
     script->gameoverDialog = panel;
-    script->contentText = text->getComponent<platform::Text>();
+    script->contentText = text->getComponent<Text>();
     for (int i = 0; i < 4; ++i) script->collectStars.push_back(makeStar(s, row, i, starSound));
 
     // Replay and next stand on the panel's lower edge; close sits on its top corner.

@@ -7,6 +7,7 @@
 
 #include "app/game_manager.h"
 #include "app/language.h"
+#include "app/scene_catalogue.h"
 #include "app/sound_manager.h"
 #include "games/quiz/game_over_dialog.h"
 #include "platform/audio_clip.h"
@@ -16,6 +17,8 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/tween.h"
+#include "ui/game_bar.h"
+#include "ui/tween_ids.h"
 
 namespace pipoca::game {
 
@@ -80,7 +83,7 @@ void OptionImageButtonScript::SetOptionImageRectTransformSize(float w, float h) 
 }
 
 void OptionImageButtonScript::HideAnswerStatus() {
-    Engine::get().tweens().rewind("YOYO");
+    Engine::get().tweens().rewind(ui::ids::kYoyoUpper);
     show(answerStatusImage, false);
 }
 
@@ -93,19 +96,19 @@ void OptionImageButtonScript::SetAnswerStatus(bool isCorrectAnswer) {
 }
 
 void OptionImageButtonScript::StartCorrectAnimation() {
-    Engine::get().tweens().restart(gameObject(), "YOYO");
+    Engine::get().tweens().restart(gameObject(), ui::ids::kYoyoUpper);
 }
 
 void OptionImageButtonScript::StartTweenSlideIn() {
     auto& tweens = Engine::get().tweens();
-    tweens.rewind("slideinfromleft");
-    tweens.play("slideinfromleft");
+    tweens.rewind(ui::ids::kSlideInFromLeft);
+    tweens.play(ui::ids::kSlideInFromLeft);
 }
 
 void OptionImageButtonScript::StartTweenSlideOut() {
     auto& tweens = Engine::get().tweens();
-    tweens.restart("slideouttoright");
-    tweens.play("slideouttoright");
+    tweens.restart(ui::ids::kSlideOutToRight);
+    tweens.play(ui::ids::kSlideOutToRight);
 }
 
 void OptionImageButtonScript::OnSlideOutComplete() {
@@ -132,7 +135,7 @@ void IdentifyObjectsGameManager::start() {
     sceneType_ = app.currentSceneType;
     subActivity_ = app.currentSubActivityType;
 
-    SoundManager::SetBGMVolume(SoundManager::InGameBGMVolume);
+    ui::setInGameMusicLevel();
     for (int32_t i = 0; i < optionCount(); ++i)
         if (auto* o = option(i)) o->setGameManager(this);
     if (sceneType_ == Scene::scn_Numbers && subActivity_ == Sub::actSub_Numbers51to100)
@@ -154,8 +157,8 @@ void IdentifyObjectsGameManager::update() {
     auto& app = GameManagerScript::Instance();
     auto& input = Engine::get().input();
     if (app.IsCheatEnabled && input.keyPressed(platform::Key::Space))
-        Engine::get().loadScene("game2_matchmaking");
-    if (input.keyPressed(platform::Key::Escape)) GotoPreviousScreen();
+        Engine::get().loadScene(scenes::kMatchMaking);
+    if (ui::backKeyPressed()) GotoPreviousScreen();
 }
 
 void IdentifyObjectsGameManager::SetNumberOfRoundsAndScore() {
@@ -390,13 +393,11 @@ void IdentifyObjectsGameManager::ShowGameOverScreen() {
 }
 
 void IdentifyObjectsGameManager::GotoHomeScreen() {
-    SoundManager::PlaySFX(clickSFX, false);
-    GameManagerScript::Instance().GotoHomeScene();
+    ui::clickThenGoHome(clickSFX);
 }
 
 void IdentifyObjectsGameManager::GotoPreviousScreen() {
-    SoundManager::PlaySFX(clickSFX, false);
-    GameManagerScript::Instance().GotoPreviousScene();
+    ui::clickThenGoBack(clickSFX);
 }
 
 // ---- two-digit number ----

@@ -15,6 +15,7 @@
 #include "platform/object.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "ui/tween_ids.h"
 
 namespace pipoca::platform {
 class AudioSource;
@@ -93,7 +94,7 @@ class IdentifyObjectsGameManager : public platform::Component {
     platform::ParticleSystem* winParticles = nullptr;
     bool isAnyOptionClicked = false;
     // Id of the next button's authored tween, played each time the button is shown.
-    std::string nextButtonTweenId = "scalein";
+    std::string nextButtonTweenId = ui::ids::kScaleIn;
 
     void start() override;
     void update() override;

@@ -1,14 +1,13 @@
 #pragma once
-// The quiz scenes this folder builds; registerGame adds them to the engine's registry.
+// The quiz scenes this folder builds; each is a row of the scene table.
 
-#include "platform/scene.h"
+namespace pipoca::platform {
+class Scene;
+}  // namespace pipoca::platform
 
 namespace pipoca::game {
 
-// Registers "game1_voiceidentify".
-void registerQuizScenes(platform::SceneRegistry& registry);
-
-// Builds the identify-objects scene for the category in the app state.
+// "game1_voiceidentify" for the category in the app state.
 void buildIdentifyObjectsScene(platform::Scene& scene);
 
 }  // namespace pipoca::game

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
+#include "scene_table.h"
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "app/sound_manager.h"
@@ -54,8 +54,6 @@ class QuizTest : public GameTest {
         backend_ = std::make_unique<platform::HeadlessBackend>(o);
         auto& e = backend_->engine();
         registerGame(e);
-        registerMenuScenes(e.registry());
-        registerQuizScenes(e.registry());
         e.afterTick = [this] { afterTick(); };
         return *backend_;
     }

@@ -1,0 +1,18 @@
+#pragma once
+// The game's composition root: the one table of scenes (scene_table.cpp), from which the
+// engine's registration, the menus' routing and the tests' registration all follow.
+// How to add a scene: see scene_table.md beside this file.
+
+#include "app/scene_catalogue.h"
+
+namespace pipoca::platform {
+class Engine;
+}
+
+namespace pipoca::game {
+
+// Registers the builder of every row that has one and names the start-up scene. Called once
+// by main (and by every test fixture) before the engine starts.
+void registerGame(platform::Engine& engine);
+
+}  // namespace pipoca::game

@@ -1,0 +1,78 @@
+#pragma once
+// The bar every game scene shares: home and back on the left, the repeat-voice speaker in the
+// middle, the score pill on the right, an optional title and the next button at the bottom
+// right, in one position and size in every scene. placeGameBar places the parts a scene asks
+// for and hands them back; the scene binds their buttons to its controller.
+//
+// Below it, the few lines every game controller repeats: the in-game music level, the back
+// key and click-then-navigate. These sit above the app's services (sound, navigation), so
+// this header is for game scenes and menus; the splash and the app core use ui/kit.h only.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/object.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "ui/tween_builder.h"
+
+namespace pipoca::platform {
+class AudioClip;
+}
+
+namespace pipoca::ui {
+
+struct GameBarOptions {
+    bool home = true;
+    bool back = true;
+    bool repeatVoice = false;  // the speaker that says the question again
+    bool score = false;        // the pill with a star and the score line
+    bool next = false;         // hidden until the controller shows it
+    std::string scoreText = "Score - 0";
+    std::string title;  // empty: no title ribbon
+    // The next button's pop-in, restarted by the controller by object and id each time it
+    // shows the button.
+    std::string nextTweenId = ids::kScaleIn;
+};
+
+// The parts placed (null for what was not asked for). Names of the objects, for scripts and
+// tests: "HomeButton", "BackButton", "RepeatVoiceButton", "ScorePill" with "ScoreText",
+// "TitleRibbon" with "Title", "NextButton".
+struct GameBar {
+    platform::GameObject* home = nullptr;
+    platform::GameObject* back = nullptr;
+    platform::GameObject* repeatVoice = nullptr;
+    platform::GameObject* scorePill = nullptr;
+    platform::Text* scoreText = nullptr;
+    platform::GameObject* titleRibbon = nullptr;
+    platform::Text* title = nullptr;
+    platform::GameObject* next = nullptr;
+    platform::TweenAnimation* nextPop = nullptr;
+
+    // The Button of a part (which must have been placed).
+    static platform::Button* button(platform::GameObject* part);
+    // Binds fn to the part's click, if the part was placed.
+    static void onClick(platform::GameObject* part, std::function<void()> fn);
+};
+
+// Places the asked-for parts on `canvas` (a 1280 x 720 canvas of the scene). With a title,
+// the ribbon takes the top centre and the speaker moves beside the back button.
+GameBar placeGameBar(platform::Scene& scene, platform::GameObject* canvas,
+                     const GameBarOptions& options = {});
+
+// ---- controller helpers
+
+// The music at its in-game level; a game scene's manager calls it when it starts.
+void setInGameMusicLevel();
+// The music at the menus' level.
+void setMenuMusicLevel();
+// Whether the device's back key (Escape on a keyboard) went down this frame.
+bool backKeyPressed();
+// Plays the click (an effect, not a voice), then navigates at once.
+void clickThen(const std::shared_ptr<platform::AudioClip>& click, const std::function<void()>& go);
+// The same, to the menu or to the previous scene through the app state.
+void clickThenGoHome(const std::shared_ptr<platform::AudioClip>& click);
+void clickThenGoBack(const std::shared_ptr<platform::AudioClip>& click);
+
+}  // namespace pipoca::ui
