@@ -2,6 +2,7 @@
 
 #include "app_fixture.h"
 #include "platform/ui.h"
+#include "support/tween_ids_check.h"
 
 namespace pipoca::game::testing {
 namespace {
@@ -212,6 +213,13 @@ TEST_F(FaderTest, OnFadeCompletedStopsAndNotifies) {
     float a = f->_alpha;
     backend().runFrames(3);
     EXPECT_FLOAT_EQ(f->_alpha, a);
+}
+
+TEST_F(SplashTest, EachTweenIdReachesExactlyItsObjects) {
+    launch().start();
+    expectTweenIdsReach(engine(), {{ui::ids::kBounceIn, {"Mascot"}},
+                                   {ui::ids::kTextSlideIn, {"Title"}},
+                                   {ui::ids::kScaleIn, std::vector<std::string>(6, "Glyph")}});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "content/catalogue_file.h"
 #include "menu_fixture.h"
+#include "support/tween_ids_check.h"
 
 namespace pipoca::game::testing {
 namespace {
@@ -278,6 +279,12 @@ TEST_F(MenuTest, FromTheMenuToAnActivityAndBack) {
     EXPECT_EQ(gm().currentActivityType, Act::act_VoiceGame);
     EXPECT_EQ(gm().PrevSceneName, "activityselectionscreen");
     EXPECT_EQ(gm().CurrentSceneName, "game1_voiceidentify");
+}
+
+TEST_F(ActivityScreenTest, EachTweenIdReachesExactlyItsObjects) {
+    openFor(Scn::scn_Colors, "ENG");
+    expectTweenIdsReach(engine(), {{ui::ids::kScaleIn,
+                                    {"GameButton0", "GameButton1", "GameButton2", "GameButton3"}}});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "menu_fixture.h"
 #include "platform/input.h"
+#include "support/tween_ids_check.h"
 #include "ui/kit.h"
 
 namespace pipoca::game::testing {
@@ -396,6 +397,21 @@ TEST_F(MenuTest, QuickTabTapsEndOnTheLastTab) {
     for (const char* t : {"TabEnglish", "TabNumber", "TabScience"}) on += toggleOf(t)->isOn;
     EXPECT_EQ(on, 1);
     EXPECT_EQ(activeDot(menu()), 0);
+}
+
+// The tiles pop in and the language dialog is opened by object and id; the hints' hands and
+// glows are decorations.
+TEST_F(MenuTest, EachTweenIdReachesExactlyItsObjects) {
+    openMenu();
+    std::vector<std::string> popping = {"Dialog"};
+    engine().forEachObject(
+        [&](platform::GameObject* o) {
+            if (o->name().rfind("Button_scn_", 0) == 0) popping.push_back(o->name());
+        },
+        false);
+    EXPECT_GE(popping.size(), 19u);
+    expectTweenIdsReach(engine(),
+                        {{ui::ids::kScaleIn, popping}, {ui::ids::kFadeIn, {"LanguagePanel"}}});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "identify_fixture.h"
+#include "support/tween_ids_check.h"
 
 namespace pipoca::game::testing {
 namespace {
@@ -334,6 +335,19 @@ TEST_F(IdentifyTest, TwoDigitNumberDrawsOneOrTwoDigits) {
             EXPECT_EQ(number->rightDigit->sprite->name, c.right);
         }
     }
+}
+
+// The controller rewinds and plays the options' slides and pulses by id alone, and the dialog
+// its panel's: each must reach its own objects and nothing else (not the breathing speaker).
+TEST_F(IdentifyTest, EachTweenIdReachesExactlyItsObjects) {
+    openIdentify(Scene::scn_Fruits);
+    const std::vector<std::string> options = {"Option0", "Option1", "Option2", "Option3"};
+    expectTweenIdsReach(engine(), {{ui::ids::kSlideInFromLeft, options},
+                                   {ui::ids::kSlideOutToRight, options},
+                                   {ui::ids::kYoyoUpper, options},
+                                   {ui::ids::kScaleIn, {"NextButton"}},
+                                   {ui::ids::kFadeIn, {"GameOverDialog"}},
+                                   {ui::ids::kSlideIn, {"GameOverPanel"}}});
 }
 
 }  // namespace
