@@ -34,6 +34,15 @@ std::string vectorText(Vec3 v) {
     return buf;
 }
 
+// The score in the child's language; the English texts are the ones the game always had.
+static std::string scoreLabel(int32_t score) {
+    return pick<std::string>("Score - ", "Pontos - ") + std::to_string(score);
+}
+static std::string finalScoreText(int32_t score) {
+    return isPortuguese() ? "Você fez " + std::to_string(score) + " pontos!"
+                          : "You Scored " + std::to_string(score) + " Points !";
+}
+
 static void show(platform::Component* c, bool on) {
     if (c) c->gameObject()->SetActive(on);
 }
@@ -142,6 +151,7 @@ void IdentifyObjectsGameManager::start() {
         NumberOffsetFor51to100 = 50;
 
     show(itemNameText, false);
+    if (scoreText) scoreText->text = scoreLabel(score);
     Clip intro = gameData ? gameData->VO_IntroToGame : nullptr;
     if (voiceoverAudioSource) voiceoverAudioSource->setClip(intro);
     Log::info("lang=" + LanguageData::currentLanguage + "aud" + (intro ? intro->name() : ""));
@@ -296,7 +306,7 @@ void IdentifyObjectsGameManager::OnOptionClick(int32_t optionIndex) {
         SoundManager::PlaySFX(correctAnswerSFX, false);
         SoundManager::PlayDelayedSFX(voCorrectAnswer, 0.35f, true);
         score += 1;
-        if (scoreText) scoreText->text = "Score - " + std::to_string(score);
+        if (scoreText) scoreText->text = scoreLabel(score);
         if (answer) {
             answer->SetAnswerStatus(true);
             answer->StartCorrectAnimation();
@@ -314,7 +324,7 @@ void IdentifyObjectsGameManager::OnOptionClick(int32_t optionIndex) {
     } else {
         SoundManager::PlaySFX(wrongAnswerSFX, false);
         SoundManager::PlayDelayedSFX(voWrongAnswer, 0.35f, true);
-        if (scoreText) scoreText->text = "Score - " + std::to_string(score);
+        if (scoreText) scoreText->text = scoreLabel(score);
         if (auto* tapped = option(optionIndex)) tapped->SetAnswerStatus(false);
         if (answer) {
             answer->SetAnswerStatus(true);
@@ -388,8 +398,7 @@ void IdentifyObjectsGameManager::ShowGameOverScreen() {
         if (numStarsRemaining == 4) SoundManager::PlayDelayedSFX(voYouWin, 1.0f, true);
     }
     if (gameOverScript)
-        gameOverScript->ShowGameOverScreen("You Scored " + std::to_string(score) + " Points !",
-                                           numStarsRemaining);
+        gameOverScript->ShowGameOverScreen(finalScoreText(score), numStarsRemaining);
 }
 
 void IdentifyObjectsGameManager::GotoHomeScreen() {

@@ -124,8 +124,12 @@ TEST_F(IdentifyTest, EveryCategoryPlaysToTheEndWithTheShippedContent) {
             EXPECT_EQ(log.count("Game End"), 1);
             EXPECT_EQ(m->score, r.questions);
             EXPECT_EQ(m->numStarsRemaining, 4);
-            EXPECT_EQ(m->gameOverScript->contentText->text,
-                      "You Scored " + std::to_string(r.questions) + " Points !");
+            // The score reads in the child's language; the English text is the game's own.
+            std::string n = std::to_string(r.questions);
+            EXPECT_EQ(m->gameOverScript->contentText->text, lang == "POR"
+                                                                ? "Você fez " + n + " pontos!"
+                                                                : "You Scored " + n + " Points !");
+            EXPECT_EQ(m->scoreText->text, (lang == "POR" ? "Pontos - " : "Score - ") + n);
             EXPECT_TRUE(log.errors().empty()) << log.errors().front();
             log.lines.clear();
         }

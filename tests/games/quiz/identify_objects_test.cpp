@@ -118,7 +118,7 @@ TEST_F(IdentifyTest, AWrongTapMarksItAndRevealsTheAnswer) {
     tapSlot(wrong);
     double t = now();
     EXPECT_EQ(m->score, 0);
-    EXPECT_EQ(m->scoreText->text, "Score - 0");
+    EXPECT_EQ(m->scoreText->text, "Pontos - 0");
     EXPECT_TRUE(markShown(wrong) && markWrong(wrong) && !markRight(wrong));
     EXPECT_TRUE(markShown(answer) && markRight(answer));
     EXPECT_FALSE(m->winParticles->isPlaying());
