@@ -408,6 +408,137 @@ CLASS_CHECKS = {
 }
 
 
+# ---------------------------------------------------------------- what a child sees
+
+# Emoji that show more than one thing: a counting picture of n of them shows 2n (or more).
+MANY_THINGS = {"🍒", "👀", "🧦", "🧤", "👯", "👥", "👫", "👬", "👭", "🫘", "🍡", "🥢", "👣", "🎎",
+               "🍇", "🫐", "🍻", "🥂", "👟", "🩰", "🎏", "🍢", "🧑‍🤝‍🧑", "🎳", "🥜"}
+
+# Pictures a three-year-old takes for one another: never two of a set in one group.
+CONFUSABLE = [
+    {"☝️", "✋", "🖐️", "👆", "🤚"},
+    {"🌶️", "🫑"},
+    {"🐂", "🐄", "🐃"},
+    {"💮", "🌸"},
+    {"🦢", "🪿"},
+    {"🪿", "🕊️"},
+    {"🐤", "🐥"},
+]
+
+# People in a white coat: a group shows at most one of them as it is (others are dyed).
+WHITE_COATS = {"🧑‍⚕️", "👩‍⚕️", "👨‍⚕️", "🧑‍🔬", "👩‍🔬", "👨‍🔬"}
+
+
+def _layers(spec):
+    """Every drawn layer of a spec, nested ones included."""
+    out = []
+    if isinstance(spec, dict):
+        out.append(spec)
+        for key in ("compose", "items"):
+            for layer in spec.get(key, []):
+                out.extend(_layers(layer))
+        if isinstance(spec.get("badge"), dict):
+            out.extend(_layers(spec["badge"]))
+    return out
+
+
+def _emoji_of(spec):
+    return [layer["emoji"] for layer in _layers(spec) if isinstance(layer.get("emoji"), str)]
+
+
+def _spec_or_none(source, key, variant=None):
+    try:
+        return source.picture_spec(key, variant)
+    except catalogue.CatalogueError:
+        return None
+
+
+def check_content(source):
+    """Rules on the pictures themselves, read from the source groups. Returns faults."""
+    errors = []
+    groups = source.order
+
+    def where(key):
+        return "%s: %s" % (source.items[key][2], key)
+
+    # Counting pictures count single things.
+    for key in source.group_keys("counting") if "counting" in groups else []:
+        spec = _spec_or_none(source, key)
+        if spec and spec.get("emoji") in MANY_THINGS:
+            errors.append("%s: counts %s, which shows more than one thing, so %s of them show more"
+                          % (where(key), spec["emoji"], spec.get("count")))
+
+    # No two pictures of one group that a small child would confuse; no two white coats.
+    for group in sorted(groups):
+        found = {}
+        coats = []
+        for key in source.group_keys(group):
+            spec = _spec_or_none(source, key)
+            if not spec:
+                continue
+            main = _layers(spec)[1] if spec.get("compose") else spec
+            if main.get("emoji") in WHITE_COATS and not main.get("tint"):
+                coats.append(key)
+            for e in set(_emoji_of(spec)):
+                found.setdefault(e, key)
+        for pair in CONFUSABLE:
+            hits = sorted({found[e] for e in pair if e in found})
+            if len(hits) > 1:
+                errors.append("%s: %s look alike to a small child; keep one of them"
+                              % (source.items[hits[0]][2], " and ".join(hits)))
+        if len(coats) > 1:
+            errors.append("%s: %s are all people in a white coat; dye the others' clothes or "
+                          "choose another helper" % (source.items[coats[0]][2], ", ".join(coats)))
+
+    # Young ones have pictures of their own: not the mother's picture, nor her drawn in.
+    young_pictures = {}
+    for key in source.group_keys("young") if "young" in groups else []:
+        data = source.items[key][0]
+        adult, young = data.get("adult"), data.get("young")
+        if not isinstance(young, dict):
+            continue
+        young_key = "young/%s" % young.get("id")
+        adult_key = adult if isinstance(adult, str) else "young/%s" % adult.get("id")
+        y_spec = _spec_or_none(source, young_key)
+        a_spec = _spec_or_none(source, adult_key)
+        if y_spec is None or a_spec is None:
+            continue
+        shared = set(_emoji_of(y_spec)) & set(_emoji_of(a_spec))
+        if shared or y_spec == a_spec:
+            errors.append("%s: the young one's picture holds its mother's (%s): the pair would be "
+                          "matched by spotting the same picture" % (where(young_key), " ".join(sorted(shared)) or "the same drawing"))
+        sig = json.dumps(y_spec, sort_keys=True)
+        if sig in young_pictures:
+            errors.append("%s: has the same picture as %s" % (where(young_key), young_pictures[sig]))
+        young_pictures.setdefault(sig, young_key)
+
+    # A letter word's picture must show the thing, not a letter or a digit (0 reads as O).
+    for key in source.group_keys("letter_words") if "letter_words" in groups else []:
+        for variant in (None, "pt"):
+            spec = _spec_or_none(source, key, variant)
+            if spec and any("text" in layer for layer in _layers(spec)):
+                errors.append("%s: the %s picture is a written character, which the letter game "
+                              "reads as a letter" % (where(key), "Portuguese" if variant else "English"))
+    return errors
+
+
+def check_labels(files):
+    """Portuguese labels are translated: none is the English text left as it is."""
+    errors = []
+    for file, content in sorted(files.items()):
+        for cls, data in content.get("catalogues", {}).items():
+            texts = data.get("texts", {})
+            for name, values in texts.items():
+                if not name.endswith("Labels") or name + "_Por" not in texts:
+                    continue
+                por = texts[name + "_Por"]
+                for i, (en, pt) in enumerate(zip(values, por)):
+                    if en == pt and any(ch.isalpha() for ch in en):
+                        errors.append("%s: %s: %s_Por[%d] is the English %r, untranslated"
+                                      % (file, cls, name, i, en))
+    return errors
+
+
 def check_classes(files, voices, out_dir, have_voice_files=None):
     """files: {generated file: {"catalogues": {class: entry}}}. Returns the list of faults.
 
@@ -429,6 +560,7 @@ def check_classes(files, voices, out_dir, have_voice_files=None):
     for cls in REQUIRED_CLASSES:
         if cls not in seen:
             errors.append("catalogue/: no file defines %s" % cls)
+    errors += check_labels(files)
     return errors
 
 
@@ -467,7 +599,7 @@ def main(argv=None):
             if not isinstance(say, dict) or not str(say.get(lang, "")).strip():
                 source.errors.append("%s: voice %r has no %s text" % (rel, voice, lang))
     source.resolve_all()
-    errors = list(source.errors)
+    errors = list(source.errors) + check_content(source)
     files = load_generated(args.out, errors)
     errors += check_classes(files, voices, args.out)
     for e in errors:

@@ -9,7 +9,8 @@ file(GLOB PIPOCA_PICTURE_TOOL CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/pictur
 set(PIPOCA_PICTURE_FONTS
   /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf
   /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf
-  /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+  /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+  /usr/share/fonts/truetype/andika/Andika-Bold.ttf)
 set(PIPOCA_PICTURE_STAMP ${PIPOCA_ASSET_OUT}/pictures/.stamp)
 
 add_custom_command(

@@ -39,7 +39,7 @@ def tool_hash():
     for name in ("render.py", "build.py"):
         with open(os.path.join(TOOL_DIR, name), "rb") as f:
             h.update(f.read())
-    for font in (render.EMOJI_FONT, render.ROUNDED_FONT):
+    for font in (render.EMOJI_FONT, render.ROUNDED_FONT, render.LETTER_FONT):
         st = os.stat(font)
         h.update(("%s:%d" % (font, st.st_size)).encode())
     return h.hexdigest()
@@ -67,8 +67,9 @@ def save_png(img, path):
 def _draw_job(args):
     out_dir, path, spec, size = args
     try:
-        img = render.render(spec, size[0], size[1])
-        if img.size != tuple(size):
+        img = render.render_picture(spec, size[0], size[1])
+        # Aspect kept: a canvas shrunk for a sharp emoji stays the shape it was asked for.
+        if abs(img.width * size[1] - img.height * size[0]) > max(size):
             img = render._centre(render._fit_down(img, size[0], size[1]), size[0], size[1])
         full = os.path.join(out_dir, path)
         os.makedirs(os.path.dirname(full), exist_ok=True)

@@ -15,6 +15,12 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
 ROUNDED_FONT = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
 LABEL_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+# Letters are drawn in a font made for early readers: its capital I has serifs and its small l
+# a tail, so "I" and "l" never look alike. Digits keep the rounded font.
+LETTER_FONT = "/usr/share/fonts/truetype/andika/Andika-Bold.ttf"
+
+# The emoji font holds one bitmap size; its glyphs are never drawn bigger than that.
+EMOJI_NATIVE_SIZE = 109
 
 # The small cheerful palette used everywhere (letters, digits, sides, cards).
 PALETTE = [
@@ -74,7 +80,7 @@ def emoji_glyph(text):
     """The emoji at the font's native size, cropped; None if the font lacks it."""
     if text in _emoji_cache:
         return _emoji_cache[text]
-    font = _font(EMOJI_FONT, 109)
+    font = _font(EMOJI_FONT, EMOJI_NATIVE_SIZE)
     canvas = Image.new("RGBA", (160, 160), (0, 0, 0, 0))
     ImageDraw.Draw(canvas).text((4, 4), text, font=font, embedded_color=True)
     box = canvas.getbbox()
@@ -97,8 +103,10 @@ def paste(dst, src, x, y):
     dst.alpha_composite(src.crop((sx0, sy0, sx1, sy1)), (x + sx0, y + sy0))
 
 
-def _fit(img, w, h):
+def _fit(img, w, h, grow=True):
     scale = min(w / img.width, h / img.height)
+    if not grow:
+        scale = min(scale, 1.0)
     size = (max(1, round(img.width * scale)), max(1, round(img.height * scale)))
     return img.resize(size, Image.LANCZOS)
 
@@ -117,8 +125,24 @@ def _dilate(alpha, radius):
     return blurred.point(lambda v: 255 if v > 8 else int(v * 255 / 8))
 
 
-def sticker(img, border, shadow=True):
-    """White die-cut border and a soft shadow, so any picture reads on any card."""
+def is_light(img):
+    """True when most of a picture is near-white (a cloud, a snowman, a white flower)."""
+    small = img.resize((32, 32), Image.BILINEAR)
+    lit = total = 0
+    for r, g, b, a in small.getdata():
+        if a > 128:
+            total += 1
+            if min(r, g, b) > 200:
+                lit += 1
+    return total > 0 and lit / total > 0.45
+
+
+# A white thing on a white rim melts into it: light pictures get a blue-grey rim instead.
+LIGHT_RIM = (122, 146, 186)
+
+
+def sticker(img, border, shadow=True, rim=None):
+    """Die-cut border (white, or rim) and a soft shadow, so any picture reads on any card."""
     pad = border * 3
     w, h = img.width + 2 * pad, img.height + 2 * pad
     base = Image.new("RGBA", (w, h), (0, 0, 0, 0))
@@ -132,7 +156,7 @@ def sticker(img, border, shadow=True):
         layer = Image.new("RGBA", (w, h), (40, 40, 70, 0))
         layer.putalpha(sh)
         out.alpha_composite(layer, (0, max(1, border // 2)))
-    white = Image.new("RGBA", (w, h), (255, 255, 255, 0))
+    white = Image.new("RGBA", (w, h), (rim or (255, 255, 255)) + (0,))
     white.putalpha(grown)
     out.alpha_composite(white)
     out.alpha_composite(base)
@@ -147,12 +171,62 @@ def draw_emoji(spec, w, h):
         glyph = glyph.transpose(Image.FLIP_LEFT_RIGHT)
     if "hue" in spec:
         glyph = _hue_shift(glyph, spec["hue"])
+    if "tint" in spec:
+        glyph = _tint_light(glyph, hex_rgb(spec["tint"]))
+    if "recolor" in spec:
+        glyph = _recolor(glyph, hex_rgb(spec["recolor"][0]), hex_rgb(spec["recolor"][1]))
     border = max(2, round(min(w, h) * 0.03)) if spec.get("sticker", True) else 0
     margin = round(min(w, h) * spec.get("margin", 0.06)) + 3 * border
-    img = _fit(glyph, w - 2 * margin, h - 2 * margin)
+    # Never past the font's own bitmap: a smaller sticker stays sharp.
+    img = _fit(glyph, w - 2 * margin, h - 2 * margin, grow=False)
     if border:
-        img = sticker(img, border)
+        img = sticker(img, border, rim=LIGHT_RIM if is_light(glyph) else None)
     return _centre(_fit_down(img, w, h), w, h)
+
+
+def emoji_scale(spec, w, h):
+    """How much an emoji spec drawn at w x h would enlarge its glyph (1 or less: none)."""
+    glyph = emoji_glyph(spec["emoji"])
+    if glyph is None:
+        return 1.0
+    border = max(2, round(min(w, h) * 0.03)) if spec.get("sticker", True) else 0
+    margin = round(min(w, h) * spec.get("margin", 0.06)) + 3 * border
+    return min((w - 2 * margin) / glyph.width, (h - 2 * margin) / glyph.height)
+
+
+def _tint_light(img, rgb):
+    """Dyes the near-white, unsaturated parts (a white coat) with rgb, keeping their shading."""
+    px = img.load()
+    out = img.copy()
+    po = out.load()
+    for y in range(img.height):
+        for x in range(img.width):
+            r, g, b, a = px[x, y]
+            if a and min(r, g, b) > 170 and max(r, g, b) - min(r, g, b) < 28:
+                k = (r + g + b) / 765.0
+                po[x, y] = (int(rgb[0] * k), int(rgb[1] * k), int(rgb[2] * k), a)
+    return out
+
+
+def _recolor(img, src, dst):
+    """Moves the colours near src (a uniform) to dst, keeping light and shade."""
+    sh, _, ss = colorsys.rgb_to_hls(*(c / 255 for c in src))
+    dh, dl, ds = colorsys.rgb_to_hls(*(c / 255 for c in dst))
+    _, sl, _ = colorsys.rgb_to_hls(*(c / 255 for c in src))
+    px = img.load()
+    out = img.copy()
+    po = out.load()
+    for y in range(img.height):
+        for x in range(img.width):
+            r, g, b, a = px[x, y]
+            if not a:
+                continue
+            hh, ll, s_ = colorsys.rgb_to_hls(r / 255, g / 255, b / 255)
+            if s_ > 0.25 and min(abs(hh - sh), 1 - abs(hh - sh)) < 0.06:
+                nl = max(0.0, min(1.0, dl + (ll - sl)))
+                nr, ng, nb = colorsys.hls_to_rgb(dh, nl, ds)
+                po[x, y] = (int(nr * 255), int(ng * 255), int(nb * 255), a)
+    return out
 
 
 def _fit_down(img, w, h):
@@ -180,8 +254,14 @@ def _hue_shift(img, degrees):
 # ---------------------------------------------------------------- text
 
 
-def _text_masks(text, size, stroke):
-    font = _font(ROUNDED_FONT, size)
+def _text_font(text, spec=None):
+    if spec and spec.get("font") == "rounded":
+        return ROUNDED_FONT
+    return LETTER_FONT if any(ch.isalpha() for ch in text) else ROUNDED_FONT
+
+
+def _text_masks(text, size, stroke, path=ROUNDED_FONT):
+    font = _font(path, size)
     left, top, right, bottom = font.getbbox(text, stroke_width=stroke)
     # Room around the glyphs so the blurred shadow fades out instead of ending in a box.
     pad = stroke * 3
@@ -220,14 +300,15 @@ def draw_text(spec, w, h):
     # Numbers of the same length share one size (sized as if all eights), so 11 is not
     # drawn bigger than 88.
     ref = spec.get("size_as") or ("8" * len(text) if text.isdigit() and len(text) > 1 else text)
-    _, ref_outline, _, _, ref_pad = _text_masks(ref, size, stroke)
+    path = _text_font(text, spec)
+    _, ref_outline, _, _, ref_pad = _text_masks(ref, size, stroke, path)
     max_w, max_h = w * s * 0.92, h * s * 0.92
     inner_w, inner_h = ref_outline.width - 2 * ref_pad, ref_outline.height - 2 * ref_pad
     if inner_w > max_w or inner_h > max_h:
         k = min(max_w / inner_w, max_h / inner_h)
         size = int(size * k)
         stroke = max(2, int(size * 0.055))
-    fill, outline, origin, font, pad = _text_masks(text, size, stroke)
+    fill, outline, origin, font, pad = _text_masks(text, size, stroke, path)
     tw, th = outline.size
     colours = []
     for i, ch in enumerate(text):
@@ -502,6 +583,24 @@ def _splat_mask(size, seed):
     return mask.filter(ImageFilter.GaussianBlur(size / 120)).point(lambda v: 255 if v > 127 else 0)
 
 
+def _metal_fill(mask, rgb):
+    w, h = mask.size
+    stops = [(0.0, shade(rgb, 0.8)), (0.2, shade(rgb, 0.85)), (0.33, shade(rgb, 1.8)),
+             (0.45, shade(rgb, 1.05)), (0.57, shade(rgb, 0.66)), (0.7, shade(rgb, 1.6)),
+             (0.84, shade(rgb, 0.9)), (1.0, shade(rgb, 0.8))]
+    import numpy as np
+
+    # Bands run diagonally across the whole splat, from corner to corner.
+    yy, xx = np.mgrid[0:h, 0:w]
+    t = ((xx / max(1, w - 1)) * 0.6 + (yy / max(1, h - 1)) * 0.4).ravel()
+    ts = [st[0] for st in stops]
+    rgb_arr = np.stack([np.interp(t, ts, [st[1][j] for st in stops]) for j in range(3)], axis=1)
+    grad = Image.fromarray(rgb_arr.reshape(h, w, 3).astype(np.uint8), "RGB").convert("RGBA")
+    out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    out.paste(grad, (0, 0), mask)
+    return out
+
+
 def draw_splat(spec, w, h):
     """A paint splat of one colour; light colours get a darker rim so they show on white."""
     rgb = hex_rgb(spec["splat"])
@@ -510,8 +609,11 @@ def draw_splat(spec, w, h):
     seed = spec.get("seed", spec["splat"])
     lum = 0.299 * rgb[0] + 0.587 * rgb[1] + 0.114 * rgb[2]
     rim = (150, 150, 160) if lum > 200 else shade(rgb, 0.6) if lum > 40 else (90, 90, 100)
-    img = styled_mask(_splat_mask(size, seed), rgb, outline_rgb=rim)
+    mask = _splat_mask(size, seed)
+    img = styled_mask(mask, rgb, outline_rgb=rim)
     if spec.get("metal"):
+        # Gold reads as metal, not yellow: bright and dark bands across it, like polished metal.
+        img.alpha_composite(_metal_fill(mask, rgb))
         sparkle = Image.new("L", (size, size), 0)
         sd = ImageDraw.Draw(sparkle)
         for cx, cy, rr in ((0.38, 0.36, 0.07), (0.62, 0.58, 0.045)):
@@ -761,13 +863,370 @@ def _draw_dots(w, h):
     return sticker(_fit(img, int(w * 0.84), int(h * 0.84)), max(2, w // 40))
 
 
+# ---------------------------------------------------------------- young animals
+
+
+# Babies are drawn, not taken from the emoji font, where every young one is its mother again:
+# a big head, a small round body, short legs, big eyes and soft colours, and nothing of the
+# mother in the picture. Each kind differs by what a child knows it by (ears, snout, coat, tail).
+BABIES = {
+    "calf": {"coat": (250, 248, 244), "dark": (60, 56, 60), "spots": True, "ears": "side",
+             "muzzle": (246, 176, 180), "tail": "tuft", "horns": False},
+    "puppy": {"coat": (226, 180, 128), "dark": (140, 92, 56), "ears": "floppy",
+              "muzzle": (246, 222, 196), "nose": (60, 40, 36), "tail": "wag", "patch": True},
+    "kitten": {"coat": (250, 168, 72), "dark": (206, 112, 32), "ears": "pointed", "stripes": True,
+               "muzzle": (255, 236, 214), "nose": (236, 120, 140), "tail": "up", "whiskers": True},
+    "lamb": {"coat": (252, 250, 246), "dark": (120, 110, 110), "face": (236, 222, 206),
+             "ears": "side", "fleece": True, "tail": None},
+    "foal": {"coat": (196, 134, 84), "dark": (110, 70, 40), "ears": "upright", "mane": (96, 60, 36),
+             "muzzle": (226, 186, 150), "tail": "hair", "long_legs": True, "blaze": True},
+    "piglet": {"coat": (255, 196, 204), "dark": (228, 140, 156), "ears": "pig",
+               "snout": (255, 160, 176), "tail": "curl"},
+    "kid": {"coat": (250, 246, 238), "dark": (150, 104, 70), "ears": "side_long", "horns": True,
+            "muzzle": (240, 214, 196), "tail": "stub", "saddle": (176, 120, 80)},
+    "cub": {"coat": (160, 110, 70), "dark": (98, 64, 40), "ears": "round", "muzzle": (222, 184, 140),
+            "nose": (50, 34, 28), "tail": None},
+    "joey": {"coat": (214, 164, 112), "dark": (150, 104, 64), "ears": "tall", "muzzle": (240, 214, 180),
+             "nose": (60, 40, 32), "tail": "kangaroo", "sitting": True},
+}
+
+
+def _ell(d, cx, cy, rx, ry, fill, outline=None, width=0):
+    d.ellipse((cx - rx, cy - ry, cx + rx, cy + ry), fill=fill, outline=outline, width=width)
+
+
+def _draw_baby(w, h, kind):
+    p = BABIES[kind]
+    s = SUPERSAMPLE
+    W, H = w * s, h * s
+    img = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    coat, dark = p["coat"], p["dark"]
+    line = shade(dark, 0.7) + (255,)
+    lw = max(2, W // 110)
+    far = shade(coat, 0.86) + (255,)
+    fill = coat + (255,)
+    sitting = p.get("sitting")
+    # Body and head placed so the head is as big as the body: a baby's proportions.
+    bx, by, brx, bry = W * 0.40, H * 0.60, W * 0.22, H * 0.16
+    hx, hy, hr = W * 0.64, H * 0.38, W * 0.19
+    leg_len = H * (0.17 if p.get("long_legs") else 0.11)
+    leg_w = W * 0.055
+    if sitting:
+        bx, by, brx, bry = W * 0.42, H * 0.62, W * 0.17, H * 0.22
+        hx, hy = W * 0.56, H * 0.30
+    # Tail behind everything.
+    tail = p.get("tail")
+    tx, ty = bx - brx * 0.92, by - bry * 0.2
+    if tail == "tuft":
+        d.line((tx, ty, tx - W * 0.07, ty + H * 0.12), fill=line, width=lw * 3)
+        _ell(d, tx - W * 0.075, ty + H * 0.14, W * 0.025, H * 0.035, dark + (255,))
+    elif tail in ("wag", "up"):
+        lift = 0.22 if tail == "up" else 0.12
+        pts = [(tx + W * 0.04, ty + H * 0.02), (tx - W * 0.05, ty - H * lift * 0.4), (tx - W * 0.07, ty - H * lift)]
+        d.line(pts, fill=line, width=lw * 7, joint="curve")
+        d.line(pts, fill=fill, width=lw * 5, joint="curve")
+        _ell(d, pts[-1][0], pts[-1][1], lw * 3.5, lw * 3.5, dark + (255,) if tail == "up" else fill)
+    elif tail == "hair":
+        d.polygon([(tx + W * 0.02, ty - H * 0.03), (tx - W * 0.10, ty + H * 0.04), (tx - W * 0.09, ty + H * 0.20),
+                   (tx - W * 0.03, ty + H * 0.10), (tx + W * 0.02, ty + H * 0.04)], fill=p["mane"] + (255,))
+    elif tail == "curl":
+        d.arc((tx - W * 0.07, ty - H * 0.05, tx, ty + H * 0.02), 0, 300, fill=line, width=lw * 3)
+    elif tail == "stub":
+        _ell(d, tx, ty - H * 0.04, W * 0.03, H * 0.045, fill, line, lw)
+    elif tail == "kangaroo":
+        d.polygon([(bx - brx * 0.4, by + bry * 0.5), (W * 0.08, H * 0.90), (W * 0.14, H * 0.93),
+                   (bx, by + bry * 0.9)], fill=far, outline=line)
+    # Legs: the far pair darker, all short and round-ended.
+    if sitting:
+        _ell(d, bx + brx * 0.1, by + bry * 0.95, W * 0.13, H * 0.045, fill, line, lw)  # big foot
+        _ell(d, bx - brx * 0.2, by + bry * 0.55, W * 0.11, H * 0.14, fill, line, lw)  # haunch
+    else:
+        top = by + bry * 0.45
+        for i, (lx, col) in enumerate(((bx - brx * 0.45, far), (bx + brx * 0.55, far),
+                                       (bx - brx * 0.7, fill), (bx + brx * 0.3, fill))):
+            d.rounded_rectangle((lx - leg_w / 2, top, lx + leg_w / 2, top + leg_len + bry * 0.5),
+                                radius=int(leg_w / 2), fill=col, outline=line, width=lw)
+            if kind in ("calf", "foal", "kid", "lamb"):
+                d.rounded_rectangle((lx - leg_w / 2, top + leg_len + bry * 0.5 - leg_w * 0.6, lx + leg_w / 2,
+                                     top + leg_len + bry * 0.5), radius=int(leg_w / 3), fill=shade(dark, 0.8) + (255,))
+    # Body.
+    if p.get("fleece"):
+        for i in range(12):
+            a = 2 * math.pi * i / 12
+            _ell(d, bx + math.cos(a) * brx * 0.82, by + math.sin(a) * bry * 0.78, W * 0.07, W * 0.07, fill, line, lw)
+        _ell(d, bx, by, brx * 0.9, bry * 0.85, fill)
+    else:
+        _ell(d, bx, by, brx, bry, fill, line, lw)
+    if p.get("saddle"):
+        d.chord((bx - brx * 0.8, by - bry, bx + brx * 0.6, by + bry * 0.4), 180, 360, fill=p["saddle"] + (255,))
+    if p.get("spots"):
+        for sx, sy, rr in ((-0.35, -0.2, 0.07), (0.25, 0.05, 0.06), (-0.05, 0.35, 0.045)):
+            _ell(d, bx + sx * brx * 2, by + sy * bry * 2, W * rr, W * rr * 0.8, dark + (255,))
+    if p.get("stripes"):
+        for k in range(3):
+            x = bx - brx * 0.5 + k * brx * 0.4
+            d.arc((x - W * 0.04, by - bry * 1.0, x + W * 0.04, by - bry * 0.2), 200, 340, fill=dark + (255,), width=lw * 3)
+    if p.get("mane"):
+        d.rounded_rectangle((hx - hr * 0.9, hy - hr * 0.9, hx - hr * 0.35, hy + hr * 1.0), radius=int(hr * 0.25),
+                            fill=p["mane"] + (255,))
+    # Ears behind the head.
+    ears = p.get("ears")
+    if ears == "floppy":
+        for ex in (-0.75, 0.55):
+            d.ellipse((hx + hr * ex - hr * 0.28, hy - hr * 0.6, hx + hr * ex + hr * 0.28, hy + hr * 0.55),
+                      fill=dark + (255,), outline=line, width=lw)
+    elif ears == "pointed":
+        for ex in (-0.55, 0.45):
+            ax = hx + hr * ex
+            d.polygon([(ax - hr * 0.35, hy - hr * 0.55), (ax + hr * 0.05, hy - hr * 1.35), (ax + hr * 0.38, hy - hr * 0.5)],
+                      fill=fill, outline=line)
+            d.polygon([(ax - hr * 0.18, hy - hr * 0.62), (ax + hr * 0.05, hy - hr * 1.1), (ax + hr * 0.22, hy - hr * 0.58)],
+                      fill=(250, 190, 190, 255))
+    elif ears == "round":
+        for ex in (-0.62, 0.62):
+            _ell(d, hx + hr * ex, hy - hr * 0.78, hr * 0.3, hr * 0.3, fill, line, lw)
+            _ell(d, hx + hr * ex, hy - hr * 0.78, hr * 0.15, hr * 0.15, p["muzzle"] + (255,))
+    elif ears in ("side", "side_long"):
+        long_ = ears == "side_long"
+        for sgn in (-1, 1):
+            ex = hx + sgn * hr * 0.95
+            rot = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+            rd = ImageDraw.Draw(rot)
+            _ell(rd, ex, hy - hr * 0.35, hr * (0.42 if long_ else 0.32), hr * 0.15, fill, line, lw)
+            _ell(rd, ex, hy - hr * 0.35, hr * (0.28 if long_ else 0.2), hr * 0.07, (246, 190, 190, 255))
+            rot = rot.rotate(sgn * -25, center=(ex, hy - hr * 0.35))
+            img.alpha_composite(rot)
+        d = ImageDraw.Draw(img)
+    elif ears == "upright":
+        for ex in (-0.45, 0.2):
+            ax = hx + hr * ex
+            d.ellipse((ax - hr * 0.17, hy - hr * 1.35, ax + hr * 0.17, hy - hr * 0.5), fill=fill, outline=line, width=lw)
+    elif ears == "pig":
+        for ex in (-0.55, 0.5):
+            ax = hx + hr * ex
+            d.polygon([(ax - hr * 0.3, hy - hr * 0.6), (ax, hy - hr * 1.15), (ax + hr * 0.32, hy - hr * 0.62)],
+                      fill=p["dark"] + (255,), outline=line)
+    elif ears == "tall":
+        for ex in (-0.45, 0.35):
+            ax = hx + hr * ex
+            d.ellipse((ax - hr * 0.2, hy - hr * 1.75, ax + hr * 0.2, hy - hr * 0.45), fill=fill, outline=line, width=lw)
+            d.ellipse((ax - hr * 0.09, hy - hr * 1.55, ax + hr * 0.09, hy - hr * 0.65), fill=(240, 190, 170, 255))
+    if p.get("horns"):
+        for ex in (-0.35, 0.3):
+            ax = hx + hr * ex
+            d.polygon([(ax - hr * 0.12, hy - hr * 0.8), (ax, hy - hr * 1.12), (ax + hr * 0.12, hy - hr * 0.8)],
+                      fill=(230, 214, 180, 255), outline=line)
+    # Head.
+    face = p.get("face", coat) + (255,)
+    if p.get("fleece"):
+        for i in range(7):
+            a = math.pi + math.pi * i / 6
+            _ell(d, hx + math.cos(a) * hr * 0.75, hy + math.sin(a) * hr * 0.8, hr * 0.3, hr * 0.3, fill, line, lw)
+    _ell(d, hx, hy, hr, hr * 0.94, face, line, lw)
+    if p.get("patch"):
+        _ell(d, hx + hr * 0.33, hy - hr * 0.18, hr * 0.3, hr * 0.28, dark + (255,))
+    if p.get("blaze"):
+        d.polygon([(hx - hr * 0.08, hy - hr * 0.8), (hx + hr * 0.08, hy - hr * 0.8), (hx + hr * 0.05, hy + hr * 0.1),
+                   (hx - hr * 0.05, hy + hr * 0.1)], fill=(255, 250, 240, 255))
+    if p.get("spots"):
+        _ell(d, hx - hr * 0.45, hy - hr * 0.4, hr * 0.3, hr * 0.25, dark + (255,))
+    # Muzzle or snout, low on the face.
+    if p.get("snout"):
+        _ell(d, hx + hr * 0.05, hy + hr * 0.38, hr * 0.36, hr * 0.26, p["snout"] + (255,), line, lw)
+        for nx in (-0.12, 0.2):
+            _ell(d, hx + hr * nx, hy + hr * 0.38, hr * 0.07, hr * 0.1, shade(p["snout"], 0.6) + (255,))
+    elif p.get("muzzle"):
+        _ell(d, hx + hr * 0.05, hy + hr * 0.45, hr * 0.46, hr * 0.32, p["muzzle"] + (255,))
+        nose = p.get("nose")
+        if nose:
+            _ell(d, hx + hr * 0.05, hy + hr * 0.3, hr * 0.14, hr * 0.1, nose + (255,))
+            d.arc((hx - hr * 0.15, hy + hr * 0.3, hx + hr * 0.05, hy + hr * 0.55), 20, 160, fill=line, width=lw)
+            d.arc((hx + hr * 0.05, hy + hr * 0.3, hx + hr * 0.25, hy + hr * 0.55), 20, 160, fill=line, width=lw)
+        else:
+            for nx in (-0.12, 0.22):
+                _ell(d, hx + hr * nx, hy + hr * 0.42, hr * 0.06, hr * 0.08, shade(p["muzzle"], 0.6) + (255,))
+    else:
+        _ell(d, hx + hr * 0.05, hy + hr * 0.35, hr * 0.1, hr * 0.07, (90, 70, 70, 255))
+    if p.get("whiskers"):
+        for sgn in (-1, 1):
+            for k in (-1, 0, 1):
+                x0 = hx + hr * 0.05 + sgn * hr * 0.3
+                d.line((x0, hy + hr * 0.4, x0 + sgn * hr * 0.55, hy + hr * (0.3 + 0.12 * k)), fill=line, width=lw)
+    # Big, shiny eyes and rosy cheeks.
+    for ex in (-0.36, 0.42):
+        x, y = hx + hr * ex, hy - hr * 0.08
+        _ell(d, x, y, hr * 0.15, hr * 0.18, (40, 32, 40, 255))
+        _ell(d, x + hr * 0.05, y - hr * 0.07, hr * 0.06, hr * 0.06, (255, 255, 255, 255))
+        _ell(d, x - hr * 0.03, y + hr * 0.06, hr * 0.025, hr * 0.025, (255, 255, 255, 220))
+    for ex in (-0.62, 0.7):
+        _ell(d, hx + hr * ex, hy + hr * 0.3, hr * 0.13, hr * 0.08, (255, 150, 160, 150))
+    img = img.resize((w, h), Image.LANCZOS)
+    return sticker(_fit(img.crop(img.getbbox()), int(w * 0.84), int(h * 0.84)), max(2, w // 40))
+
+
+def _draw_chick(w, h):
+    """A round, fluffy chick beside the eggshell it came from: a small pointed beak."""
+    s = SUPERSAMPLE
+    W, H = w * s, h * s
+    img = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    yellow, line = (255, 214, 64, 255), (196, 140, 20, 255)
+    lw = W // 110
+    # Eggshell half at its feet.
+    d.chord((W * 0.06, H * 0.62, W * 0.36, H * 0.98), 0, 180, fill=(250, 244, 230, 255), outline=(190, 170, 140, 255), width=lw)
+    zig = [(W * 0.06 + W * 0.3 * i / 6, H * 0.80 - (H * 0.05 if i % 2 else 0)) for i in range(7)]
+    d.line(zig, fill=(190, 170, 140, 255), width=lw)
+    for lx in (0.52, 0.64):
+        d.line((W * lx, H * 0.80, W * lx, H * 0.92), fill=(245, 140, 30, 255), width=lw * 3)
+        d.line((W * (lx - 0.04), H * 0.93, W * (lx + 0.05), H * 0.93), fill=(245, 140, 30, 255), width=lw * 3)
+    _ell(d, W * 0.58, H * 0.62, W * 0.22, H * 0.2, yellow, line, lw)        # body
+    _ell(d, W * 0.60, H * 0.36, W * 0.17, W * 0.17, yellow, line, lw)       # head
+    for k in range(3):                                                      # fluff on top
+        d.arc((W * (0.54 + 0.035 * k), H * 0.14, W * (0.6 + 0.035 * k), H * 0.22), 180, 360, fill=line, width=lw)
+    _ell(d, W * 0.52, H * 0.64, W * 0.11, H * 0.075, (255, 196, 40, 255), line, lw)  # wing
+    d.polygon([(W * 0.74, H * 0.36), (W * 0.86, H * 0.40), (W * 0.74, H * 0.44)], fill=(245, 140, 30, 255), outline=(190, 90, 20, 255))
+    _ell(d, W * 0.66, H * 0.32, W * 0.028, W * 0.034, (40, 32, 40, 255))
+    _ell(d, W * 0.675, H * 0.31, W * 0.01, W * 0.01, (255, 255, 255, 255))
+    _ell(d, W * 0.63, H * 0.43, W * 0.035, W * 0.02, (255, 150, 150, 160))
+    img = img.resize((w, h), Image.LANCZOS)
+    return sticker(_fit(img.crop(img.getbbox()), int(w * 0.84), int(h * 0.84)), max(2, w // 40))
+
+
+def _draw_duckling(w, h):
+    """A duckling swimming: a long, flat, rounded bill and water round it, unlike the chick."""
+    s = SUPERSAMPLE
+    W, H = w * s, h * s
+    img = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    yellow, line = (255, 224, 90, 255), (200, 150, 30, 255)
+    lw = W // 110
+    _ell(d, W * 0.5, H * 0.80, W * 0.44, H * 0.12, (120, 196, 240, 255), (60, 140, 200, 255), lw)  # pond
+    d.polygon([(W * 0.14, H * 0.62), (W * 0.2, H * 0.46), (W * 0.3, H * 0.6)], fill=yellow, outline=line)   # tail tip
+    _ell(d, W * 0.42, H * 0.66, W * 0.26, H * 0.14, yellow, line, lw)       # body, long and low
+    _ell(d, W * 0.62, H * 0.40, W * 0.16, W * 0.16, yellow, line, lw)       # head
+    d.chord((W * 0.26, H * 0.56, W * 0.52, H * 0.74), 180, 360, fill=(250, 204, 60, 255), outline=line, width=lw)  # wing
+    # The bill: wide, flat, rounded at the tip.
+    d.rounded_rectangle((W * 0.72, H * 0.42, W * 0.93, H * 0.50), radius=int(W * 0.04), fill=(255, 150, 40, 255), outline=(200, 100, 20, 255), width=lw)
+    d.line((W * 0.75, H * 0.46, W * 0.9, H * 0.46), fill=(200, 100, 20, 255), width=lw)
+    _ell(d, W * 0.67, H * 0.35, W * 0.028, W * 0.034, (40, 32, 40, 255))
+    _ell(d, W * 0.685, H * 0.34, W * 0.01, W * 0.01, (255, 255, 255, 255))
+    # Water over the body's lower edge.
+    water = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    wd = ImageDraw.Draw(water)
+    wd.chord((W * 0.06, H * 0.70, W * 0.94, H * 0.92), 0, 180, fill=(120, 196, 240, 230))
+    for k in range(3):
+        wd.arc((W * (0.12 + 0.25 * k), H * 0.72, W * (0.32 + 0.25 * k), H * 0.80), 200, 340, fill=(255, 255, 255, 255), width=lw * 2)
+    img.alpha_composite(water)
+    img = img.resize((w, h), Image.LANCZOS)
+    return sticker(_fit(img.crop(img.getbbox()), int(w * 0.84), int(h * 0.84)), max(2, w // 40))
+
+
+# ---------------------------------------------------------------- things the emoji font draws wrongly
+
+
+def _draw_acoustic_guitar(w, h):
+    """Violão: a wooden acoustic guitar with a round sound hole (the font's guitar is electric)."""
+    s = SUPERSAMPLE
+    W, H = w * s, h * s
+    img = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    wood, edge, dark = (226, 160, 84, 255), (140, 84, 36, 255), (92, 56, 30, 255)
+    lw = W // 90
+    d.rounded_rectangle((W * 0.455, H * 0.06, W * 0.545, H * 0.5), radius=int(W * 0.01), fill=dark)       # neck
+    d.rounded_rectangle((W * 0.43, H * 0.02, W * 0.57, H * 0.13), radius=int(W * 0.03), fill=dark)         # head
+    for k in range(3):
+        for sgn in (-1, 1):
+            _ell(d, W * (0.5 + sgn * 0.095), H * (0.04 + 0.035 * k), W * 0.02, W * 0.014, (230, 230, 230, 255))
+    _ell(d, W * 0.5, H * 0.56, W * 0.2, H * 0.15, wood, edge, lw)      # upper bout
+    _ell(d, W * 0.5, H * 0.78, W * 0.26, H * 0.18, wood, edge, lw)     # lower bout
+    _ell(d, W * 0.5, H * 0.62, W * 0.17, H * 0.1, wood)                # waist filled
+    _ell(d, W * 0.5, H * 0.64, W * 0.075, W * 0.075, (60, 36, 20, 255), edge, lw)   # sound hole
+    d.rounded_rectangle((W * 0.42, H * 0.83, W * 0.58, H * 0.86), radius=int(W * 0.01), fill=dark)         # bridge
+    for k in range(6):
+        x = W * (0.47 + 0.012 * k)
+        d.line((x, H * 0.08, x, H * 0.845), fill=(245, 240, 225, 255), width=max(1, lw // 3))
+    img = img.resize((w, h), Image.LANCZOS)
+    img = img.rotate(-28, resample=Image.BICUBIC, expand=True)
+    return sticker(_fit(img.crop(img.getbbox()), int(w * 0.84), int(h * 0.84)), max(2, w // 40))
+
+
+def _draw_teacup(w, h):
+    """Xícara: an empty cup on its saucer, so it reads as the cup, not as coffee."""
+    s = SUPERSAMPLE
+    W, H = w * s, h * s
+    img = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    cup, line, band = (255, 255, 255, 255), (70, 110, 170, 255), (90, 150, 230, 255)
+    lw = W // 70
+    _ell(d, W * 0.5, H * 0.78, W * 0.42, H * 0.09, (214, 232, 250, 255), line, lw)   # saucer
+    d.arc((W * 0.62, H * 0.34, W * 0.92, H * 0.62), 250, 110, fill=line, width=lw * 4)  # handle
+    d.arc((W * 0.62, H * 0.34, W * 0.92, H * 0.62), 250, 110, fill=cup, width=lw * 2)
+    d.chord((W * 0.18, H * 0.06, W * 0.78, H * 0.86), 0, 180, fill=cup, outline=line, width=lw)  # bowl
+    d.rectangle((W * 0.2, H * 0.46, W * 0.76, H * 0.52), fill=band)
+    _ell(d, W * 0.48, H * 0.46, W * 0.30, H * 0.06, (236, 242, 250, 255), line, lw)  # empty rim, seen from above
+    for k, col in enumerate(((239, 71, 111), (255, 196, 61), (92, 192, 92))):
+        _ell(d, W * (0.36 + 0.12 * k), H * 0.63, W * 0.03, W * 0.03, col + (255,))
+    img = img.resize((w, h), Image.LANCZOS)
+    return sticker(_fit(img.crop(img.getbbox()), int(w * 0.84), int(h * 0.84)), max(2, w // 40))
+
+
+def _draw_windsurf(w, h):
+    """Windsurf: a board with its tall sail on the sea (the font only has a surfer on a wave)."""
+    s = SUPERSAMPLE
+    W, H = w * s, h * s
+    img = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    lw = W // 90
+    line = (61, 59, 92, 255)
+    d.chord((W * 0.04, H * 0.74, W * 0.96, H * 1.0), 180, 360, fill=(90, 176, 236, 255))        # sea
+    for k in range(4):
+        d.arc((W * (0.08 + 0.22 * k), H * 0.8, W * (0.26 + 0.22 * k), H * 0.88), 200, 340, fill=(255, 255, 255, 255), width=lw * 2)
+    d.rounded_rectangle((W * 0.14, H * 0.76, W * 0.86, H * 0.82), radius=int(H * 0.03), fill=(255, 255, 255, 255), outline=line, width=lw)  # board
+    d.line((W * 0.50, H * 0.78, W * 0.47, H * 0.08), fill=line, width=lw * 2)                  # mast
+    sail = [(W * 0.47, H * 0.08), (W * 0.80, H * 0.62), (W * 0.50, H * 0.76)]
+    d.polygon(sail, fill=(255, 112, 166, 255), outline=line, width=lw)
+    d.polygon([(W * 0.47, H * 0.08), (W * 0.64, H * 0.36), (W * 0.49, H * 0.42)], fill=(255, 196, 61, 255))
+    d.polygon([(W * 0.49, H * 0.42), (W * 0.72, H * 0.50), (W * 0.50, H * 0.62)], fill=(27, 166, 224, 255))
+    d.polygon(sail, outline=line, width=lw)
+    d.line((W * 0.49, H * 0.5, W * 0.74, H * 0.56), fill=line, width=lw * 2)                   # boom
+    img = img.resize((w, h), Image.LANCZOS)
+    return sticker(_fit(img.crop(img.getbbox()), int(w * 0.84), int(h * 0.84)), max(2, w // 40))
+
+
+def _draw_zigzag(w, h):
+    """Zigzag / Ziguezague: a bright zigzag ribbon (Z words whose pictures read as themselves)."""
+    s = SUPERSAMPLE
+    W, H = w * s, h * s
+    img = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    # Many short teeth, so it reads as a zigzag and never as a W or an M.
+    pts = [(W * (0.06 + 0.088 * i), H * (0.4 if i % 2 == 0 else 0.6)) for i in range(11)]
+    d.line(pts, fill=(61, 59, 92, 255), width=W // 11, joint="curve")
+    for i in range(10):
+        d.line((pts[i], pts[i + 1]), fill=palette_rgb(i) + (255,), width=W // 17)
+    for i, p_ in enumerate(pts):
+        rr = W // 34
+        _ell(d, p_[0], p_[1], rr, rr, palette_rgb(max(0, i - 1)) + (255,))
+    img = img.resize((w, h), Image.LANCZOS)
+    return sticker(_fit(img.crop(img.getbbox()), int(w * 0.84), int(h * 0.84)), max(2, w // 40))
+
+
 DRAWINGS = {
     "dots": _draw_dots,
     "whole_avocado": _draw_whole_avocado,
     "xylophone": _draw_xylophone,
     "daisy": lambda w, h: _draw_flower(w, h, (255, 255, 255), (255, 196, 61), petals=14, petal_w=0.075),
     "forget_me_not": lambda w, h: _draw_flower(w, h, (90, 150, 235), (255, 220, 80), petals=5, petal_len=0.26, petal_w=0.13),
+    "poppy": lambda w, h: _draw_flower(w, h, (232, 52, 40), (50, 36, 40), petals=5, petal_len=0.3, petal_w=0.17),
+    "chick": _draw_chick,
+    "duckling": _draw_duckling,
+    "acoustic_guitar": _draw_acoustic_guitar,
+    "teacup": _draw_teacup,
+    "zigzag": _draw_zigzag,
+    "windsurf": _draw_windsurf,
 }
+DRAWINGS.update({"baby_" + kind: (lambda k: lambda w, h: _draw_baby(w, h, k))(kind) for kind in BABIES})
 
 
 def draw_named(spec, w, h):
@@ -925,6 +1384,43 @@ def render(spec, w, h):
         if key in spec:
             return fn(spec, w, h)
     raise SpecError("picture spec has no known kind: %r" % (spec,))
+
+
+def enlargement(spec, w, h):
+    """The most any emoji of a spec drawn at w x h would be enlarged (1.0: none)."""
+    if not isinstance(spec, dict):
+        return 1.0
+    kind = kind_of(spec)
+    if kind == "emoji":
+        return max(1.0, emoji_scale(spec, w, h))
+    if kind == "compose":
+        k = 1.0
+        for layer in spec["compose"]:
+            lw = lh = max(8, int(h * layer.get("size", 0.5)))
+            k = max(k, enlargement(layer, lw, lh))
+        return k
+    if kind == "count":
+        rows = _count_rows(int(spec["count"]))
+        cell = min(w / max(rows), h / len(rows))
+        return max(1.0, emoji_scale({"emoji": spec["emoji"], "margin": 0.02}, int(cell * 0.98), int(cell * 0.98)))
+    if kind == "badge":
+        return enlargement(spec["badge"], int(min(w, h) * 0.66), int(min(w, h) * 0.66))
+    return 1.0
+
+
+def render_picture(spec, w, h):
+    """A whole picture for a catalogue. Where an emoji in it would be enlarged past the font's
+    bitmap, the canvas shrinks instead: the picture keeps its layout, the glyphs stay sharp,
+    and the game scales it to its card as it does every picture."""
+    aspect = w / h
+    for _ in range(6):
+        k = enlargement(spec, w, h)
+        if k <= 1.0:
+            break
+        # Margins round to whole pixels, so shrink a little past the ratio.
+        w = max(8, int(w / k) - 1)
+        h = max(8, round(w / aspect))
+    return render(spec, w, h)
 
 
 def emoji_in(spec):

@@ -47,6 +47,9 @@ class ShippedContent(unittest.TestCase):
         self.assertEqual(self.source.errors, [])
         self.assertEqual(check_catalogue.check_classes(self.files, self.voices, None), [])
 
+    def test_the_pictures_mislead_no_child(self):
+        self.assertEqual(check_catalogue.check_content(self.source), [])
+
     def test_every_spoken_text_exists_in_both_languages(self):
         for voice, (say, rel) in self.voices.items():
             for lang in catalogue.LANGS:
@@ -101,6 +104,14 @@ def _origin(field, index, value):
     return mutate
 
 
+def _copy_entry_to_twin(field, index):
+    def mutate(files, cls):
+        arr, name = _field(_find(files, cls), field)
+        arr[name + "_Por"][index] = arr[name][index]
+
+    return mutate
+
+
 def _remove_class(files, cls):
     for content in files.values():
         content["catalogues"].pop(cls, None)
@@ -131,6 +142,7 @@ class Faults(unittest.TestCase):
         ("ActivitySelectionSceneScript", _truncate("numberThumbSprites", 3), ["numberThumbSprites", "4 activities"]),
         ("LanguagePanelScript", _set("languages", 1, "PT"), ["languages", "ENG, POR"]),
         ("LearnWords", _remove_class, ["no file defines LearnWords"]),
+        ("ActivitySelectionSceneScript", _copy_entry_to_twin("animalLabels", 2), ["animalLabels_Por[2]", "Match Young Ones", "untranslated"]),
     ]
 
     @classmethod
@@ -161,3 +173,48 @@ class Faults(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class PictureFaults(unittest.TestCase):
+    """Pictures a child would misread, each in a small group of its own, are named."""
+
+    CASES = [
+        ("counting twins", {"group": "counting", "items": [{"id": "2", "picture": {"count": 2, "emoji": "🍒"}}]},
+         ["counting/2", "more than one thing"]),
+        ("finger and hand", {"group": "body", "items": [{"id": "hand", "picture": {"emoji": "✋"}},
+                                                         {"id": "finger", "picture": {"compose": [{"emoji": "☝️"}]}}]},
+         ["body/finger and body/hand", "look alike"]),
+        ("two white coats", {"group": "community", "items": [
+            {"id": "doctor", "picture": {"emoji": "🧑‍⚕️"}},
+            {"id": "dentist", "picture": {"compose": [{"emoji": "🧑‍⚕️"}, {"emoji": "🦷"}]}},
+            {"id": "nurse", "picture": {"compose": [{"emoji": "🧑‍⚕️", "tint": "#7fb2f0"}]}}]},
+         ["community/doctor, community/dentist", "white coat"]),
+        ("a mother in her young's picture", {"group": "young", "items": [
+            {"id": "cow", "adult": {"id": "cow_adult", "picture": {"emoji": "🐄"}},
+             "young": {"id": "calf", "picture": {"compose": [{"emoji": "🐄", "size": 0.5}]}}}]},
+         ["young/calf", "mother"]),
+        ("two young ones alike", {"group": "young", "items": [
+            {"id": "hen", "adult": {"id": "hen_adult", "picture": {"emoji": "🐔"}}, "young": {"id": "chick", "picture": {"draw": "chick"}}},
+            {"id": "duck", "adult": {"id": "duck_adult", "picture": {"emoji": "🦆"}}, "young": {"id": "duckling", "picture": {"draw": "chick"}}}]},
+         ["young/duckling", "same picture as young/chick"]),
+        ("a digit for a word", {"group": "letter_words", "items": [
+            {"id": "z2", "picture": {"text": "0"}, "pictures": {"pt": "letter_words/z2"}}]},
+         ["letter_words/z2", "Portuguese picture is a written character"]),
+    ]
+
+    def test_each_misleading_picture_is_named(self):
+        import json
+        import shutil
+        import tempfile
+
+        for label, group, words in self.CASES:
+            with self.subTest(label):
+                root = tempfile.mkdtemp()
+                self.addCleanup(shutil.rmtree, root)
+                os.makedirs(os.path.join(root, "assets", "catalogue", "groups"))
+                with open(os.path.join(root, "assets", "catalogue", "groups", "g.json"), "w", encoding="utf-8") as f:
+                    json.dump(group, f, ensure_ascii=False)
+                source = catalogue.Source(os.path.join(root, "assets"))
+                self.assertEqual(source.errors, [])
+                errors = check_catalogue.check_content(source)
+                self.assertTrue(any(all(w in line for w in words) for line in errors), "\n".join(errors) or "no fault")

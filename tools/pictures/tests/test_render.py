@@ -63,6 +63,46 @@ class Kinds(unittest.TestCase):
         self.assertEqual(render.emoji_in(nested), ["🐄", "🇺🇸"])
 
 
+class Sharpness(unittest.TestCase):
+    """Emoji glyphs are never drawn past the font's bitmap; letters and light things read."""
+
+    def test_emoji_are_never_enlarged(self):
+        native = render.emoji_glyph("🍎")
+        for spec in ({"emoji": "🍎"}, {"count": 1, "emoji": "🍎"},
+                     {"compose": [{"emoji": "🍎", "at": [0.4, 0.5], "size": 0.9}, {"shape": "star", "size": 0.3}]}):
+            with self.subTest(spec=spec):
+                img = render.render_picture(spec, 256, 256)
+                # The canvas shrank instead, keeping its shape.
+                self.assertLess(img.width, 256)
+                self.assertEqual(img.width, img.height)
+                self.assertLessEqual(render.enlargement(spec, img.width, img.height), 1.0 + 1e-6)
+                self.assertGreaterEqual(img.getbbox()[2] - img.getbbox()[0], native.width * 0.9)
+        # Drawings by code and shapes are vectors: they keep the asked size.
+        self.assertEqual(render.render_picture({"draw": "baby_calf"}, 256, 256).size, (256, 256))
+
+    def test_capital_i_and_small_l_differ(self):
+        def mask(text):
+            img = render.render({"text": text, "color": "#000000"}, 128, 128)
+            return img.getchannel("A").point(lambda v: 255 if v > 128 else 0)
+
+        a, b = mask("I"), mask("l")
+        both = sum(1 for p, q in zip(a.getdata(), b.getdata()) if p and q)
+        either = sum(1 for p, q in zip(a.getdata(), b.getdata()) if p or q)
+        self.assertLess(both / either, 0.75, "I and l are drawn alike")
+
+    def test_white_things_get_a_rim_that_shows(self):
+        for emoji, light in (("☁️", True), ("🍎", False)):
+            with self.subTest(emoji=emoji):
+                self.assertEqual(render.is_light(render.emoji_glyph(emoji)), light)
+        img = render.render({"emoji": "☁️"}, 256, 256)
+        # The outermost opaque ring is the rim: not white.
+        alpha = img.getchannel("A")
+        y = img.height // 2
+        x = next(x for x in range(img.width) if alpha.getpixel((x, y)) > 200)
+        r, g, b, _ = img.getpixel((x + 1, y))
+        self.assertLess(min(r, g, b), 200)
+
+
 def _blobs(mask):
     """Connected regions of a 0/255 mask (4-neighbour flood fill)."""
     w, h = mask.size
