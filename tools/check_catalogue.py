@@ -429,26 +429,26 @@ CONFUSABLE = [
 WHITE_COATS = {"🧑‍⚕️", "👩‍⚕️", "👨‍⚕️", "🧑‍🔬", "👩‍🔬", "👨‍🔬"}
 
 
-def _layers(spec):
-    """Every drawn layer of a spec, nested ones included."""
+def _layers(recipe):
+    """Every drawn layer of a recipe, nested ones included."""
     out = []
-    if isinstance(spec, dict):
-        out.append(spec)
+    if isinstance(recipe, dict):
+        out.append(recipe)
         for key in ("compose", "items"):
-            for layer in spec.get(key, []):
+            for layer in recipe.get(key, []):
                 out.extend(_layers(layer))
-        if isinstance(spec.get("badge"), dict):
-            out.extend(_layers(spec["badge"]))
+        if isinstance(recipe.get("badge"), dict):
+            out.extend(_layers(recipe["badge"]))
     return out
 
 
-def _emoji_of(spec):
-    return [layer["emoji"] for layer in _layers(spec) if isinstance(layer.get("emoji"), str)]
+def _emoji_of(recipe):
+    return [layer["emoji"] for layer in _layers(recipe) if isinstance(layer.get("emoji"), str)]
 
 
-def _spec_or_none(source, key, variant=None):
+def _recipe_or_none(source, key, variant=None):
     try:
-        return source.picture_spec(key, variant)
+        return source.picture_recipe(key, variant)
     except catalogue.CatalogueError:
         return None
 
@@ -463,23 +463,23 @@ def check_content(source):
 
     # Counting pictures count single things.
     for key in source.group_keys("counting") if "counting" in groups else []:
-        spec = _spec_or_none(source, key)
-        if spec and spec.get("emoji") in MANY_THINGS:
+        recipe = _recipe_or_none(source, key)
+        if recipe and recipe.get("emoji") in MANY_THINGS:
             errors.append("%s: counts %s, which shows more than one thing, so %s of them show more"
-                          % (where(key), spec["emoji"], spec.get("count")))
+                          % (where(key), recipe["emoji"], recipe.get("count")))
 
     # No two pictures of one group that a small child would confuse; no two white coats.
     for group in sorted(groups):
         found = {}
         coats = []
         for key in source.group_keys(group):
-            spec = _spec_or_none(source, key)
-            if not spec:
+            recipe = _recipe_or_none(source, key)
+            if not recipe:
                 continue
-            main = _layers(spec)[1] if spec.get("compose") else spec
+            main = _layers(recipe)[1] if recipe.get("compose") else recipe
             if main.get("emoji") in WHITE_COATS and not main.get("tint"):
                 coats.append(key)
-            for e in set(_emoji_of(spec)):
+            for e in set(_emoji_of(recipe)):
                 found.setdefault(e, key)
         for pair in CONFUSABLE:
             hits = sorted({found[e] for e in pair if e in found})
@@ -499,15 +499,15 @@ def check_content(source):
             continue
         young_key = "young/%s" % young.get("id")
         adult_key = adult if isinstance(adult, str) else "young/%s" % adult.get("id")
-        y_spec = _spec_or_none(source, young_key)
-        a_spec = _spec_or_none(source, adult_key)
-        if y_spec is None or a_spec is None:
+        y_recipe = _recipe_or_none(source, young_key)
+        a_recipe = _recipe_or_none(source, adult_key)
+        if y_recipe is None or a_recipe is None:
             continue
-        shared = set(_emoji_of(y_spec)) & set(_emoji_of(a_spec))
-        if shared or y_spec == a_spec:
+        shared = set(_emoji_of(y_recipe)) & set(_emoji_of(a_recipe))
+        if shared or y_recipe == a_recipe:
             errors.append("%s: the young one's picture holds its mother's (%s): the pair would be "
                           "matched by spotting the same picture" % (where(young_key), " ".join(sorted(shared)) or "the same drawing"))
-        sig = json.dumps(y_spec, sort_keys=True)
+        sig = json.dumps(y_recipe, sort_keys=True)
         if sig in young_pictures:
             errors.append("%s: has the same picture as %s" % (where(young_key), young_pictures[sig]))
         young_pictures.setdefault(sig, young_key)
@@ -515,8 +515,8 @@ def check_content(source):
     # A letter word's picture must show the thing, not a letter or a digit (0 reads as O).
     for key in source.group_keys("letter_words") if "letter_words" in groups else []:
         for variant in (None, "pt"):
-            spec = _spec_or_none(source, key, variant)
-            if spec and any("text" in layer for layer in _layers(spec)):
+            recipe = _recipe_or_none(source, key, variant)
+            if recipe and any("text" in layer for layer in _layers(recipe)):
                 errors.append("%s: the %s picture is a written character, which the letter game "
                               "reads as a letter" % (where(key), "Portuguese" if variant else "English"))
     return errors

@@ -5,7 +5,7 @@
 
 Writes, under --out:
   pictures/<group>/<name>.png   every picture of the groups (cached: an
-                                unchanged spec is not drawn again)
+                                unchanged recipe is not drawn again)
   catalogue/<file>.json         each catalogue file with its fields resolved
                                 to plain paths, texts and numbers
   catalogue/manifest.json       which file holds which catalogue class, every
@@ -45,8 +45,8 @@ def tool_hash():
     return h.hexdigest()
 
 
-def spec_hash(spec, size, salt):
-    text = json.dumps([spec, list(size), salt], sort_keys=True, ensure_ascii=False)
+def recipe_hash(recipe, size, salt):
+    text = json.dumps([recipe, list(size), salt], sort_keys=True, ensure_ascii=False)
     return hashlib.sha1(text.encode("utf-8")).hexdigest()
 
 
@@ -65,9 +65,9 @@ def save_png(img, path):
 
 
 def _draw_job(args):
-    out_dir, path, spec, size = args
+    out_dir, path, recipe, size = args
     try:
-        img = render.render_picture(spec, size[0], size[1])
+        img = render.render_picture(recipe, size[0], size[1])
         # Aspect kept: a canvas shrunk for a sharp emoji stays the shape it was asked for.
         if abs(img.width * size[1] - img.height * size[0]) > max(size):
             img = render._centre(render._fit_down(img, size[0], size[1]), size[0], size[1])
@@ -75,13 +75,13 @@ def _draw_job(args):
         os.makedirs(os.path.dirname(full), exist_ok=True)
         save_png(img, full)
         return path, None
-    except Exception as e:  # a bad spec must name its picture, not kill the pool
+    except Exception as e:  # a bad recipe must name its picture, not kill the pool
         return path, "%s: %s" % (type(e).__name__, e)
 
 
 def check_emoji(jobs, errors, source):
-    for path, (spec, _, key) in sorted(jobs.items()):
-        for e in render.emoji_in(spec):
+    for path, (recipe, _, key) in sorted(jobs.items()):
+        for e in render.emoji_in(recipe):
             if not render.has_emoji(e):
                 rel = source.items[key][2]
                 errors.append("%s: %s: the emoji font has no glyph for %r (picture %s); pick another emoji" % (rel, key, e, path))
@@ -96,11 +96,11 @@ def draw_pictures(jobs, out_dir, nproc, log):
         cache = {}
     salt = tool_hash()
     todo, fresh = [], {}
-    for path, (spec, size, _) in sorted(jobs.items()):
-        h = spec_hash(spec, size, salt)
+    for path, (recipe, size, _) in sorted(jobs.items()):
+        h = recipe_hash(recipe, size, salt)
         fresh[path] = h
         if cache.get(path) != h or not os.path.exists(os.path.join(out_dir, path)):
-            todo.append((out_dir, path, spec, size))
+            todo.append((out_dir, path, recipe, size))
     errors = []
     if todo:
         log("drawing %d of %d pictures on %d processes" % (len(todo), len(jobs), nproc))

@@ -176,36 +176,36 @@ class Source:
         name = key.split("/", 1)[1] + ("" if variant is None else "_" + variant)
         return "pictures/%s/%s.png" % (group, name)
 
-    def picture_spec(self, key, variant=None, depth=0):
-        """The drawable spec behind an item's picture, references expanded."""
+    def picture_recipe(self, key, variant=None, depth=0):
+        """The drawable recipe behind an item's picture, references expanded."""
         if depth > 20:
             raise CatalogueError("picture reference too deep at %s" % key)
         value, _, key = self._picture_value(key, variant)
         if isinstance(value, str):
             ref_key, ref_variant = split_picture_ref(value)
-            return self.picture_spec(ref_key, ref_variant, depth + 1)
+            return self.picture_recipe(ref_key, ref_variant, depth + 1)
         return self.expand(value, depth + 1)
 
-    def expand(self, spec, depth=0):
-        """Replaces picture references inside a spec (layers, thumbnail items, badges)."""
-        if isinstance(spec, str):
-            key, variant = split_picture_ref(spec)
-            return self.picture_spec(key, variant, depth + 1)
-        spec = copy.deepcopy(spec)
-        if "ref" in spec:
-            key, variant = split_picture_ref(spec.pop("ref"))
-            base = self.picture_spec(key, variant, depth + 1)
-            base.update(spec)
-            spec = base
+    def expand(self, recipe, depth=0):
+        """Replaces picture references inside a recipe (layers, thumbnail items, badges)."""
+        if isinstance(recipe, str):
+            key, variant = split_picture_ref(recipe)
+            return self.picture_recipe(key, variant, depth + 1)
+        recipe = copy.deepcopy(recipe)
+        if "ref" in recipe:
+            key, variant = split_picture_ref(recipe.pop("ref"))
+            base = self.picture_recipe(key, variant, depth + 1)
+            base.update(recipe)
+            recipe = base
         for k in ("compose", "items"):
-            if k in spec:
-                spec[k] = [self.expand(x, depth + 1) for x in spec[k]]
-        if "badge" in spec:
-            spec["badge"] = self.expand(spec["badge"], depth + 1)
-        return spec
+            if k in recipe:
+                recipe[k] = [self.expand(x, depth + 1) for x in recipe[k]]
+        if "badge" in recipe:
+            recipe["badge"] = self.expand(recipe["badge"], depth + 1)
+        return recipe
 
     def picture_jobs(self):
-        """{path: (spec, (w, h), owner key)} of every picture the groups define."""
+        """{path: (recipe, (w, h), owner key)} of every picture the groups define."""
         jobs = {}
         for key, (data, group, rel) in self.items.items():
             if "same_as" in data:
@@ -220,12 +220,12 @@ class Source:
                     continue
                 try:
                     path = self.picture_path(key, variant)
-                    spec = self.expand(value)
+                    recipe = self.expand(value)
                 except CatalogueError as e:
                     self._error("%s: %s: %s" % (rel, key, e))
                     continue
                 size = tuple(value.get("canvas", (256, 256)))
-                jobs[path] = (spec, size, key)
+                jobs[path] = (recipe, size, key)
         return jobs
 
     # ------------------------------------------------------------ taking values

@@ -1,9 +1,9 @@
-"""Draws one picture from its spec (a small JSON object) into an RGBA image.
+"""Draws one picture from its recipe (a small JSON object) into an RGBA image.
 
 Every picture kind a catalogue can ask for lives here: emoji stickers, letters
 and numbers in Quicksand, shapes, paint splats, counting groups, the sides of a
 shape pulled apart, calendar pages, day cards, badges, activity thumbnails and
-composed scenes. Drawing is deterministic: the same spec gives the same pixels.
+composed scenes. Drawing is deterministic: the same recipe gives the same pixels.
 """
 
 import colorsys
@@ -39,8 +39,8 @@ PALETTE = [
 SUPERSAMPLE = 4
 
 
-class SpecError(Exception):
-    """A spec that cannot be drawn (unknown kind, emoji the font lacks)."""
+class RecipeError(Exception):
+    """A recipe that cannot be drawn (unknown kind, emoji the font lacks)."""
 
 
 _fonts = {}
@@ -163,20 +163,20 @@ def sticker(img, border, shadow=True, rim=None):
     return out
 
 
-def draw_emoji(spec, w, h):
-    glyph = emoji_glyph(spec["emoji"])
+def draw_emoji(recipe, w, h):
+    glyph = emoji_glyph(recipe["emoji"])
     if glyph is None:
-        raise SpecError("the emoji font has no glyph for %r" % spec["emoji"])
-    if spec.get("flip"):
+        raise RecipeError("the emoji font has no glyph for %r" % recipe["emoji"])
+    if recipe.get("flip"):
         glyph = glyph.transpose(Image.FLIP_LEFT_RIGHT)
-    if "hue" in spec:
-        glyph = _hue_shift(glyph, spec["hue"])
-    if "tint" in spec:
-        glyph = _tint_light(glyph, hex_rgb(spec["tint"]))
-    if "recolor" in spec:
-        glyph = _recolor(glyph, hex_rgb(spec["recolor"][0]), hex_rgb(spec["recolor"][1]))
-    border = max(2, round(min(w, h) * 0.03)) if spec.get("sticker", True) else 0
-    margin = round(min(w, h) * spec.get("margin", 0.06)) + 3 * border
+    if "hue" in recipe:
+        glyph = _hue_shift(glyph, recipe["hue"])
+    if "tint" in recipe:
+        glyph = _tint_light(glyph, hex_rgb(recipe["tint"]))
+    if "recolor" in recipe:
+        glyph = _recolor(glyph, hex_rgb(recipe["recolor"][0]), hex_rgb(recipe["recolor"][1]))
+    border = max(2, round(min(w, h) * 0.03)) if recipe.get("sticker", True) else 0
+    margin = round(min(w, h) * recipe.get("margin", 0.06)) + 3 * border
     # Never past the font's own bitmap: a smaller sticker stays sharp.
     img = _fit(glyph, w - 2 * margin, h - 2 * margin, grow=False)
     if border:
@@ -184,13 +184,13 @@ def draw_emoji(spec, w, h):
     return _centre(_fit_down(img, w, h), w, h)
 
 
-def emoji_scale(spec, w, h):
-    """How much an emoji spec drawn at w x h would enlarge its glyph (1 or less: none)."""
-    glyph = emoji_glyph(spec["emoji"])
+def emoji_scale(recipe, w, h):
+    """How much an emoji recipe drawn at w x h would enlarge its glyph (1 or less: none)."""
+    glyph = emoji_glyph(recipe["emoji"])
     if glyph is None:
         return 1.0
-    border = max(2, round(min(w, h) * 0.03)) if spec.get("sticker", True) else 0
-    margin = round(min(w, h) * spec.get("margin", 0.06)) + 3 * border
+    border = max(2, round(min(w, h) * 0.03)) if recipe.get("sticker", True) else 0
+    margin = round(min(w, h) * recipe.get("margin", 0.06)) + 3 * border
     return min((w - 2 * margin) / glyph.width, (h - 2 * margin) / glyph.height)
 
 
@@ -254,8 +254,8 @@ def _hue_shift(img, degrees):
 # ---------------------------------------------------------------- text
 
 
-def _text_font(text, spec=None):
-    if spec and spec.get("font") == "rounded":
+def _text_font(text, recipe=None):
+    if recipe and recipe.get("font") == "rounded":
         return ROUNDED_FONT
     return LETTER_FONT if any(ch.isalpha() for ch in text) else ROUNDED_FONT
 
@@ -284,23 +284,23 @@ def _gradient(w, h, top_rgb, bottom_rgb):
     return grad.resize((w, h))
 
 
-def draw_text(spec, w, h):
+def draw_text(recipe, w, h):
     """Letters and numbers: bright fill, dark outline, soft shadow.
 
     Each character takes its own palette colour (by letter or digit value, or
     the picture's "color"), so "12" drawn here looks like the digits 1 and 2 put
     side by side, as the games compose two-digit numbers.
     """
-    text = spec["text"]
+    text = recipe["text"]
     s = SUPERSAMPLE
-    height_frac = spec.get("height", 0.72)
+    height_frac = recipe.get("height", 0.72)
     # Size the font by a fixed cap height so every letter of a set matches.
     size = int(h * s * height_frac / 0.70)
     stroke = max(2, int(size * 0.055))
     # Numbers of the same length share one size (sized as if all eights), so 11 is not
     # drawn bigger than 88.
-    ref = spec.get("size_as") or ("8" * len(text) if text.isdigit() and len(text) > 1 else text)
-    path = _text_font(text, spec)
+    ref = recipe.get("size_as") or ("8" * len(text) if text.isdigit() and len(text) > 1 else text)
+    path = _text_font(text, recipe)
     _, ref_outline, _, _, ref_pad = _text_masks(ref, size, stroke, path)
     max_w, max_h = w * s * 0.92, h * s * 0.92
     inner_w, inner_h = ref_outline.width - 2 * ref_pad, ref_outline.height - 2 * ref_pad
@@ -312,8 +312,8 @@ def draw_text(spec, w, h):
     tw, th = outline.size
     colours = []
     for i, ch in enumerate(text):
-        if "color" in spec:
-            colours.append(hex_rgb(spec["color"]))
+        if "color" in recipe:
+            colours.append(hex_rgb(recipe["color"]))
         elif ch.isdigit():
             colours.append(palette_rgb(int(ch)))
         elif ch.isalpha():
@@ -330,7 +330,7 @@ def draw_text(spec, w, h):
         x += adv
     filled = Image.new("RGBA", (tw, th), (0, 0, 0, 0))
     filled.paste(layer, (0, 0), fill)
-    dark = spec.get("outline")
+    dark = recipe.get("outline")
     dark_rgb = hex_rgb(dark) if dark else shade(colours[0], 0.45) if len(set(colours)) == 1 else (52, 48, 84)
     out_layer = Image.new("RGBA", (tw, th), dark_rgb + (0,))
     out_layer.putalpha(outline)
@@ -427,7 +427,7 @@ def shape_outline(name, size):
         start = -90.0 if n % 2 else -90.0 + 180.0 / n
         pts = _regular(n, c, c, r, start)
     else:
-        raise SpecError("unknown shape %r" % name)
+        raise RecipeError("unknown shape %r" % name)
     sides = [[pts[i], pts[(i + 1) % len(pts)]] for i in range(len(pts))]
     return pts, sides
 
@@ -499,22 +499,22 @@ def styled_mask(mask, rgb, outline_rgb=None, outline=None, gloss=True):
     return out
 
 
-def draw_shape(spec, w, h):
-    name = spec["shape"]
+def draw_shape(recipe, w, h):
+    name = recipe["shape"]
     s = SUPERSAMPLE
     size = min(w, h) * s
-    rgb = hex_rgb(spec.get("color", SHAPE_COLOURS.get(name, PALETTE[0])))
+    rgb = hex_rgb(recipe.get("color", SHAPE_COLOURS.get(name, PALETTE[0])))
     img = styled_mask(_shape_mask(name, size), rgb)
     return _centre(img.resize((min(w, h), min(w, h)), Image.LANCZOS), w, h)
 
 
-def draw_sides(spec, w, h):
+def draw_sides(recipe, w, h):
     """The sides of a shape pulled apart, each its own colour, with their count.
 
     Beside the shape itself this reads without words: the child counts the
     sticks, sees the number, and finds the shape they came from.
     """
-    name = spec["sides"]
+    name = recipe["sides"]
     s = SUPERSAMPLE
     size = min(w, h) * s
     _, sides = shape_outline(name, size)
@@ -601,17 +601,17 @@ def _metal_fill(mask, rgb):
     return out
 
 
-def draw_splat(spec, w, h):
+def draw_splat(recipe, w, h):
     """A paint splat of one colour; light colours get a darker rim so they show on white."""
-    rgb = hex_rgb(spec["splat"])
+    rgb = hex_rgb(recipe["splat"])
     s = SUPERSAMPLE
     size = min(w, h) * s
-    seed = spec.get("seed", spec["splat"])
+    seed = recipe.get("seed", recipe["splat"])
     lum = 0.299 * rgb[0] + 0.587 * rgb[1] + 0.114 * rgb[2]
     rim = (150, 150, 160) if lum > 200 else shade(rgb, 0.6) if lum > 40 else (90, 90, 100)
     mask = _splat_mask(size, seed)
     img = styled_mask(mask, rgb, outline_rgb=rim)
-    if spec.get("metal"):
+    if recipe.get("metal"):
         # Gold reads as metal, not yellow: bright and dark bands across it, like polished metal.
         img.alpha_composite(_metal_fill(mask, rgb))
         sparkle = Image.new("L", (size, size), 0)
@@ -640,13 +640,13 @@ def _count_rows(n):
     return rows
 
 
-def draw_count(spec, w, h):
+def draw_count(recipe, w, h):
     """n of the same thing, in even rows with clear gaps, to count one by one."""
-    n = int(spec["count"])
+    n = int(recipe["count"])
     rows = _count_rows(n)
     cols = max(rows)
     cell = min(w / cols, h / len(rows))
-    item = draw_emoji({"emoji": spec["emoji"], "margin": 0.02}, int(cell * 0.98), int(cell * 0.98))
+    item = draw_emoji({"emoji": recipe["emoji"], "margin": 0.02}, int(cell * 0.98), int(cell * 0.98))
     out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     top = (h - cell * len(rows)) / 2
     for r, k in enumerate(rows):
@@ -674,10 +674,10 @@ def _card(w, h, rgb, radius_frac=0.14, inset=0.04):
     return styled_mask(m, rgb, gloss=False).resize((w, h), Image.LANCZOS)
 
 
-def draw_calendar(spec, w, h):
+def draw_calendar(recipe, w, h):
     """A calendar page: coloured band with rings, the month's number, and a small emblem."""
-    month = int(spec["calendar"])
-    rgb = hex_rgb(spec.get("color", PALETTE[(month - 1) % len(PALETTE)]))
+    month = int(recipe["calendar"])
+    rgb = hex_rgb(recipe.get("color", PALETTE[(month - 1) % len(PALETTE)]))
     s = SUPERSAMPLE
     W, H = w * s, h * s
     ins = int(W * 0.06)
@@ -696,22 +696,22 @@ def draw_calendar(spec, w, h):
         rr = W * 0.035
         d.rounded_rectangle((x - rr, ins * 0.6, x + rr, ins * 3.2), radius=int(rr), fill=(90, 90, 110, 255))
     img = img.resize((w, h), Image.LANCZOS)
-    num = draw_text({"text": str(month), "color": spec.get("color", PALETTE[(month - 1) % len(PALETTE)]), "height": 0.34}, w, h)
+    num = draw_text({"text": str(month), "color": recipe.get("color", PALETTE[(month - 1) % len(PALETTE)]), "height": 0.34}, w, h)
     img.alpha_composite(num, (0, int(h * 0.13)))
-    if spec.get("emoji"):
-        em = draw_emoji({"emoji": spec["emoji"], "margin": 0.0}, int(w * 0.36), int(h * 0.36))
+    if recipe.get("emoji"):
+        em = draw_emoji({"emoji": recipe["emoji"], "margin": 0.0}, int(w * 0.36), int(h * 0.36))
         img.alpha_composite(em, (int(w * 0.60), int(h * 0.58)))
     return img
 
 
-def draw_day(spec, w, h):
+def draw_day(recipe, w, h):
     """A day card: its colour, its place in the week as a number and as a row of dots."""
-    day = int(spec["day"])
-    total = int(spec.get("of", 7))
-    rgb = hex_rgb(spec.get("color", PALETTE[(day - 1) % len(PALETTE)]))
+    day = int(recipe["day"])
+    total = int(recipe.get("of", 7))
+    rgb = hex_rgb(recipe.get("color", PALETTE[(day - 1) % len(PALETTE)]))
     img = _card(w, h, rgb)
-    if spec.get("emoji"):
-        em = draw_emoji({"emoji": spec["emoji"], "margin": 0.0}, int(w * 0.5), int(h * 0.5))
+    if recipe.get("emoji"):
+        em = draw_emoji({"emoji": recipe["emoji"], "margin": 0.0}, int(w * 0.5), int(h * 0.5))
         img.alpha_composite(em, ((w - em.width) // 2, int(h * 0.08)))
         num = draw_text({"text": str(day), "color": "#ffffff", "outline": "#3d3b5c", "height": 0.22}, w, h)
         img.alpha_composite(num, (0, int(h * 0.17)))
@@ -736,16 +736,16 @@ def draw_day(spec, w, h):
     return img
 
 
-def draw_badge(spec, w, h):
+def draw_badge(recipe, w, h):
     """A round coloured badge holding another picture (flags, category emblems)."""
-    rgb = hex_rgb(spec.get("color", "#ffffff"))
+    rgb = hex_rgb(recipe.get("color", "#ffffff"))
     s = SUPERSAMPLE
     size = min(w, h) * s
     m = Image.new("L", (size, size), 0)
     c, r = size / 2, size * 0.44
     ImageDraw.Draw(m).ellipse((c - r, c - r, c + r, c + r), fill=255)
     img = styled_mask(m, rgb).resize((min(w, h), min(w, h)), Image.LANCZOS)
-    inner = render(spec["badge"], int(min(w, h) * 0.66), int(min(w, h) * 0.66))
+    inner = render(recipe["badge"], int(min(w, h) * 0.66), int(min(w, h) * 0.66))
     img.alpha_composite(inner, ((img.width - inner.width) // 2, (img.height - inner.height) // 2))
     return _centre(img, w, h)
 
@@ -1229,10 +1229,10 @@ DRAWINGS = {
 DRAWINGS.update({"baby_" + kind: (lambda k: lambda w, h: _draw_baby(w, h, k))(kind) for kind in BABIES})
 
 
-def draw_named(spec, w, h):
-    name = spec["draw"]
+def draw_named(recipe, w, h):
+    name = recipe["draw"]
     if name not in DRAWINGS:
-        raise SpecError("no drawing called %r" % name)
+        raise RecipeError("no drawing called %r" % name)
     return _centre(_fit_down(DRAWINGS[name](w, h), w, h), w, h)
 
 
@@ -1283,17 +1283,17 @@ def draw_background(name, w, h, rounded=True):
     return img
 
 
-def draw_compose(spec, w, h):
+def draw_compose(recipe, w, h):
     """Layers of other pictures placed on a canvas, optionally over a drawn background.
 
     Each layer gives "at" (its centre, as fractions of the canvas), "size" (its
     box, as a fraction of the canvas height) and may give "opacity".
     """
-    if spec.get("background"):
-        out = draw_background(spec["background"], w, h)
+    if recipe.get("background"):
+        out = draw_background(recipe["background"], w, h)
     else:
         out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    for layer in spec["compose"]:
+    for layer in recipe["compose"]:
         lw = lh = max(8, int(h * layer.get("size", 0.5)))
         pic = render(layer, lw, lh)
         box = pic.getbbox()
@@ -1306,16 +1306,16 @@ def draw_compose(spec, w, h):
     return out
 
 
-def draw_thumb(spec, w, h):
+def draw_thumb(recipe, w, h):
     """An activity button picture: the category's item and a sign of the game kind.
 
     voice: the item with a loudspeaker; match: two items joined by a line;
     select: the item above four small answer cards, one ticked.
     """
-    kind = spec["thumb"]
-    rgb = hex_rgb(spec.get("color", "#8ecae6"))
+    kind = recipe["thumb"]
+    rgb = hex_rgb(recipe.get("color", "#8ecae6"))
     img = _card(w, h, shade(rgb, 1.25), radius_frac=0.16)
-    items = spec["items"]
+    items = recipe["items"]
     if kind == "voice":
         main = render(items[0], int(w * 0.66), int(h * 0.66))
         img.alpha_composite(main, (int(w * 0.08), int(h * 0.10)))
@@ -1347,7 +1347,7 @@ def draw_thumb(spec, w, h):
         tick = draw_emoji({"emoji": "✅"}, int(w * 0.2), int(h * 0.2))
         img.alpha_composite(tick, (int(x0 + tile * 0.45), int(y0 + tile * 0.5)))
     else:
-        raise SpecError("unknown thumbnail kind %r" % kind)
+        raise RecipeError("unknown thumbnail kind %r" % kind)
     return img
 
 
@@ -1368,70 +1368,70 @@ KINDS = [
     ("compose", draw_compose),
     ("thumb", draw_thumb),
     ("emoji", draw_emoji),
-    ("background", lambda spec, w, h: draw_background(spec["background"], w, h)),
+    ("background", lambda recipe, w, h: draw_background(recipe["background"], w, h)),
 ]
 
 
-def kind_of(spec):
+def kind_of(recipe):
     for key, _ in KINDS:
-        if key in spec:
+        if key in recipe:
             return key
     return None
 
 
-def render(spec, w, h):
+def render(recipe, w, h):
     for key, fn in KINDS:
-        if key in spec:
-            return fn(spec, w, h)
-    raise SpecError("picture spec has no known kind: %r" % (spec,))
+        if key in recipe:
+            return fn(recipe, w, h)
+    raise RecipeError("picture recipe has no known kind: %r" % (recipe,))
 
 
-def enlargement(spec, w, h):
-    """The most any emoji of a spec drawn at w x h would be enlarged (1.0: none)."""
-    if not isinstance(spec, dict):
+def enlargement(recipe, w, h):
+    """The most any emoji of a recipe drawn at w x h would be enlarged (1.0: none)."""
+    if not isinstance(recipe, dict):
         return 1.0
-    kind = kind_of(spec)
+    kind = kind_of(recipe)
     if kind == "emoji":
-        return max(1.0, emoji_scale(spec, w, h))
+        return max(1.0, emoji_scale(recipe, w, h))
     if kind == "compose":
         k = 1.0
-        for layer in spec["compose"]:
+        for layer in recipe["compose"]:
             lw = lh = max(8, int(h * layer.get("size", 0.5)))
             k = max(k, enlargement(layer, lw, lh))
         return k
     if kind == "count":
-        rows = _count_rows(int(spec["count"]))
+        rows = _count_rows(int(recipe["count"]))
         cell = min(w / max(rows), h / len(rows))
-        return max(1.0, emoji_scale({"emoji": spec["emoji"], "margin": 0.02}, int(cell * 0.98), int(cell * 0.98)))
+        return max(1.0, emoji_scale({"emoji": recipe["emoji"], "margin": 0.02}, int(cell * 0.98), int(cell * 0.98)))
     if kind == "badge":
-        return enlargement(spec["badge"], int(min(w, h) * 0.66), int(min(w, h) * 0.66))
+        return enlargement(recipe["badge"], int(min(w, h) * 0.66), int(min(w, h) * 0.66))
     return 1.0
 
 
-def render_picture(spec, w, h):
+def render_picture(recipe, w, h):
     """A whole picture for a catalogue. Where an emoji in it would be enlarged past the font's
     bitmap, the canvas shrinks instead: the picture keeps its layout, the glyphs stay sharp,
     and the game scales it to its card as it does every picture."""
     aspect = w / h
     for _ in range(6):
-        k = enlargement(spec, w, h)
+        k = enlargement(recipe, w, h)
         if k <= 1.0:
             break
         # Margins round to whole pixels, so shrink a little past the ratio.
         w = max(8, int(w / k) - 1)
         h = max(8, round(w / aspect))
-    return render(spec, w, h)
+    return render(recipe, w, h)
 
 
-def emoji_in(spec):
-    """Every emoji a spec uses, nested layers included (to check the font has them)."""
+def emoji_in(recipe):
+    """Every emoji a recipe uses, nested layers included (to check the font has them)."""
     found = []
-    if isinstance(spec, dict):
-        if isinstance(spec.get("emoji"), str):
-            found.append(spec["emoji"])
+    if isinstance(recipe, dict):
+        if isinstance(recipe.get("emoji"), str):
+            found.append(recipe["emoji"])
         for key in ("compose", "items"):
-            for layer in spec.get(key, []):
+            for layer in recipe.get(key, []):
                 found.extend(emoji_in(layer))
-        if isinstance(spec.get("badge"), dict):
-            found.extend(emoji_in(spec["badge"]))
+        if isinstance(recipe.get("badge"), dict):
+            found.extend(emoji_in(recipe["badge"]))
     return found

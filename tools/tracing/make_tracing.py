@@ -369,8 +369,8 @@ def _dots_job(job):
 def build(assets_dir, out_dir, jobs):
     overrides = load_overrides(assets_dir)
     letter_jobs = []
-    for style, spec in STYLES.items():
-        glyphs = hershey.load_font(os.path.join(HERSHEY_DIR, spec["font"]))
+    for style, description in STYLES.items():
+        glyphs = hershey.load_font(os.path.join(HERSHEY_DIR, description["font"]))
         for i, letter in enumerate(LETTERS):
             where = "%s letter %s" % (style, letter)
             strokes = letter_strokes(hershey.ascii_glyph(glyphs, letter), style,

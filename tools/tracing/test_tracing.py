@@ -88,8 +88,8 @@ class LettersTest(unittest.TestCase):
     def setUpClass(cls):
         overrides = mt.load_overrides(ASSETS)
         cls.letters = {}
-        for style, spec in mt.STYLES.items():
-            glyphs = hershey.load_font(os.path.join(mt.HERSHEY_DIR, spec["font"]))
+        for style, description in mt.STYLES.items():
+            glyphs = hershey.load_font(os.path.join(mt.HERSHEY_DIR, description["font"]))
             for letter in mt.LETTERS:
                 strokes = mt.letter_strokes(hershey.ascii_glyph(glyphs, letter), style,
                                             overrides.get(style, {}).get(letter, {}), letter)

@@ -298,14 +298,14 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
 
     // Shapes (a picture-less sprite image draws as its rectangle, tinted). Colours go in at
     // full strength and the groups' alpha on top, so a fading card keeps its texture.
-    ShapeSpec spec;
-    spec.shape = img.shape == ImageShape::Sprite ? ImageShape::Rect : img.shape;
-    spec.rect = r;
-    spec.radius = img.cornerRadius;
-    spec.outline = img.outlineWidth;
-    spec.top = img.color;
-    spec.bottom = img.useGradient ? img.gradientBottom : img.color;
-    spec.outlineColor = img.outlineColor;
+    ShapeStyle style;
+    style.shape = img.shape == ImageShape::Sprite ? ImageShape::Rect : img.shape;
+    style.rect = r;
+    style.radius = img.cornerRadius;
+    style.outline = img.outlineWidth;
+    style.top = img.color;
+    style.bottom = img.useGradient ? img.gradientBottom : img.color;
+    style.outlineColor = img.outlineColor;
     const float s = lb_.scale;
     PixelMap map;
     map.toPx = {s * m.a,
@@ -315,15 +315,15 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
                 lb_.offX + s * m.tx,
                 lb_.offY + s * (kDesignHeight - m.ty)};
     map.pxPerUnit = pxScale;
-    float shadowA = kShadowAlpha * std::max(spec.top.a, spec.bottom.a);
+    float shadowA = kShadowAlpha * std::max(style.top.a, style.bottom.a);
     float drop = kShadowDrop * s, blur = kShadowBlur * s;
     bool upright = nearlyZero(m.b) && nearlyZero(m.c) && m.a > 0 && m.d > 0;
 
     if (!upright) {
-        ShapeSpec faded = spec;
-        faded.top = mulAlpha(spec.top, alpha);
-        faded.bottom = mulAlpha(spec.bottom, alpha);
-        faded.outlineColor = mulAlpha(spec.outlineColor, alpha);
+        ShapeStyle faded = style;
+        faded.top = mulAlpha(style.top, alpha);
+        faded.bottom = mulAlpha(style.bottom, alpha);
+        faded.outlineColor = mulAlpha(style.outlineColor, alpha);
         if (img.shadow)
             tessellateShadow(list_, faded, map, drop, blur, toSdl(Color(0, 0, 0, shadowA * alpha)));
         tessellateShape(list_, faded, map);
@@ -337,10 +337,10 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
                                     (uint32_t(k.b) << 8) | k.a);
     };
     auto q = [](float v, float k) { return static_cast<int32_t>(std::lround(v * k)); };
-    ShapeTextures::Key shapeKey{{1 + 16 * static_cast<int>(spec.shape), q(r.w, 8), q(r.h, 8),
-                                 q(spec.radius, 8), q(spec.outline, 8), q(s * m.a, 4096),
-                                 q(s * m.d, 4096), pack(spec.top), pack(spec.bottom),
-                                 pack(spec.outlineColor), 0, 0}};
+    ShapeTextures::Key shapeKey{{1 + 16 * static_cast<int>(style.shape), q(r.w, 8), q(r.h, 8),
+                                 q(style.radius, 8), q(style.outline, 8), q(s * m.a, 4096),
+                                 q(s * m.d, 4096), pack(style.top), pack(style.bottom),
+                                 pack(style.outlineColor), 0, 0}};
     ShapeTextures::Key shadowKey = shapeKey;
     shadowKey.v[0] += 2;
     shadowKey.v[7] = shadowKey.v[8] = shadowKey.v[9] = 0;
@@ -391,15 +391,15 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
     if (img.shadow && shadowA > 0 &&
         !place(shadowKey, layout.lastShadow, layout.hasShadow, std::ceil(blur) + 2, drop,
                [&](DrawList& dl, const PixelMap& tm) {
-                   tessellateShadow(dl, spec, tm, 0, blur, toSdl(Color(0, 0, 0, shadowA)));
+                   tessellateShadow(dl, style, tm, 0, blur, toSdl(Color(0, 0, 0, shadowA)));
                }))
-        tessellateShadow(list_, spec, map, drop, blur, toSdl(Color(0, 0, 0, shadowA * alpha)));
+        tessellateShadow(list_, style, map, drop, blur, toSdl(Color(0, 0, 0, shadowA * alpha)));
     if (!place(shapeKey, layout.lastShape, layout.hasShape, 2, 0,
-               [&](DrawList& dl, const PixelMap& tm) { tessellateShape(dl, spec, tm); })) {
-        ShapeSpec faded = spec;
-        faded.top = mulAlpha(spec.top, alpha);
-        faded.bottom = mulAlpha(spec.bottom, alpha);
-        faded.outlineColor = mulAlpha(spec.outlineColor, alpha);
+               [&](DrawList& dl, const PixelMap& tm) { tessellateShape(dl, style, tm); })) {
+        ShapeStyle faded = style;
+        faded.top = mulAlpha(style.top, alpha);
+        faded.bottom = mulAlpha(style.bottom, alpha);
+        faded.outlineColor = mulAlpha(style.outlineColor, alpha);
         tessellateShape(list_, faded, map);
     }
 }

@@ -32,7 +32,7 @@ std::vector<Vec2> outlineOf(ImageShape shape, Rect r, float radius, float pxPerU
 }
 // Segments per corner (rounded) or around (ellipse) the outer outline uses, so an inner
 // outline can match it vertex for vertex.
-int segmentsOf(const ShapeSpec& s, float pxPerUnit) {
+int segmentsOf(const ShapeStyle& s, float pxPerUnit) {
     Rect r = s.rect;
     if (s.shape == ImageShape::RoundedRect) {
         float rad = std::max(0.01f, std::min(s.radius, std::min(r.w, r.h) / 2));
@@ -44,7 +44,7 @@ int segmentsOf(const ShapeSpec& s, float pxPerUnit) {
 }
 }  // namespace
 
-void tessellateShape(DrawList& dl, const ShapeSpec& s, const PixelMap& map) {
+void tessellateShape(DrawList& dl, const ShapeStyle& s, const PixelMap& map) {
     Rect r = s.rect;
     if (r.w <= 0 || r.h <= 0) return;
     int seg = segmentsOf(s, map.pxPerUnit);
@@ -73,7 +73,7 @@ void tessellateShape(DrawList& dl, const ShapeSpec& s, const PixelMap& map) {
     tess::fillOutlined(dl, toPx(outer), toPx(inner), colorsFor(inner), toSdl(s.outlineColor));
 }
 
-void tessellateShadow(DrawList& dl, const ShapeSpec& s, const PixelMap& map, float dropPx,
+void tessellateShadow(DrawList& dl, const ShapeStyle& s, const PixelMap& map, float dropPx,
                       float blurPx, SDL_Color color) {
     if (s.rect.w <= 0 || s.rect.h <= 0 || color.a == 0) return;
     std::vector<Vec2> pts = outlineOf(s.shape, s.rect, s.radius, map.pxPerUnit, 0);

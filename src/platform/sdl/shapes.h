@@ -17,7 +17,7 @@
 
 namespace pipoca::platform {
 
-struct ShapeSpec {
+struct ShapeStyle {
     ImageShape shape = ImageShape::Rect;
     Rect rect;  // local units
     float radius = 0, outline = 0;
@@ -31,9 +31,9 @@ struct PixelMap {
     Vec2 apply(Vec2 v) const { return toPx.apply({v.x, v.y, 0}).xy(); }
 };
 
-void tessellateShape(DrawList& dl, const ShapeSpec& s, const PixelMap& map);
+void tessellateShape(DrawList& dl, const ShapeStyle& s, const PixelMap& map);
 // The shadow: the shape's outline pushed down by `dropPx`, fading out over `blurPx`.
-void tessellateShadow(DrawList& dl, const ShapeSpec& s, const PixelMap& map, float dropPx,
+void tessellateShadow(DrawList& dl, const ShapeStyle& s, const PixelMap& map, float dropPx,
                       float blurPx, SDL_Color color);
 
 // Textures of upright shapes by their look and pixel size (not their place), kept while used.

@@ -8,7 +8,7 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 import render  # noqa: E402
 
-SPECS = [
+RECIPES = [
     {"emoji": "🍎"},
     {"emoji": "🐦‍⬛", "flip": True},
     {"text": "A"},
@@ -31,9 +31,9 @@ SPECS = [
 
 class Kinds(unittest.TestCase):
     def test_each_kind_draws_within_the_canvas(self):
-        for spec in SPECS:
-            with self.subTest(spec=spec):
-                img = render.render(spec, 200, 150)
+        for recipe in RECIPES:
+            with self.subTest(recipe=recipe):
+                img = render.render(recipe, 200, 150)
                 self.assertEqual(img.size, (200, 150))
                 self.assertEqual(img.mode, "RGBA")
                 box = img.getbbox()
@@ -53,11 +53,11 @@ class Kinds(unittest.TestCase):
     def test_unknown_and_missing(self):
         self.assertFalse(render.has_emoji("\ue000"))
         self.assertTrue(render.has_emoji("🧑‍🚒"))
-        with self.assertRaises(render.SpecError):
+        with self.assertRaises(render.RecipeError):
             render.render({"emoji": "\ue000"}, 64, 64)
-        with self.assertRaises(render.SpecError):
+        with self.assertRaises(render.RecipeError):
             render.render({"shape": "blob"}, 64, 64)
-        with self.assertRaises(render.SpecError):
+        with self.assertRaises(render.RecipeError):
             render.render({"nothing": 1}, 64, 64)
         nested = {"thumb": "match", "items": [{"compose": [{"emoji": "🐄"}]}, {"badge": {"emoji": "🇺🇸"}}]}
         self.assertEqual(render.emoji_in(nested), ["🐄", "🇺🇸"])
@@ -68,14 +68,14 @@ class Sharpness(unittest.TestCase):
 
     def test_emoji_are_never_enlarged(self):
         native = render.emoji_glyph("🍎")
-        for spec in ({"emoji": "🍎"}, {"count": 1, "emoji": "🍎"},
+        for recipe in ({"emoji": "🍎"}, {"count": 1, "emoji": "🍎"},
                      {"compose": [{"emoji": "🍎", "at": [0.4, 0.5], "size": 0.9}, {"shape": "star", "size": 0.3}]}):
-            with self.subTest(spec=spec):
-                img = render.render_picture(spec, 256, 256)
+            with self.subTest(recipe=recipe):
+                img = render.render_picture(recipe, 256, 256)
                 # The canvas shrank instead, keeping its shape.
                 self.assertLess(img.width, 256)
                 self.assertEqual(img.width, img.height)
-                self.assertLessEqual(render.enlargement(spec, img.width, img.height), 1.0 + 1e-6)
+                self.assertLessEqual(render.enlargement(recipe, img.width, img.height), 1.0 + 1e-6)
                 self.assertGreaterEqual(img.getbbox()[2] - img.getbbox()[0], native.width * 0.9)
         # Drawings by code and shapes are vectors: they keep the asked size.
         self.assertEqual(render.render_picture({"draw": "baby_calf"}, 256, 256).size, (256, 256))
