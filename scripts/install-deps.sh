@@ -12,7 +12,7 @@ PKGS=(
   # Ogg Vorbis decoding (stb_vorbis)
   libstb-dev nlohmann-json3-dev
   # content tools: voices, sounds, pictures, tracing strokes
-  espeak-ng sox libsox-fmt-all vorbis-tools python3 python3-pil python3-numpy
+  espeak-ng flite sox libsox-fmt-all vorbis-tools python3 python3-pil python3-numpy
   fonts-quicksand fonts-noto-color-emoji fonts-comic-neue hershey-fonts-data fonts-dejavu-core
   fonts-sil-andika
   # windowed checks and screenshots without a display

@@ -1,4 +1,4 @@
-# Voices (espeak-ng, cached per text) and synthesised sounds and music.
+# Voices (flite for English, espeak-ng for Portuguese; cached per text) and synthesised sounds and music.
 
 file(GLOB_RECURSE PIPOCA_VOICE_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/assets/*.json)

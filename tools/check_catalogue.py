@@ -523,11 +523,17 @@ def check_content(source):
 
 
 def check_labels(files):
-    """Portuguese labels are translated: none is the English text left as it is."""
+    """Portuguese labels are translated: none is the English text left as it is; no shown
+    text carries the voices' spelling aids (phoneme input in [[ ]])."""
     errors = []
     for file, content in sorted(files.items()):
         for cls, data in content.get("catalogues", {}).items():
             texts = data.get("texts", {})
+            for name, values in texts.items():
+                for i, text in enumerate(values if isinstance(values, list) else [values]):
+                    if isinstance(text, str) and ("[[" in text or "]]" in text):
+                        errors.append("%s: %s: %s[%d] shows phoneme input %r: give the item a "
+                                      "\"name\" spelled as it is written" % (file, cls, name, i, text))
             for name, values in texts.items():
                 if not name.endswith("Labels") or name + "_Por" not in texts:
                     continue

@@ -19,15 +19,23 @@ import tempfile
 import time
 
 # Bump when the render chain changes in a way the settings below do not capture.
-TOOL_VERSION = "1"
+TOOL_VERSION = "2"
 
 SAMPLE_RATE = 22050
 PEAK_DBFS = -3.0
 
-# A slow rate and a raised female voice: easier for small children to follow.
+# English is spoken by flite's SLT voice, which pocketsphinx understood best of the packaged
+# engines (tools/voices/check_voices.py: flite 388, Festival's HTS SLT 384, espeak-ng 286 of
+# 403 clips); Portuguese has no such voice packaged, so it is espeak-ng, a raised female voice
+# at a slow rate: easier for small children to follow.
+ENGINES = {
+    "espeak": {"espeak": "en-us+f3", "rate": 130, "pitch": 60, "gap": 1},
+    "flite": {"flite": "slt", "stretch": 1.1},
+    "festival": {"festival": "cmu_us_slt_arctic_hts", "stretch": 1.12},
+}
 LANGUAGES = {
-    "en": {"espeak": "en-us+f3", "rate": 130, "pitch": 60, "gap": 1},
-    "pt": {"espeak": "pt-br+f3", "rate": 130, "pitch": 60, "gap": 1},
+    "en": ENGINES["flite"],
+    "pt": {"espeak": "pt-br+f3", "rate": 125, "pitch": 58, "gap": 1},
 }
 
 VOICE_ID = re.compile(r"^[a-z0-9_]+$")
@@ -107,14 +115,33 @@ def collect_clips(assets_dir):
     return sorted(clips, key=lambda c: c.voice)
 
 
-def espeak_version():
-    out = subprocess.run(["espeak-ng", "--version"], capture_output=True, text=True, check=True)
-    return out.stdout.strip()
+def _engine_of(settings):
+    for name in ("espeak", "flite", "festival"):
+        if name in settings:
+            return name
+    raise VoiceDataError("voice settings name no engine: %r" % (settings,))
 
 
-def cache_key(text, lang, engine):
-    settings = dict(LANGUAGES[lang], rate_hz=SAMPLE_RATE, peak=PEAK_DBFS, tool=TOOL_VERSION,
-                    engine=engine)
+def engine_version(settings=None):
+    """What identifies the synthesiser's output, so an upgrade re-renders its clips."""
+    if settings is None:
+        return " + ".join(sorted({engine_version(s) for s in LANGUAGES.values()}))
+    engine = _engine_of(settings)
+    cmd = {"espeak": ["espeak-ng", "--version"], "flite": ["flite", "--version"],
+           "festival": ["festival", "--version"]}[engine]
+    # flite prints its version and exits 1; a missing program still raises OSError.
+    out = subprocess.run(cmd, capture_output=True, text=True)
+    text = (out.stdout + out.stderr).strip()
+    return " ".join(text.split()[:12]) if text else engine
+
+
+# Older name, kept for callers of the tool as a module.
+espeak_version = engine_version
+
+
+def cache_key(text, lang, engine, languages=None):
+    settings = dict((languages or LANGUAGES)[lang], rate_hz=SAMPLE_RATE, peak=PEAK_DBFS,
+                    tool=TOOL_VERSION, engine=engine)
     blob = json.dumps({"text": text, "lang": lang, "settings": settings}, sort_keys=True)
     return hashlib.sha256(blob.encode("utf-8")).hexdigest()
 
@@ -126,18 +153,36 @@ def _run(cmd, **kw):
     return result
 
 
+def synthesise(text, s, raw, tmp):
+    """Speaks text with the engine settings s into the WAV file raw."""
+    engine = _engine_of(s)
+    if engine == "espeak":
+        # Text goes in on stdin so nothing in it can be taken for an option.
+        _run(["espeak-ng", "-v", s["espeak"], "-s", str(s["rate"]), "-p", str(s["pitch"]),
+              "-g", str(s["gap"]), "-w", raw], input=text.encode("utf-8"))
+        return
+    # The other two read the text from a file, never from the command line.
+    txt = os.path.join(tmp, "text.txt")
+    with open(txt, "w", encoding="utf-8") as f:
+        f.write(text + "\n")
+    if engine == "flite":
+        _run(["flite", "-voice", s["flite"], "--setf", "duration_stretch=%g" % s["stretch"],
+              "-f", txt, "-o", raw])
+    else:
+        _run(["text2wave", "-eval", "(voice_%s)" % s["festival"], "-eval",
+              "(Parameter.set 'Duration_Stretch %g)" % s["stretch"], txt, "-o", raw])
+
+
 def render_clip(job):
     """Renders one text to cache_dir/<key>.ogg. Returns (job, error or None)."""
-    key, text, lang, cache_dir = job
-    s = LANGUAGES[lang]
+    key, text, lang, cache_dir = job[:4]
+    s = job[4] if len(job) > 4 else LANGUAGES[lang]
     try:
         with tempfile.TemporaryDirectory(dir=cache_dir) as tmp:
             raw = os.path.join(tmp, "raw.wav")
             clean = os.path.join(tmp, "clean.wav")
             ogg = os.path.join(tmp, "out.ogg")
-            # Text goes in on stdin so nothing in it can be taken for an option.
-            _run(["espeak-ng", "-v", s["espeak"], "-s", str(s["rate"]), "-p", str(s["pitch"]),
-                  "-g", str(s["gap"]), "-w", raw], input=text.encode("utf-8"))
+            synthesise(text, s, raw, tmp)
             # Trim both ends, then a short fade and pad so the clip starts and ends without a click.
             trimmed = os.path.join(tmp, "trimmed.wav")
             _run(["sox", raw, "-r", str(SAMPLE_RATE), "-c", "1", "-b", "16", trimmed,
@@ -179,17 +224,20 @@ def _write_if_changed(path, text):
     os.replace(tmp, path)
 
 
-def build(assets_dir, out_dir, cache_dir, jobs):
-    """Renders what the cache lacks, then mirrors the cache into out_dir/voices. Returns stats."""
+def build(assets_dir, out_dir, cache_dir, jobs, languages=None):
+    """Renders what the cache lacks, then mirrors the cache into out_dir/voices. Returns stats.
+
+    languages overrides the engine settings per language (to compare engines)."""
+    languages = languages or LANGUAGES
     clips = collect_clips(assets_dir)
-    engine = espeak_version()
+    versions = {lang: engine_version(languages[lang]) for lang in LANGUAGES}
     os.makedirs(cache_dir, exist_ok=True)
     work = {}
     for clip in clips:
         for lang, text in clip.texts.items():
-            key = cache_key(text, lang, engine)
+            key = cache_key(text, lang, versions[lang], languages)
             if not os.path.exists(os.path.join(cache_dir, key + ".ogg")):
-                work[key] = (key, text, lang, cache_dir)
+                work[key] = (key, text, lang, cache_dir, languages[lang])
     failures = []
     if work:
         with multiprocessing.Pool(max(1, min(jobs, len(work)))) as pool:
@@ -208,7 +256,7 @@ def build(assets_dir, out_dir, cache_dir, jobs):
         os.makedirs(lang_dir, exist_ok=True)
         wanted = set()
         for clip in clips:
-            key = cache_key(clip.texts[lang], lang, engine)
+            key = cache_key(clip.texts[lang], lang, versions[lang], languages)
             name = clip.voice + ".ogg"
             wanted.add(name)
             src = os.path.join(cache_dir, key + ".ogg")
@@ -244,7 +292,7 @@ def main(argv=None):
         print("voices: error: %s" % e, file=sys.stderr)
         return 1
     except (OSError, subprocess.CalledProcessError) as e:
-        print("voices: error: %s (are espeak-ng, sox and vorbis-tools installed?)" % e,
+        print("voices: error: %s (are espeak-ng, festival, sox and vorbis-tools installed?)" % e,
               file=sys.stderr)
         return 1
     print("voices: %d clips per language (%s), %d rendered, %.1f MB, %.1f s" %

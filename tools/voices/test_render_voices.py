@@ -84,6 +84,41 @@ class CacheKeyTest(unittest.TestCase):
         self.assertNotEqual(base, rv.cache_key("Apple", "en", "espeak-ng 1.52"))
 
 
+@unittest.skipUnless(shutil.which("espeak-ng"), "espeak-ng is needed")
+class PortugueseSpellingTest(unittest.TestCase):
+    """The shipped Portuguese texts that espeak-ng misreads are spelled so that it says them the
+    Brazilian way; the phonemes it would speak are checked, the shown spelling is untouched."""
+
+    CASES = [
+        # (voice, a piece of the IPA that must be there, one that must not)
+        ("letter_m", "ˈemi", "ˈeme"),
+        ("letter_n", "ˈeni", "ˈene"),
+        ("letter_r", "ˈɛxi", "ˈɛxe"),
+        ("word_k1", "kˈiu", "wˈi"),        # Kiwi: stressed on the first syllable
+        ("word_y1", "kisˈɔ", "kiz"),      # Yakisoba: a hard s and an open o
+        ("word_w2", "sˈuɾ", "ˈuɾəf "),    # Windsurf: a final vowel, as Brazilians say it
+        ("word_o2", "ˈolj", "ˈɔlj"),      # Olho: a closed o
+        ("fruit_pear", "pˈeɾ", "pˈɛɾ"),   # Pera: a closed e
+        ("manner_thank_you", " ʎi ", "ʎˈ"),  # lhe: unstressed
+    ]
+
+    @classmethod
+    def setUpClass(cls):
+        assets = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+        cls.clips = {c.voice: c for c in rv.collect_clips(assets)}
+
+    def test_misread_words_are_respelled(self):
+        for voice, want, unwanted in self.CASES:
+            with self.subTest(voice=voice):
+                s = rv.LANGUAGES["pt"]
+                ipa = subprocess.run(["espeak-ng", "-v", s["espeak"], "-q", "--ipa"],
+                                     input=self.clips[voice].texts["pt"], capture_output=True,
+                                     text=True).stdout
+                ipa = " " + " ".join(ipa.split()) + " "
+                self.assertIn(want, ipa)
+                self.assertNotIn(unwanted, ipa)
+
+
 def sox_stat(path):
     out = subprocess.run(["sox", path, "-n", "stat"], capture_output=True, text=True).stderr
     length = float(re.search(r"Length \(seconds\):\s+([\d.]+)", out).group(1))

@@ -143,6 +143,7 @@ class Faults(unittest.TestCase):
         ("LanguagePanelScript", _set("languages", 1, "PT"), ["languages", "ENG, POR"]),
         ("LearnWords", _remove_class, ["no file defines LearnWords"]),
         ("ActivitySelectionSceneScript", _copy_entry_to_twin("animalLabels", 2), ["animalLabels_Por[2]", "Match Young Ones", "untranslated"]),
+        ("GoodMannersManager", _set("goodMannersTexts_port", 1, "alguém [[l^i]] der"), ["goodMannersTexts_port[1]", "phoneme input"]),
     ]
 
     @classmethod
