@@ -76,6 +76,20 @@ void HindiOptionButtonScript::onOptionClick() {
 
 // ---- manager ----
 
+ShowLettersGameManager::ItemRange ShowLettersGameManager::rangeFor(Scene category, Sub sub,
+                                                                   int32_t catalogueCount) {
+    if (category != Scene::scn_Numbers) return {0, catalogueCount};
+    if (sub == Sub::actSub_Numbers1to50) return {kFirstRangeStart, kFirstRangeCount};
+    return {kSecondRangeStart, kSecondRangeCount};
+}
+
+int32_t ShowLettersGameManager::lastSetFor(int32_t count, int32_t perSet) {
+    // The last set is the one that holds the last item: a count that divides exactly gets no
+    // empty set after it.
+    if (count <= 0 || perSet <= 0) return 0;
+    return (count - 1) / perSet;
+}
+
 ShowSlotScript* ShowLettersGameManager::slot(int32_t k) const {
     if (k < 0 || k >= static_cast<int32_t>(optionsArray.size()) || !optionsArray[k]) return nullptr;
     if (numbers_) return optionsArray[k]->getComponent<NumberDisplayBtnScript>();
@@ -94,21 +108,18 @@ void ShowLettersGameManager::start() {
         SoundManager::PlaySFX(gameData->VO_IntroToGame, false);
     if (prevButton) prevButton->SetActive(false);
 
-    itemCount_ = gameData ? gameData->numOfItems : 0;
+    ItemRange range =
+        rangeFor(category, app.currentSubActivityType, gameData ? gameData->numOfItems : 0);
+    numberPrefixToAdd = range.first;
+    itemCount_ = range.count;
     if (category == Scene::scn_Alphabets) {
         if (titleText)
             titleText->text = pick<const char*>("Learn English Alphabets", "Aprenda o alfabeto");
     } else if (numbers_) {
-        bool first = app.currentSubActivityType == Sub::actSub_Numbers1to50;
-        numberPrefixToAdd = first ? kFirstRangeStart : kSecondRangeStart;
-        itemCount_ = first ? kFirstRangeCount : kSecondRangeCount;
         if (titleText)
             titleText->text = pick<const char*>("Learn the Numbers", "Aprenda os Números");
     }
-    // The last set is the one that holds the last item: a count that divides exactly gets no
-    // empty set after it.
-    int32_t perSet = std::max<int32_t>(numVisibleOptions, 1);
-    maxNumOfSets = itemCount_ > 0 ? (itemCount_ - 1) / perSet : 0;
+    maxNumOfSets = lastSetFor(itemCount_, numVisibleOptions);
     SetupCurrentSet();
 }
 

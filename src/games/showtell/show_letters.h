@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scene_types.h"
 #include "content/game_data_language.h"
 #include "platform/object.h"
 #include "platform/routine.h"
@@ -95,6 +96,16 @@ class ShowLettersGameManager : public platform::Component {
 
     // How many items the screen pages through (letters, or the numbers of the range).
     int32_t itemCount() const { return itemCount_; }
+    // The first item and the number of items a category shows: a number range by its variant,
+    // anything else the catalogue's count from 0.
+    struct ItemRange {
+        int32_t first = 0;
+        int32_t count = 0;
+    };
+    static ItemRange rangeFor(SceneTypes::eSceneType category, SceneTypes::eSubActivityType sub,
+                              int32_t catalogueCount);
+    // Index of the set that holds the last of `count` items (0 when there are none).
+    static int32_t lastSetFor(int32_t count, int32_t perSet);
     // The item index (for numbers, the value) of slot k of the current set.
     int32_t itemIndex(int32_t slot) const {
         return numberPrefixToAdd + numVisibleOptions * currentSet + slot;

@@ -1,0 +1,20 @@
+#pragma once
+// Builders of the letter and number show-and-tell scenes ("game1_alphabetsidentify",
+// "game1_numbersidentify", "hindi_game1_voiceidentify") and of the Hindi words pager
+// ("hindi_game2_words"); the scene table names them.
+
+#include "platform/scene.h"
+
+namespace pipoca::game {
+
+// Five cards on a shelf that pop in one by one, the shared bar with the title, paging buttons
+// and a dot per set, for the category in the app state.
+void buildShowLettersScene(platform::Scene& scene);
+
+// A letter card and a word card with paging buttons under the shared bar.
+void buildHindiWordsScene(platform::Scene& scene);
+
+// The friendly card a screen shows in place of items while it has none (the Hindi screens).
+platform::GameObject* placeComingSoonCard(platform::Scene& scene, platform::GameObject* canvas);
+
+}  // namespace pipoca::game

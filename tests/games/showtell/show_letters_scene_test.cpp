@@ -1,0 +1,194 @@
+// The shipped letter, number and Hindi scenes: reached from their buttons, named for scripts,
+// titled in the child's language, leaving by the bar and the back key, and their authored
+// tweens reaching only the objects the controllers address.
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "games/showtell/hindi_words.h"
+#include "games/showtell/show_letters.h"
+#include "show_letters_fixture.h"
+#include "ui/tween_ids.h"
+
+namespace pipoca::game::testing {
+namespace {
+
+class ShowLettersSceneTest : public ShowTellTest {
+  protected:
+    // Opens the activity selection for a category, as the menu leaves it.
+    void openActivities(Scene category, const std::string& lang) {
+        launch();
+        LanguageData::SetLanguage(lang);
+        auto& app = GameManagerScript::Instance();
+        app.HomeSceneName = "menuscreen";
+        app.currentSceneType = category;
+        app.PrevSceneName = "menuscreen";
+        app.CurrentSceneName = "activityselectionscreen";
+        hb().start("activityselectionscreen");
+        hb().runFrames(2);
+    }
+    // Opens a scene by name as its menu tile does.
+    void openScene(const std::string& name, Scene category, Sub sub, const std::string& lang) {
+        launch();
+        LanguageData::SetLanguage(lang);
+        auto& app = GameManagerScript::Instance();
+        app.HomeSceneName = "menuscreen";
+        app.currentSceneType = category;
+        app.currentSubActivityType = sub;
+        app.PrevSceneName = "menuscreen";
+        app.CurrentSceneName = name;
+        hb().start(name);
+        hb().runFrames(2);
+    }
+    std::string text(const std::string& name) {
+        platform::GameObject* o = engine().find(name);
+        auto* t = o ? o->getComponent<platform::Text>() : nullptr;
+        return t ? t->text : "<none>";
+    }
+    // Every authored tween of the scene by id, as the names of the objects it moves.
+    std::map<std::string, std::multiset<std::string>> tweensById() {
+        std::map<std::string, std::multiset<std::string>> out;
+        engine().forEachObject(
+            [&](platform::GameObject* o) {
+                for (auto* t : o->getComponents<platform::TweenAnimation>())
+                    out[t->id].insert(t->target ? t->target->name() : "?");
+            },
+            false);
+        return out;
+    }
+    // Names of every object of the scene, shown or not.
+    std::set<std::string> allNames() {
+        std::set<std::string> out;
+        engine().forEachObject([&](platform::GameObject* o) { out.insert(o->name()); }, false);
+        return out;
+    }
+};
+
+TEST_F(ShowLettersSceneTest, LetterAndNumberScreensOpenFromTheirActivityButtons) {
+    const struct {
+        Scene category;
+        int button;
+        const char* lang;
+        const char* scene;
+        const char* title;
+    } rows[] = {
+        {Scene::scn_Alphabets, 0, "ENG", "game1_alphabetsidentify", "Learn English Alphabets"},
+        {Scene::scn_Alphabets, 0, "POR", "game1_alphabetsidentify", "Aprenda o alfabeto"},
+        {Scene::scn_Numbers, 0, "ENG", "game1_numbersidentify", "Learn the Numbers"},
+        {Scene::scn_Numbers, 1, "POR", "game1_numbersidentify", "Aprenda os Números"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.scene) + " " + r.lang + " " + std::to_string(r.button));
+        openActivities(r.category, r.lang);
+        tap("GameButton" + std::to_string(r.button));
+        hb().runFrames(3);
+        ASSERT_EQ(engine().activeSceneName(), r.scene);
+        EXPECT_EQ(text("Title"), r.title);
+        auto names = allNames();
+        for (const char* name : {"HomeButton", "BackButton", "Slot0", "Slot1", "Slot2", "Slot3",
+                                 "Slot4", "NextButton", "PrevButton"})
+            EXPECT_TRUE(names.count(name)) << name;
+        EXPECT_FALSE(shown("ComingSoon"));
+
+        // Mid-presentation the third card is popping in; by 12.6 s the set is ready.
+        hb().runSeconds(5.2);
+        EXPECT_GT(engine().find("Slot2")->localScale().x, 0.2f);
+        EXPECT_EQ(engine().find("Slot3")->localScale().x, 0.0f);
+        hb().runSeconds(7.5);
+        EXPECT_TRUE(shown("NextButton"));
+        EXPECT_FALSE(shown("PrevButton"));
+        tap("NextButton");
+        EXPECT_EQ(find<ShowLettersGameManager>()->currentSet, 1);
+        EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+
+        hb().key(platform::Key::Escape);
+        hb().runFrames(3);
+        EXPECT_EQ(engine().activeSceneName(), "activityselectionscreen");
+    }
+}
+
+TEST_F(ShowLettersSceneTest, TheBarLeavesHomeOrBack) {
+    openActivities(Scene::scn_Numbers, "ENG");
+    tap("GameButton1");
+    hb().runFrames(3);
+    ASSERT_EQ(engine().activeSceneName(), "game1_numbersidentify");
+    tap("BackButton");
+    hb().runFrames(3);
+    EXPECT_EQ(engine().activeSceneName(), "activityselectionscreen");
+
+    openScene("game1_alphabetsidentify", Scene::scn_Alphabets, Sub::actSub_Animals, "POR");
+    tap("HomeButton");
+    hb().runFrames(3);
+    EXPECT_EQ(engine().activeSceneName(), "menuscreen");
+}
+
+// The Hindi screens have no content yet: title, bar and a coming-soon card, no paging, no
+// sound, no error, and back returns to the menu.
+TEST_F(ShowLettersSceneTest, HindiScreensShowTheirTitleNavigationAndAComingSoonCard) {
+    const struct {
+        const char* scene;
+        Scene category;
+        Sub sub;
+        const char* lang;
+        const char* title;
+    } rows[] = {
+        {"hindi_game1_voiceidentify", Scene::scn_AlphabetsSwarHindi, Sub::actSub_HindiVowels,
+         "ENG", "Hindi Vowels"},
+        {"hindi_game1_voiceidentify", Scene::scn_AlphabetsConsonentsHindi,
+         Sub::actSub_HindiConsonents, "POR", "Consoantes do híndi"},
+        {"hindi_game2_words", Scene::scn_WordsHindi, Sub::actSub_Animals, "ENG", "Hindi Words"},
+        {"hindi_game2_words", Scene::scn_WordsHindi, Sub::actSub_Animals, "POR",
+         "Palavras em híndi"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.scene) + " " + r.lang);
+        openScene(r.scene, r.category, r.sub, r.lang);
+        ASSERT_EQ(engine().activeSceneName(), r.scene);
+        EXPECT_EQ(text("Title"), r.title);
+        EXPECT_TRUE(shown("HomeButton") && shown("BackButton"));
+        EXPECT_TRUE(shown("ComingSoon"));
+        EXPECT_EQ(text("ComingSoonText"),
+                  std::string(r.lang) == "POR" ? "Em breve!" : "Coming soon!");
+        for (const char* name : {"Slot0", "Slot4", "Letter", "Word", "NextButton", "PrevButton",
+                                 "SetDots"})
+            EXPECT_FALSE(shown(name)) << name;
+        hb().runSeconds(3);
+        EXPECT_TRUE(heard.empty()) << heard.front().clip;
+        EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+        hb().key(platform::Key::Escape);
+        hb().runFrames(3);
+        EXPECT_EQ(engine().activeSceneName(), "menuscreen");
+    }
+}
+
+// The controllers address "slideinfromleft" and "click" on a slot and "scalein" on a paging
+// button; each of those ids is on exactly those objects, and everything else decorates.
+TEST_F(ShowLettersSceneTest, EachAddressedTweenIdIsOnlyOnTheObjectsItIsMeantFor) {
+    for (Scene category : {Scene::scn_Alphabets, Scene::scn_Numbers}) {
+        SCOPED_TRACE(toInt(category));
+        openScene(category == Scene::scn_Numbers ? "game1_numbersidentify"
+                                                 : "game1_alphabetsidentify",
+                  category, Sub::actSub_Numbers1to50, "ENG");
+        auto byId = tweensById();
+        std::multiset<std::string> slotsTwice, slots;
+        for (int k = 0; k < 5; ++k) {
+            std::string n = "Slot" + std::to_string(k);
+            slots.insert(n);
+            slotsTwice.insert(n);
+            slotsTwice.insert(n);
+        }
+        EXPECT_EQ(byId[ui::ids::kSlideInFromLeft], slotsTwice);
+        EXPECT_EQ(byId[ui::ids::kClick], slots);
+        EXPECT_EQ(byId[ui::ids::kScaleIn], (std::multiset<std::string>{"NextButton", "PrevButton"}));
+        for (const auto& [id, targets] : byId) {
+            if (id == ui::ids::kSlideInFromLeft || id == ui::ids::kClick || id == ui::ids::kScaleIn)
+                continue;
+            EXPECT_TRUE(ui::ids::isDeco(id)) << id;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pipoca::game::testing
