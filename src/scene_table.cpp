@@ -2,6 +2,7 @@
 
 #include "app/splash.h"
 #include "games/quiz/quiz_scenes.h"
+#include "games/showtell/show_letters_scenes.h"
 #include "menus/menu_scenes.h"
 #include "platform/engine.h"
 
@@ -24,8 +25,8 @@ constexpr scenes::SceneRow kTable[] = {
     {scenes::kStartup,             buildSplashScene,            kNoActivity,              {}},
     {scenes::kMenu,                buildMenuScene,              kNoActivity,              {}},
     {scenes::kActivitySelection,   buildActivitySelectionScene, kNoActivity,              {}},
-    {scenes::kAlphabetsIdentify,   nullptr,                     Act::act_VoiceGame,       {scn_Alphabets}},
-    {scenes::kNumbersIdentify,     nullptr,                     Act::act_VoiceGame,       {scn_Numbers}},
+    {scenes::kAlphabetsIdentify,   buildShowLettersScene,       Act::act_VoiceGame,       {scn_Alphabets}},
+    {scenes::kNumbersIdentify,     buildShowLettersScene,       Act::act_VoiceGame,       {scn_Numbers}},
     {scenes::kVoiceIdentify,       buildIdentifyObjectsScene,   Act::act_VoiceGame,       Categories::rest()},
     {scenes::kMatchCounting,       nullptr,                     Act::act_MatchingGame,    {scn_Numbers}},
     {scenes::kMatchMaking,         nullptr,                     Act::act_MatchingGame,    {scn_Alphabets, scn_Colors, scn_Vegetables, scn_Animals, scn_BodyParts, scn_Shapes, scn_Fruits, scn_Flowers}},
@@ -38,8 +39,8 @@ constexpr scenes::SceneRow kTable[] = {
     {scenes::kCalendarMonths,      nullptr,                     kByCategory,              {scn_MonthsCalendar}},
     {scenes::kLearnWords,          nullptr,                     kByCategory,              {scn_LearnWords}},
     {scenes::kGoodManners,         nullptr,                     kByCategory,              {scn_GoodManners}},
-    {scenes::kHindiVoiceIdentify,  nullptr,                     kByCategory,              {scn_AlphabetsSwarHindi, scn_AlphabetsConsonentsHindi}},
-    {scenes::kHindiWords,          nullptr,                     kByCategory,              {scn_WordsHindi}},
+    {scenes::kHindiVoiceIdentify,  buildShowLettersScene,       kByCategory,              {scn_AlphabetsSwarHindi, scn_AlphabetsConsonentsHindi}},
+    {scenes::kHindiWords,          buildHindiWordsScene,        kByCategory,              {scn_WordsHindi}},
 };
 // clang-format on
 

@@ -4,20 +4,17 @@
 
 #include "app/game_manager.h"
 #include "app/sound_manager.h"
-#include "platform/engine.h"
-#include "platform/input.h"
+#include "ui/game_bar.h"
 
 namespace pipoca::game {
 
-using platform::Engine;
-
 void HindiWordsManager::start() {
-    SoundManager::SetBGMVolume(SoundManager::InGameBGMVolume);
+    ui::setInGameMusicLevel();
     SetupOptions();
 }
 
 void HindiWordsManager::update() {
-    if (Engine::get().input().keyPressed(platform::Key::Escape)) GotoPreviousScreen();
+    if (ui::backKeyPressed()) GotoPreviousScreen();
 }
 
 void HindiWordsManager::GotoHomeScreen() {

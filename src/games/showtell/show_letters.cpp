@@ -6,8 +6,9 @@
 #include "app/language.h"
 #include "app/sound_manager.h"
 #include "platform/engine.h"
-#include "platform/input.h"
 #include "platform/tween.h"
+#include "ui/game_bar.h"
+#include "ui/tween_ids.h"
 
 namespace pipoca::game {
 
@@ -35,7 +36,7 @@ void ShowSlotScript::SetScaleToZero() {
 
 void ShowSlotScript::StartTweenScalesIn() {
     SetScaleToZero();
-    Engine::get().tweens().restart(gameObject(), "slideinfromleft");
+    Engine::get().tweens().restart(gameObject(), ui::ids::kSlideInFromLeft);
 }
 
 void ShowSlotScript::OnSlideOutComplete() {
@@ -101,7 +102,7 @@ void ShowLettersGameManager::start() {
     Scene category = app.currentSceneType;
     numbers_ = category == Scene::scn_Numbers;
 
-    SoundManager::SetBGMVolume(SoundManager::InGameBGMVolume);
+    ui::setInGameMusicLevel();
     for (int32_t k = 0; k < static_cast<int32_t>(optionsArray.size()); ++k)
         if (auto* s = slot(k)) s->setGameManager(this);
     if ((category == Scene::scn_Alphabets || numbers_) && gameData && gameData->VO_IntroToGame)
@@ -124,7 +125,7 @@ void ShowLettersGameManager::start() {
 }
 
 void ShowLettersGameManager::update() {
-    if (Engine::get().input().keyPressed(platform::Key::Escape)) GotoPreviousScreen();
+    if (ui::backKeyPressed()) GotoPreviousScreen();
 }
 
 void ShowLettersGameManager::GotoHomeScreen() {

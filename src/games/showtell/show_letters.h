@@ -19,6 +19,7 @@
 #include "platform/object.h"
 #include "platform/routine.h"
 #include "platform/ui.h"
+#include "ui/tween_ids.h"
 
 namespace pipoca::game {
 
@@ -79,8 +80,8 @@ class ShowLettersGameManager : public platform::Component {
     float waitingSeconds = 2.5f;
     // Id of the paging buttons' authored animation, restarted each time one is shown, and of
     // a slot's answer to an accepted tap.
-    std::string pagingButtonTweenId = "scalein";
-    std::string slotTapTweenId = "click";
+    std::string pagingButtonTweenId = ui::ids::kScaleIn;
+    std::string slotTapTweenId = ui::ids::kClick;
 
     void start() override;
     void update() override;  // the back key goes back

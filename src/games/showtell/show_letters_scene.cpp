@@ -168,8 +168,6 @@ void buildShowLettersScene(Scene& s) {
 
     auto* manager = s.createObject("GameManager")->addComponent<ShowLettersGameManager>();
     manager->gameData = data;
-    manager->pagingButtonTweenId = ids::kScaleIn;
-    manager->slotTapTweenId = ids::kClick;
 
     // The count the catalogue will wake with: its letters, else its authored value.
     int32_t catalogueCount =

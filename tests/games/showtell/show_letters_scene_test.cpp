@@ -2,7 +2,6 @@
 // titled in the child's language, leaving by the bar and the back key, and their authored
 // tweens reaching only the objects the controllers address.
 
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "games/showtell/hindi_words.h"
 #include "games/showtell/show_letters.h"
 #include "show_letters_fixture.h"
+#include "support/tween_ids_check.h"
 #include "ui/tween_ids.h"
 
 namespace pipoca::game::testing {
@@ -46,17 +46,6 @@ class ShowLettersSceneTest : public ShowTellTest {
         platform::GameObject* o = engine().find(name);
         auto* t = o ? o->getComponent<platform::Text>() : nullptr;
         return t ? t->text : "<none>";
-    }
-    // Every authored tween of the scene by id, as the names of the objects it moves.
-    std::map<std::string, std::multiset<std::string>> tweensById() {
-        std::map<std::string, std::multiset<std::string>> out;
-        engine().forEachObject(
-            [&](platform::GameObject* o) {
-                for (auto* t : o->getComponents<platform::TweenAnimation>())
-                    out[t->id].insert(t->target ? t->target->name() : "?");
-            },
-            false);
-        return out;
     }
     // Names of every object of the scene, shown or not.
     std::set<std::string> allNames() {
@@ -134,8 +123,8 @@ TEST_F(ShowLettersSceneTest, HindiScreensShowTheirTitleNavigationAndAComingSoonC
         const char* lang;
         const char* title;
     } rows[] = {
-        {"hindi_game1_voiceidentify", Scene::scn_AlphabetsSwarHindi, Sub::actSub_HindiVowels,
-         "ENG", "Hindi Vowels"},
+        {"hindi_game1_voiceidentify", Scene::scn_AlphabetsSwarHindi, Sub::actSub_HindiVowels, "ENG",
+         "Hindi Vowels"},
         {"hindi_game1_voiceidentify", Scene::scn_AlphabetsConsonentsHindi,
          Sub::actSub_HindiConsonents, "POR", "Consoantes do híndi"},
         {"hindi_game2_words", Scene::scn_WordsHindi, Sub::actSub_Animals, "ENG", "Hindi Words"},
@@ -151,8 +140,8 @@ TEST_F(ShowLettersSceneTest, HindiScreensShowTheirTitleNavigationAndAComingSoonC
         EXPECT_TRUE(shown("ComingSoon"));
         EXPECT_EQ(text("ComingSoonText"),
                   std::string(r.lang) == "POR" ? "Em breve!" : "Coming soon!");
-        for (const char* name : {"Slot0", "Slot4", "Letter", "Word", "NextButton", "PrevButton",
-                                 "SetDots"})
+        for (const char* name :
+             {"Slot0", "Slot4", "Letter", "Word", "NextButton", "PrevButton", "SetDots"})
             EXPECT_FALSE(shown(name)) << name;
         hb().runSeconds(3);
         EXPECT_TRUE(heard.empty()) << heard.front().clip;
@@ -164,30 +153,26 @@ TEST_F(ShowLettersSceneTest, HindiScreensShowTheirTitleNavigationAndAComingSoonC
 }
 
 // The controllers address "slideinfromleft" and "click" on a slot and "scalein" on a paging
-// button; each of those ids is on exactly those objects, and everything else decorates.
+// button (the words pager only has the bar's next button's); each of those ids is on exactly
+// those objects, and everything else decorates.
 TEST_F(ShowLettersSceneTest, EachAddressedTweenIdIsOnlyOnTheObjectsItIsMeantFor) {
     for (Scene category : {Scene::scn_Alphabets, Scene::scn_Numbers}) {
         SCOPED_TRACE(toInt(category));
-        openScene(category == Scene::scn_Numbers ? "game1_numbersidentify"
-                                                 : "game1_alphabetsidentify",
-                  category, Sub::actSub_Numbers1to50, "ENG");
-        auto byId = tweensById();
-        std::multiset<std::string> slotsTwice, slots;
+        openScene(
+            category == Scene::scn_Numbers ? "game1_numbersidentify" : "game1_alphabetsidentify",
+            category, Sub::actSub_Numbers1to50, "ENG");
+        std::vector<std::string> slots, slotsTwice;
         for (int k = 0; k < 5; ++k) {
             std::string n = "Slot" + std::to_string(k);
-            slots.insert(n);
-            slotsTwice.insert(n);
-            slotsTwice.insert(n);
+            slots.push_back(n);
+            slotsTwice.insert(slotsTwice.end(), {n, n});
         }
-        EXPECT_EQ(byId[ui::ids::kSlideInFromLeft], slotsTwice);
-        EXPECT_EQ(byId[ui::ids::kClick], slots);
-        EXPECT_EQ(byId[ui::ids::kScaleIn], (std::multiset<std::string>{"NextButton", "PrevButton"}));
-        for (const auto& [id, targets] : byId) {
-            if (id == ui::ids::kSlideInFromLeft || id == ui::ids::kClick || id == ui::ids::kScaleIn)
-                continue;
-            EXPECT_TRUE(ui::ids::isDeco(id)) << id;
-        }
+        expectTweenIdsReach(engine(), {{ui::ids::kSlideInFromLeft, slotsTwice},
+                                       {ui::ids::kClick, slots},
+                                       {ui::ids::kScaleIn, {"NextButton", "PrevButton"}}});
     }
+    openScene("hindi_game2_words", Scene::scn_WordsHindi, Sub::actSub_Animals, "ENG");
+    expectTweenIdsReach(engine(), {{ui::ids::kScaleIn, {"NextButton"}}});
 }
 
 }  // namespace
