@@ -15,12 +15,18 @@ LABEL_H = 50
 
 def _label(source, key, variant):
     data, _, _ = source.lookup(key)
-    # What is spoken, when something is: the sheet is also where the texts get reviewed.
-    names = data.get("say", data.get("name"))
-    if isinstance(names, dict):
-        en, pt = names.get("en", ""), names.get("pt", "")
-    else:
-        en = pt = ""
+    # The shown name, and what is spoken where it differs: the sheet is also where texts get
+    # reviewed.
+    shown, said = data.get("name", data.get("say")), data.get("say")
+    if not isinstance(shown, dict):
+        return "", ""
+    out = []
+    for lang in ("en", "pt"):
+        text = shown.get(lang, "")
+        if isinstance(said, dict) and said.get(lang) and said[lang] != text:
+            text += " (says %s)" % said[lang]
+        out.append(text)
+    en, pt = out
     return en, pt
 
 

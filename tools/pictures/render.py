@@ -1194,6 +1194,35 @@ def _draw_windsurf(w, h):
     return sticker(_fit(img.crop(img.getbbox()), int(w * 0.84), int(h * 0.84)), max(2, w // 40))
 
 
+def _draw_toucan(w, h):
+    """Tucano: black, with a white throat and a huge orange bill; no other bird looks like it."""
+    s = SUPERSAMPLE
+    W, H = w * s, h * s
+    img = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    lw = W // 100
+    black, line = (40, 38, 48, 255), (20, 18, 26, 255)
+    d.rounded_rectangle((W * 0.08, H * 0.80, W * 0.92, H * 0.86), radius=int(H * 0.03), fill=(130, 86, 48, 255))  # branch
+    d.polygon([(W * 0.30, H * 0.70), (W * 0.18, H * 0.96), (W * 0.34, H * 0.96), (W * 0.40, H * 0.74)], fill=black)  # tail
+    _ell(d, W * 0.40, H * 0.56, W * 0.17, H * 0.26, black, line, lw)                 # body
+    _ell(d, W * 0.46, H * 0.30, W * 0.13, W * 0.13, black, line, lw)                 # head
+    _ell(d, W * 0.50, H * 0.43, W * 0.085, H * 0.12, (255, 246, 214, 255))          # white throat
+    _ell(d, W * 0.47, H * 0.70, W * 0.05, H * 0.05, (226, 50, 44, 255))             # red under the tail
+    # The bill: long, curved, orange with a yellow top and a black tip.
+    d.polygon([(W * 0.54, H * 0.22), (W * 0.80, H * 0.25), (W * 0.95, H * 0.34), (W * 0.90, H * 0.38),
+               (W * 0.72, H * 0.36), (W * 0.56, H * 0.36)], fill=(255, 150, 30, 255), outline=(170, 80, 20, 255), width=lw)
+    d.polygon([(W * 0.54, H * 0.22), (W * 0.80, H * 0.25), (W * 0.93, H * 0.32), (W * 0.72, H * 0.29), (W * 0.56, H * 0.28)],
+              fill=(255, 214, 40, 255))
+    d.polygon([(W * 0.88, H * 0.30), (W * 0.95, H * 0.34), (W * 0.90, H * 0.38)], fill=line)
+    _ell(d, W * 0.49, H * 0.27, W * 0.045, W * 0.045, (90, 170, 240, 255))          # blue eye ring
+    _ell(d, W * 0.49, H * 0.27, W * 0.022, W * 0.022, (20, 18, 26, 255))
+    _ell(d, W * 0.497, H * 0.262, W * 0.008, W * 0.008, (255, 255, 255, 255))
+    for fx in (0.38, 0.46):
+        d.line((W * fx, H * 0.78, W * fx, H * 0.83), fill=(90, 110, 160, 255), width=lw * 3)
+    img = img.resize((w, h), Image.LANCZOS)
+    return sticker(_fit(img.crop(img.getbbox()), int(w * 0.84), int(h * 0.84)), max(2, w // 40))
+
+
 def _draw_zigzag(w, h):
     """Zigzag / Ziguezague: a bright zigzag ribbon (Z words whose pictures read as themselves)."""
     s = SUPERSAMPLE
@@ -1225,6 +1254,7 @@ DRAWINGS = {
     "teacup": _draw_teacup,
     "zigzag": _draw_zigzag,
     "windsurf": _draw_windsurf,
+    "toucan": _draw_toucan,
 }
 DRAWINGS.update({"baby_" + kind: (lambda k: lambda w, h: _draw_baby(w, h, k))(kind) for kind in BABIES})
 

@@ -1,5 +1,6 @@
 #include "games/quiz/identify_objects.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -151,7 +152,11 @@ void IdentifyObjectsGameManager::start() {
         NumberOffsetFor51to100 = 50;
 
     show(itemNameText, false);
-    if (scoreText) scoreText->text = scoreLabel(score);
+    if (scoreText) {
+        // "Pontos - 10" is longer than "Score - 10": a size smaller keeps it on one line.
+        if (isPortuguese()) scoreText->fontSize = std::min(scoreText->fontSize, 36.f);
+        scoreText->text = scoreLabel(score);
+    }
     Clip intro = gameData ? gameData->VO_IntroToGame : nullptr;
     if (voiceoverAudioSource) voiceoverAudioSource->setClip(intro);
     Log::info("lang=" + LanguageData::currentLanguage + "aud" + (intro ? intro->name() : ""));
