@@ -523,6 +523,24 @@ def check_content(source):
     return errors
 
 
+def check_sharpness(source, out_dir):
+    """No emoji in a generated picture is drawn bigger than the font's bitmap. Returns faults."""
+    import render  # needs PIL: only loaded when the generated tree is checked
+
+    errors = []
+    for path, (recipe, _size, key) in sorted(source.picture_jobs().items()):
+        full = os.path.join(out_dir, path)
+        if not os.path.exists(full):
+            continue  # a missing picture is reported with the catalogue that names it
+        with render.Image.open(full) as img:
+            w, h = img.size
+        k = render.enlargement(recipe, w, h)
+        if k > 1.05:  # margins round to whole pixels
+            errors.append("%s: %s: %s is %dx%d, so an emoji in it is enlarged %.2f times past "
+                          "the font's bitmap (blurred on a tablet)" % (source.items[key][2], key, path, w, h, k))
+    return errors
+
+
 def check_labels(files):
     """Portuguese labels are translated: none is the English text left as it is; no shown
     text carries the voices' spelling aids (phoneme input in [[ ]])."""
@@ -609,6 +627,7 @@ def main(argv=None):
     errors = list(source.errors) + check_content(source)
     files = load_generated(args.out, errors)
     errors += check_classes(files, voices, args.out)
+    errors += check_sharpness(source, args.out)
     for e in errors:
         print("error: " + e)
     n_fields = sum(len(c.get(k, {})) for f in files.values() for c in f.get("catalogues", {}).values() for k in ("pictures", "clips", "texts", "numbers"))

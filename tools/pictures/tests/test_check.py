@@ -219,3 +219,28 @@ class PictureFaults(unittest.TestCase):
                 self.assertEqual(source.errors, [])
                 errors = check_catalogue.check_content(source)
                 self.assertTrue(any(all(w in line for w in words) for line in errors), "\n".join(errors) or "no fault")
+
+
+class Sharpness(unittest.TestCase):
+    def test_a_picture_that_enlarges_its_emoji_is_named(self):
+        import json
+        import shutil
+        import tempfile
+
+        import render
+
+        root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, root)
+        os.makedirs(os.path.join(root, "assets", "catalogue", "groups"))
+        with open(os.path.join(root, "assets", "catalogue", "groups", "g.json"), "w", encoding="utf-8") as f:
+            json.dump({"group": "fruits", "items": [{"id": "apple", "picture": {"emoji": "🍎"}}]}, f)
+        source = catalogue.Source(os.path.join(root, "assets"))
+        out = os.path.join(root, "out")
+        os.makedirs(os.path.join(out, "pictures", "fruits"))
+        png = os.path.join(out, "pictures", "fruits", "apple.png")
+        # Drawn at 256 x 256 the old way (the glyph enlarged), then as the tool draws it now.
+        render.Image.new("RGBA", (256, 256)).save(png)
+        errors = check_catalogue.check_sharpness(source, out)
+        self.assertTrue(any("fruits/apple" in e and "enlarged" in e for e in errors), errors)
+        render.render_picture({"emoji": "🍎"}, 256, 256).save(png)
+        self.assertEqual(check_catalogue.check_sharpness(source, out), [])
