@@ -882,8 +882,8 @@ BABIES = {
              "muzzle": (226, 186, 150), "tail": "hair", "long_legs": True, "blaze": True},
     "piglet": {"coat": (255, 196, 204), "dark": (228, 140, 156), "ears": "pig",
                "snout": (255, 160, 176), "tail": "curl"},
-    "kid": {"coat": (250, 246, 238), "dark": (150, 104, 70), "ears": "side_long", "horns": True,
-            "muzzle": (240, 214, 196), "tail": "stub", "saddle": (176, 120, 80)},
+    "kid": {"coat": (206, 160, 112), "dark": (112, 76, 50), "ears": "side_long", "horns": True,
+            "muzzle": (240, 222, 200), "tail": "stub", "beard": True},
     "cub": {"coat": (160, 110, 70), "dark": (98, 64, 40), "ears": "round", "muzzle": (222, 184, 140),
             "nose": (50, 34, 28), "tail": None},
     "joey": {"coat": (214, 164, 112), "dark": (150, 104, 64), "ears": "tall", "muzzle": (240, 214, 180),
@@ -1015,8 +1015,8 @@ def _draw_baby(w, h, kind):
     if p.get("horns"):
         for ex in (-0.35, 0.3):
             ax = hx + hr * ex
-            d.polygon([(ax - hr * 0.12, hy - hr * 0.8), (ax, hy - hr * 1.12), (ax + hr * 0.12, hy - hr * 0.8)],
-                      fill=(230, 214, 180, 255), outline=line)
+            d.polygon([(ax - hr * 0.16, hy - hr * 0.78), (ax + hr * 0.02, hy - hr * 1.3), (ax + hr * 0.16, hy - hr * 0.78)],
+                      fill=(236, 222, 190, 255), outline=line)
     # Head.
     face = p.get("face", coat) + (255,)
     if p.get("fleece"):
@@ -1048,6 +1048,9 @@ def _draw_baby(w, h, kind):
                 _ell(d, hx + hr * nx, hy + hr * 0.42, hr * 0.06, hr * 0.08, shade(p["muzzle"], 0.6) + (255,))
     else:
         _ell(d, hx + hr * 0.05, hy + hr * 0.35, hr * 0.1, hr * 0.07, (90, 70, 70, 255))
+    if p.get("beard"):
+        d.polygon([(hx - hr * 0.1, hy + hr * 0.8), (hx + hr * 0.2, hy + hr * 0.8), (hx + hr * 0.06, hy + hr * 1.15)],
+                  fill=(236, 222, 190, 255), outline=line)
     if p.get("whiskers"):
         for sgn in (-1, 1):
             for k in (-1, 0, 1):
@@ -1223,6 +1226,25 @@ def _draw_toucan(w, h):
     return sticker(_fit(img.crop(img.getbbox()), int(w * 0.84), int(h * 0.84)), max(2, w // 40))
 
 
+def _draw_chessboard(w, h):
+    """Xadrez: a chessboard seen from above, for a piece to stand on (a pawn alone reads as a pawn, peão)."""
+    s = SUPERSAMPLE
+    W, H = w * s, h * s
+    img = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    n = 6
+    x0, y0, side = W * 0.08, H * 0.08, W * 0.84
+    d.rounded_rectangle((x0 - W * 0.03, y0 - W * 0.03, x0 + side + W * 0.03, y0 + side + W * 0.03),
+                        radius=int(W * 0.04), fill=(140, 86, 48, 255))
+    cell = side / n
+    for r in range(n):
+        for c in range(n):
+            col = (240, 220, 180, 255) if (r + c) % 2 == 0 else (120, 72, 40, 255)
+            d.rectangle((x0 + c * cell, y0 + r * cell, x0 + (c + 1) * cell, y0 + (r + 1) * cell), fill=col)
+    img = img.resize((w, h), Image.LANCZOS)
+    return sticker(_fit(img.crop(img.getbbox()), int(w * 0.84), int(h * 0.84)), max(2, w // 40))
+
+
 def _draw_zigzag(w, h):
     """Zigzag / Ziguezague: a bright zigzag ribbon (Z words whose pictures read as themselves)."""
     s = SUPERSAMPLE
@@ -1255,6 +1277,7 @@ DRAWINGS = {
     "zigzag": _draw_zigzag,
     "windsurf": _draw_windsurf,
     "toucan": _draw_toucan,
+    "chessboard": _draw_chessboard,
 }
 DRAWINGS.update({"baby_" + kind: (lambda k: lambda w, h: _draw_baby(w, h, k))(kind) for kind in BABIES})
 
