@@ -122,10 +122,8 @@ def _engine_of(settings):
     raise VoiceDataError("voice settings name no engine: %r" % (settings,))
 
 
-def engine_version(settings=None):
+def engine_version(settings):
     """What identifies the synthesiser's output, so an upgrade re-renders its clips."""
-    if settings is None:
-        return " + ".join(sorted({engine_version(s) for s in LANGUAGES.values()}))
     engine = _engine_of(settings)
     cmd = {"espeak": ["espeak-ng", "--version"], "flite": ["flite", "--version"],
            "festival": ["festival", "--version"]}[engine]
@@ -133,10 +131,6 @@ def engine_version(settings=None):
     out = subprocess.run(cmd, capture_output=True, text=True)
     text = (out.stdout + out.stderr).strip()
     return " ".join(text.split()[:12]) if text else engine
-
-
-# Older name, kept for callers of the tool as a module.
-espeak_version = engine_version
 
 
 def cache_key(text, lang, engine, languages=None):

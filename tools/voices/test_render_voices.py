@@ -10,7 +10,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import render_voices as rv  # noqa: E402
 
-HAVE_TOOLS = all(shutil.which(t) for t in ("espeak-ng", "sox", "oggenc"))
+HAVE_TOOLS = all(shutil.which(t) for t in ("espeak-ng", "flite", "sox", "oggenc"))
 
 
 def write(root, rel, data):
@@ -127,7 +127,7 @@ def sox_stat(path):
     return length, peak, rms
 
 
-@unittest.skipUnless(HAVE_TOOLS, "espeak-ng, sox and oggenc are needed")
+@unittest.skipUnless(HAVE_TOOLS, "espeak-ng, flite, sox and oggenc are needed")
 class BuildTest(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.mkdtemp()
