@@ -98,6 +98,7 @@ class PortugueseSpellingTest(unittest.TestCase):
         ("word_y1", "kisˈɔ", "kiz"),      # Yakisoba: a hard s and an open o
         ("word_w2", "sˈuɾ", "ˈuɾəf "),    # Windsurf: a final vowel, as Brazilians say it
         ("word_o2", "ˈolj", "ˈɔlj"),      # Olho: a closed o
+        ("word_w1", "afow", "afly"),      # Waffle: as Brazilians say it
         ("fruit_pear", "pˈeɾ", "pˈɛɾ"),   # Pera: a closed e
         ("manner_thank_you", " ʎi ", "ʎˈ"),  # lhe: unstressed
     ]

@@ -40,8 +40,8 @@ static std::string scoreLabel(int32_t score) {
     return pick<std::string>("Score - ", "Pontos - ") + std::to_string(score);
 }
 static std::string finalScoreText(int32_t score) {
-    return isPortuguese() ? "Você fez " + std::to_string(score) + " pontos!"
-                          : "You Scored " + std::to_string(score) + " Points !";
+    if (!isPortuguese()) return "You Scored " + std::to_string(score) + " Points !";
+    return "Você fez " + std::to_string(score) + (score == 1 ? " ponto!" : " pontos!");
 }
 
 static void show(platform::Component* c, bool on) {

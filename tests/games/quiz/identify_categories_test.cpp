@@ -180,5 +180,18 @@ TEST_F(IdentifyTest, ACategoryTheCatalogueDoesNotServeKeepsTheDefaults) {
     EXPECT_EQ(m->gameOverScript->contentText->text, "You Scored 2 Points !");
 }
 
+TEST_F(IdentifyTest, OnePointIsSingularInPortuguese) {
+    openIdentify(Scene::scn_CommunityHelpers, Sub::actSub_Animals, "POR");
+    auto* m = manager();
+    for (bool right : {true, false}) {
+        hb().runSeconds(0.8);
+        tapSlot(right ? m->answerIndex : wrongSlot());
+        next();
+    }
+    EXPECT_EQ(m->score, 1);
+    EXPECT_EQ(m->scoreText->text, "Pontos - 1");
+    EXPECT_EQ(m->gameOverScript->contentText->text, "Você fez 1 ponto!");
+}
+
 }  // namespace
 }  // namespace pipoca::game::testing
