@@ -113,6 +113,24 @@ TEST_F(ShowLettersSceneTest, TheBarLeavesHomeOrBack) {
     EXPECT_EQ(engine().activeSceneName(), "menuscreen");
 }
 
+// A finger held on a card while it pops in must not leave it the wrong size once let go.
+TEST_F(ShowLettersSceneTest, ACardHeldWhileItPopsInEndsAtItsSize) {
+    openScene("game1_alphabetsidentify", Scene::scn_Alphabets, Sub::actSub_Animals, "ENG");
+    hb().runSeconds(0.1);
+    platform::GameObject* slot = engine().find("Slot0");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_LT(slot->localScale().x, 0.9f);
+    platform::Vec3 c[4];
+    slot->getWorldCorners(c);
+    hb().press({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+    hb().runSeconds(1.0);
+    EXPECT_LT(slot->find("Face")->localScale().x, 1.0f);  // the press shows
+    hb().release();
+    hb().runFrames(2);
+    EXPECT_FLOAT_EQ(slot->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(slot->find("Face")->localScale().x, 1.0f);
+}
+
 // The Hindi screens have no content yet: title, bar and a coming-soon card, no paging, no
 // sound, no error, and back returns to the menu.
 TEST_F(ShowLettersSceneTest, HindiScreensShowTheirTitleNavigationAndAComingSoonCard) {
