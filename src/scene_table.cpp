@@ -3,6 +3,7 @@
 #include "app/splash.h"
 #include "games/quiz/quiz_scenes.h"
 #include "games/showtell/show_letters_scenes.h"
+#include "games/showtell/showtell_cards_scenes.h"
 #include "menus/menu_scenes.h"
 #include "platform/engine.h"
 
@@ -35,10 +36,10 @@ constexpr scenes::SceneRow kTable[] = {
     {scenes::kConnectTheDots,      nullptr,                     kByCategory,              {scn_ConnectTheDots}},
     {scenes::kAlphabetWriting,     nullptr,                     kByCategory,              {scn_AlphabetWriting}},
     {scenes::kCursiveWriting,      nullptr,                     kByCategory,              {scn_CursiveWriting}},
-    {scenes::kDaysOfWeek,          nullptr,                     kByCategory,              {scn_DaysOfWeek}},
-    {scenes::kCalendarMonths,      nullptr,                     kByCategory,              {scn_MonthsCalendar}},
-    {scenes::kLearnWords,          nullptr,                     kByCategory,              {scn_LearnWords}},
-    {scenes::kGoodManners,         nullptr,                     kByCategory,              {scn_GoodManners}},
+    {scenes::kDaysOfWeek,          buildDaysOfWeekScene,        kByCategory,              {scn_DaysOfWeek}},
+    {scenes::kCalendarMonths,      buildCalendarMonthsScene,    kByCategory,              {scn_MonthsCalendar}},
+    {scenes::kLearnWords,          buildLearnWordsScene,        kByCategory,              {scn_LearnWords}},
+    {scenes::kGoodManners,         buildGoodMannersScene,       kByCategory,              {scn_GoodManners}},
     {scenes::kHindiVoiceIdentify,  buildShowLettersScene,       kByCategory,              {scn_AlphabetsSwarHindi, scn_AlphabetsConsonentsHindi}},
     {scenes::kHindiWords,          buildHindiWordsScene,        kByCategory,              {scn_WordsHindi}},
 };

@@ -4,9 +4,9 @@
 #include "app/language.h"
 #include "app/sound_manager.h"
 #include "platform/engine.h"
-#include "platform/input.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
+#include "ui/game_bar.h"
 
 namespace pipoca::game {
 
@@ -46,7 +46,7 @@ void DayOfWeekButtonScript::ResetToOriginalPosition() {
 // ---- the screen ----
 
 void DaysOfWeekManager::start() {
-    SoundManager::SetBGMVolume(SoundManager::InGameBGMVolume);
+    ui::setInGameMusicLevel();
     bool por = isPortuguese();
     if (titleText) titleText->text = por ? "Dias da Semana" : "Days of Week";
     for (int32_t i = 0; i < static_cast<int32_t>(DayOfWeekImages.size()); ++i) {
@@ -61,7 +61,7 @@ void DaysOfWeekManager::start() {
 }
 
 void DaysOfWeekManager::update() {
-    if (platform::Engine::get().input().keyPressed(platform::Key::Escape)) GotoPreviousScreen();
+    if (ui::backKeyPressed()) GotoPreviousScreen();
 }
 
 void DaysOfWeekManager::GotoHomeScreen() {

@@ -5,10 +5,11 @@
 #include "app/sound_manager.h"
 #include "games/showtell/grandpa.h"
 #include "platform/engine.h"
-#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
+#include "ui/game_bar.h"
+#include "ui/tween_ids.h"
 
 namespace pipoca::game {
 
@@ -34,7 +35,7 @@ platform::TweenManager& tweens() {
 }  // namespace
 
 void GoodMannersManager::start() {
-    SoundManager::SetBGMVolume(SoundManager::InGameBGMVolume);
+    ui::setInGameMusicLevel();
     SoundManager::PlayDelayedSFX(isPortuguese() ? goodMannerIntroVO_Por : goodMannerIntroVO, 0.35f,
                                  true);
     SetupCurrentGoodManner();
@@ -45,11 +46,11 @@ void GoodMannersManager::update() {
         showNextButtonTimer += platform::Time::deltaTime();
         if (showNextButtonTimer > maxNextButtonAppearDelay) {
             nextButton->SetActive(true);
-            tweens().restart(nextButton, "scalein");
+            tweens().restart(nextButton, ui::ids::kScaleIn);
             showNextButtonTimer = 0;
         }
     }
-    if (platform::Engine::get().input().keyPressed(platform::Key::Escape)) GotoHomeScreen();
+    if (ui::backKeyPressed()) GotoHomeScreen();
 }
 
 void GoodMannersManager::GotoHomeScreen() {
@@ -70,23 +71,23 @@ void GoodMannersManager::SetupCurrentGoodManner() {
         setActive(at(backgroundImages, prevManner), false);
     if (at(backgroundIds, i) != 0) {
         setActive(at(backgroundImages, i), true);
-        tweens().restart("bgmovein");
+        tweens().restart(ui::ids::kBgMoveIn);
     } else {
         setActive(at(backgroundImages, 1), false);
     }
     setActive(at(goodManners, i), true);
     if (i == kGrandpaManner && grandpaScript) grandpaScript->RestartAnimations();
     prevManner = i;
-    tweens().restart("textslidein");
-    tweens().restart(at(transitionObjects, i), "movein");
+    tweens().restart(ui::ids::kTextSlideIn);
+    tweens().restart(at(transitionObjects, i), ui::ids::kMoveIn);
 }
 
 void GoodMannersManager::ShowNextManners() {
     int32_t i = currentManner;
     SoundManager::PlaySFX(buttonClickSFX, false);
-    tweens().restart("textslideout");
-    tweens().restart(at(transitionObjects, i), "moveout");
-    if (at(backgroundIds, i) != 0) tweens().restart("bgmoveout");
+    tweens().restart(ui::ids::kTextSlideOut);
+    tweens().restart(at(transitionObjects, i), ui::ids::kMoveOut);
+    if (at(backgroundIds, i) != 0) tweens().restart(ui::ids::kBgMoveOut);
     setActive(nextButton, false);
 }
 

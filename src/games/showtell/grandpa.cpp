@@ -2,6 +2,7 @@
 
 #include "platform/animation.h"
 #include "platform/engine.h"
+#include "ui/tween_ids.h"
 
 namespace pipoca::game {
 
@@ -9,7 +10,7 @@ void GrandpaScript::RestartAnimations() {
     if (kidAnimController) kidAnimController->Play("kidstand");
     if (!animController) return;
     animController->SetBool("walking", true);
-    platform::Engine::get().tweens().restart(animController->gameObject(), "walkin");
+    platform::Engine::get().tweens().restart(animController->gameObject(), ui::ids::kWalkIn);
 }
 
 void GrandpaScript::OnWalkCompleted() {

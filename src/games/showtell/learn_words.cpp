@@ -4,9 +4,9 @@
 #include "app/language.h"
 #include "app/sound_manager.h"
 #include "platform/engine.h"
-#include "platform/input.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
+#include "ui/game_bar.h"
 
 namespace pipoca::game {
 
@@ -25,14 +25,14 @@ void setButtonInteractable(platform::GameObject* obj, bool on) {
 }  // namespace
 
 void FlashcardCarousel::start() {
-    SoundManager::SetBGMVolume(SoundManager::InGameBGMVolume);
+    ui::setInGameMusicLevel();
     setPagingInteractable(false);
     if (titleText) titleText->text = title(isPortuguese());
     showCurrent();
 }
 
 void FlashcardCarousel::update() {
-    if (platform::Engine::get().input().keyPressed(platform::Key::Escape)) GotoPreviousScreen();
+    if (ui::backKeyPressed()) GotoPreviousScreen();
 }
 
 void FlashcardCarousel::GotoHomeScreen() {
