@@ -293,16 +293,9 @@ def check_match(e):
         for f in others:
             e.covers(f, base)
         items = e.array(base)
-        if items is not None and len(items) % 4:
-            e.error(base, "has %d items: the last two never leave the end of the play order, so a count that is not a multiple of 4 hides items" % len(items))
-        skip = set()
-        if base == "alphabetsBaseSprites" and items is not None and len(items) > 26:
-            origin = e.origins.get(base, [])
-            for extra, partner in ((26, 0), (27, 1)):
-                if extra < len(origin) and origin[extra] != origin[partner]:
-                    e.error(base, "item %d counts as the partner of item %d, so it must be the same letter (%s)" % (extra, partner, origin[partner]), index=extra)
-                skip.add(extra)
-        e.distinct(shown, "two right-hand options that look alike make the pairing unclear", skip)
+        if base == "countBaseSprites" and items is not None and len(items) % 4:
+            e.error(base, "has %d items, not a multiple of 4: the counting game walks sets of four consecutive numbers, so the items past the last full set never show" % len(items))
+        e.distinct(shown, "two right-hand options that look alike make the pairing unclear")
     e.at_least("matchIntroVOs", 9, "one introduction per matching category")
     check_avocado(e, "fruitsBaseSprites", "fruitsAvocadoSprite")
 

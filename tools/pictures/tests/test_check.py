@@ -133,8 +133,9 @@ class Faults(unittest.TestCase):
         ("WordSelectData", _truncate("countItemSprites", 9), ["WordSelectData.numberSprites", "countItemSprites has 9", "must be equal"]),
         ("WordSelectData", _truncate("itemSprites", 50), ["itemSprites", "50 words for 26 letters"]),
         ("MatchGameData", _copy_entry("shapeSideCountMatchSprites", 1, 2), ["shapeSideCountMatchSprites[2]", "pairing unclear"]),
-        ("MatchGameData", _truncate("colorBaseSprites", 11), ["colorBaseSprites", "multiple of 4"]),
-        ("MatchGameData", _origin("alphabetsBaseSprites", 27, "letters/c"), ["alphabetsBaseSprites[27]", "partner of item 1"]),
+        ("MatchGameData", _truncate("colorBaseSprites", 11), []),
+        ("MatchGameData", _truncate("countBaseSprites", 19), ["countBaseSprites", "multiple of 4"]),
+        ("MatchGameData", _copy_entry("alphabetsMatchSprites", 0, 25), ["alphabetsMatchSprites[25]", "pairing unclear"]),
         ("MatchGameData", _set("animalMatchVO", 0, "voices/en/nobody_said_this.ogg"), ["animalMatchVO[0]", "nobody_said_this", "not defined"]),
         ("GoodMannersManager", _truncate("goodManners", 7), ["goodManners", "at least 8"]),
         ("DaysOfWeekManager", _drop_last("dayOfWeekTexts_por"), ["dayOfWeekTexts_por", "item 6 (days/saturday) has none"]),
@@ -157,7 +158,8 @@ class Faults(unittest.TestCase):
                 change(files, cls)
                 errors = check_catalogue.check_classes(files, self.voices, None)
                 if not words:
-                    # A harmless change (the base picture of a text category may repeat).
+                    # A harmless change (the base picture of a text category may repeat, a match
+                    # category's count need not be a multiple of 4).
                     self.assertEqual(errors, [])
                     continue
                 self.assertTrue(errors, "no fault found")

@@ -1,0 +1,21 @@
+#pragma once
+// Fills the matching catalogue from the generated catalogue files.
+
+#include <optional>
+#include <string>
+
+#include "app/scene_types.h"
+#include "content/catalogue_file.h"
+#include "content/match_game_data.h"
+
+namespace pipoca::game {
+
+// Fills `data` from catalogue/match_game_data.json. Pictures and names of every category are
+// set; voices (both languages) only for `onlyCategory` and its introduction entry, since a
+// scene serves one category and decoding every voice would cost seconds. No category loads
+// every voice.
+bool loadMatchGameData(MatchGameData& data,
+                       std::optional<SceneTypes::eSceneType> onlyCategory = std::nullopt,
+                       const std::string& file = "catalogue/match_game_data.json");
+
+}  // namespace pipoca::game
