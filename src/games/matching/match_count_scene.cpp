@@ -1,0 +1,93 @@
+// The counting match game's scene: the match board with groups of things on the left and
+// their numbers on the right, tapped one card at a time, star bursts and the dialog.
+
+#include <string>
+
+#include "app/language.h"
+#include "content/catalogue_file.h"
+#include "content/match_game_data.h"
+#include "content/match_game_data_loader.h"
+#include "games/matching/match_count_game.h"
+#include "games/matching/match_look.h"
+#include "games/matching/matching_scenes.h"
+#include "games/quiz/game_over_dialog.h"
+#include "platform/assets.h"
+#include "platform/render.h"
+#include "ui/kit.h"
+
+namespace pipoca::game {
+
+using platform::GameObject;
+namespace palette = ui::palette;
+
+void buildMatchCountGameScene(platform::Scene& s) {
+    GameObject* back = ui::makeCanvas(s, "BackgroundCanvas", 0);
+    ui::makeBackdrop(s, back, ui::Backdrop::Meadow);
+    GameObject* canvas = ui::makeCanvas(s, "GameCanvas", 1);
+
+    GameObject* dataObj = s.createObject("MatchGameData");
+    auto* data = dataObj->addComponent<MatchGameData>();
+    loadMatchGameData(*data, MatchGameData::servedCategory());
+
+    const char* cls = "MatchCountGameManager";
+    const CatalogueFile& content = CatalogueFile::forClass(cls);
+
+    GameObject* managerObj = s.createObject("GameManager");
+    auto* m = managerObj->addComponent<MatchCountGameManager>();
+    m->gameData = data;
+    m->SelectOptionSFX = platform::Assets::clip("sfx/select.ogg");
+    m->CorrectOptionSFX = platform::Assets::clip("sfx/right.ogg");
+    m->WrongOptionSFX = platform::Assets::clip("sfx/wrong.ogg");
+    m->gameCompleteSFX = platform::Assets::clip("sfx/jingle.ogg");
+    m->WrongOptionVO = content.clip(cls, isPortuguese() ? "WrongOptionVO_Por" : "WrongOptionVO");
+    m->correctButtonColor = match_look::kRightCard;
+    m->wrongButtonColor = match_look::kWrongCard;
+
+    GameObject* board = s.createUI("Board", canvas);
+    ui::fill(board);
+    GameObject* lines = s.createUI("Lines", board);
+    ui::fill(lines);
+    for (int row = 0; row < 4; ++row) {
+        for (bool left : {true, false}) {
+            match_look::Card card =
+                match_look::makeCard(s, board, left, row, match_look::kPictureCardWidth, false);
+            auto* script = card.root->addComponent<MatchCountButtonScript>();
+            match_look::linkCard(card, script, left);
+            ui::buttonOf(card.root)->onClick.push_back([script] { script->OnMatchButtonClick(); });
+            (left ? m->leftMatchButtons : m->rightMatchButtons)[static_cast<size_t>(row)] = script;
+        }
+    }
+    for (int row = 0; row < 4; ++row) {
+        MatchLineScript* line = match_look::makeLine(s, lines, row);
+        line->gameMangerObj = managerObj;
+        line->leftButton = m->leftMatchButtons[static_cast<size_t>(row)]->gameObject();
+        for (int r = 0; r < 4; ++r)
+            line->rightButtons[static_cast<size_t>(r)] =
+                m->rightMatchButtons[static_cast<size_t>(r)]->gameObject();
+        m->matchLinesArray[static_cast<size_t>(row)] = line;
+    }
+
+    GameObject* home = ui::makeIconButton(s, canvas, "HomeButton", ui::Icon::Home, {-566, 282}, 104,
+                                          palette::orange);
+    GameObject* backButton = ui::makeIconButton(s, canvas, "BackButton", ui::Icon::Back,
+                                                {-446, 282}, 104, palette::purple);
+    ui::buttonOf(home)->onClick.push_back([m] { m->GotoHomeScreen(); });
+    ui::buttonOf(backButton)->onClick.push_back([m] { m->GotoPreviousScreen(); });
+    // The English title is the scene's; the manager writes the Portuguese one.
+    m->titleText = match_look::makeTitle(s, canvas, content.string(cls, "texts", "titleText"));
+    GameObject* scorePill =
+        ui::makeCard(s, canvas, "ScorePill", {488, 282}, {290, 92}, palette::cream, 46);
+    ui::makeEmoji(s, scorePill, "ScoreStar", "\xE2\xAD\x90", 46, {-104, 2});
+    GameObject* score = ui::makeLabel(s, scorePill, "ScoreText", MatchRoundManager::scoreLabel(0),
+                                      40, {26, 0}, {220, 80}, palette::orange, 4);
+    m->scoreText = score->getComponent<platform::Text>();
+
+    auto bursts = match_look::makeBursts(s);
+    m->winParticles = bursts[0];
+    m->winParticles2 = bursts[1];
+    GameOverDialogParts dialog = placeGameOverDialog(s);
+    dialog.script->matchCountGameManager = m;
+    m->gameOverScript = dialog.script;
+}
+
+}  // namespace pipoca::game

@@ -1,0 +1,238 @@
+#include "games/matching/match_game.h"
+
+#include "app/game_manager.h"
+#include "app/language.h"
+#include "app/sound_manager.h"
+#include "content/match_game_data.h"
+#include "platform/audio_clip.h"
+#include "platform/audio_source.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
+#include "platform/render.h"
+#include "platform/ui.h"
+
+namespace pipoca::game {
+
+using platform::Engine;
+using platform::Log;
+using Scene = SceneTypes::eSceneType;
+
+// ---- tutorial ----
+
+void MatchGameTutorial::SetPosition(float x, float y) {
+    gameObject()->setPosition({x, y, 0});
+}
+
+void MatchGameTutorial::ShowClickAnim() {
+    for (auto* o : {HandIcon, ClickCircleIcon}) {
+        if (!o) continue;
+        o->SetActive(true);
+        Engine::get().tweens().restart(o, "click");
+    }
+}
+
+void MatchGameTutorial::OnAnimComplete() {
+    if (HandIcon) HandIcon->SetActive(false);
+    if (ClickCircleIcon) ClickCircleIcon->SetActive(false);
+}
+
+// ---- manager ----
+
+bool MatchGameManager::isPartner(int32_t L, int32_t R) {
+    if (L == R) return true;
+    auto pair = [&](int32_t a, int32_t b) { return (L == a && R == b) || (L == b && R == a); };
+    return pair(0, 26) || pair(1, 27);
+}
+
+const char* MatchGameManager::titleFor(Scene category) {
+    bool pt = isPortuguese();
+    switch (category) {
+        case Scene::scn_Colors:
+            return pt ? "Combine as cores" : "Match the Colors";
+        case Scene::scn_Animals:
+            return pt ? "Combine os filhotes" : "Match the Young Ones";
+        case Scene::scn_Shapes:
+            return pt ? "Combine o número de lados" : "Match the Number Of Sides";
+        case Scene::scn_Alphabets:
+            return pt ? "Combine as letras" : "Match the Letters";
+        default:
+            return pt ? "Combine o nome" : "Match the Name";
+    }
+}
+
+MatchButtonBase* MatchGameManager::leftButton(int32_t row) const {
+    return row >= 0 && row < 4 ? leftMatchButtons[static_cast<size_t>(row)] : nullptr;
+}
+
+MatchButtonBase* MatchGameManager::rightButton(int32_t row) const {
+    return row >= 0 && row < 4 ? rightMatchButtons[static_cast<size_t>(row)] : nullptr;
+}
+
+void MatchGameManager::adjustButtons() {
+    for (int32_t i = 0; i < 4; ++i) {
+        MatchButtonScript* l = leftMatchButtons[static_cast<size_t>(i)];
+        MatchButtonScript* r = rightMatchButtons[static_cast<size_t>(i)];
+        if (l) l->setGameManager(this);
+        if (r) r->setGameManager(this);
+        if (!l || !r) continue;
+        switch (category_) {
+            case Scene::scn_Colors:
+                l->SetRectTransformSize(8, 8);
+                r->SetRectTransformSize(8, 8);
+                break;
+            case Scene::scn_Animals:
+                l->SetRectTransformSize(12, 12);
+                r->SetRectTransformSize(12, 12);
+                break;
+            case Scene::scn_Fruits:
+            case Scene::scn_Vegetables:
+            case Scene::scn_Flowers:
+                l->SetRectTransformSize(12, 12);
+                r->SetAsTextOption();
+                break;
+            case Scene::scn_BodyParts:
+                l->SetAsSquare();
+                l->SetRectTransformSize(5, 5);
+                l->SetImageScale(0.8f);
+                r->SetAsTextOption();
+                break;
+            case Scene::scn_Shapes:
+                l->SetRectTransformSize(10, 10);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void MatchGameManager::start() {
+    auto& app = GameManagerScript::Instance();
+    category_ = app.currentSceneType;
+
+    SoundManager::SetBGMVolume(SoundManager::InGameBGMVolume);
+    hide(nextButton);
+    hide(replayButton);
+    int32_t n = gameData ? gameData->numOfItems : 0;
+    Log::info("numItems " + std::to_string(n));
+    maxNumOfSets = n / 4;
+    resetPlayOrder();
+    adjustButtons();
+    if (titleText) titleText->text = titleFor(category_);
+
+    ShuffleMatchIDArray();
+    GetCurrentSetOfItems();
+    ShuffleCurrentSet();
+    SetMatchImages();
+
+    auto& prefs = Engine::get().prefs();
+    const std::string& key = app.saveprefix_tutMatchGameTutorialShown;
+    if (prefs.getInt(key, -1) <= 0) {
+        // Stored first, so leaving before the hand shows still counts as having seen it.
+        prefs.setInt(key, 1);
+        prefs.save();
+        platform::startRoutine(this, ShowTutorial(1.25f));
+    }
+    SoundManager::PlayDelayedSFX(gameData ? gameData->GetIntroVO() : nullptr, 1.0f, true);
+}
+
+platform::Routine MatchGameManager::ShowTutorial(float delay) {
+    co_await platform::wait(delay);
+    if (MatchGameTutorial) MatchGameTutorial->SetActive(true);
+}
+
+void MatchGameManager::update() {
+    // A press whose release never reached its button (it went out of play meanwhile) is over
+    // once nothing holds the screen, so a hovering mouse never chooses.
+    auto& input = Engine::get().input();
+    if (isTouchDown && !input.pointerHeld() && input.touchCount() == 0 && !input.pointerDown())
+        isTouchDown = false;
+    MatchRoundManager::update();
+}
+
+void MatchGameManager::playVoice(const Clip& clip) {
+    if (!clip || !voiceoverAudioSource) return;
+    voiceoverAudioSource->Stop();
+    voiceoverAudioSource->setClip(clip);
+    Log::info("Audio Clip Play " + clip->name());
+    voiceoverAudioSource->Play();
+}
+
+void MatchGameManager::onLeftChosen(int32_t buttonID) {
+    if (category_ == Scene::scn_Alphabets || !gameData) return;
+    playVoice(gameData->GetAudioClip(buttonID));
+}
+
+void MatchGameManager::onRightPair(int32_t L) {
+    if (!gameData) return;
+    if (category_ == Scene::scn_Alphabets)
+        playVoice(gameData->GetAudioClip(L));
+    else if (category_ == Scene::scn_Animals)
+        playVoice(gameData->GetMatchAudioClip(L));  // the young one's name
+}
+
+void MatchGameManager::PlayWinParticles() {
+    if (roundScore >= 4) {
+        if (winParticles) winParticles->Play();
+        if (winParticles2) winParticles2->Play();
+        SoundManager::PlaySFX(CongratsVO, true);
+        winParticleTimer = 1.25f;
+    } else if (roundScore >= 2) {
+        winParticleTimer = 0.5f;
+    } else {
+        SoundManager::PlaySFX(TryAgainVO, true);
+        winParticleTimer = 0.5f;
+    }
+    isWinParticlesPlaying = true;
+}
+
+void MatchGameManager::ShowNextSetOfOptions() {
+    if (isReplayModeActive) {
+        isReplayModeActive = false;
+    } else {
+        currentSet += 1;
+    }
+    // A new set starts at nought, whether replayed or next.
+    roundScore = 0;
+    setScoreText(0);
+    if (currentSet >= maxNumOfSets) {
+        currentSet = 0;
+        resetPlayOrder();
+        ShuffleMatchIDArray();
+    }
+    GetCurrentSetOfItems();
+    ShuffleCurrentSet();
+    SetMatchImages();
+}
+
+void MatchGameManager::SetMatchImages() {
+    float v = platform::Random::value();
+    bool text = MatchGameData::isTextCategory(category_);
+    for (int32_t i = 0; i < 4; ++i) {
+        MatchButtonScript* l = leftMatchButtons[static_cast<size_t>(i)];
+        MatchButtonScript* r = rightMatchButtons[static_cast<size_t>(i)];
+        if (!l || !r || !gameData) continue;
+        int32_t li = currentLeftIDArray[static_cast<size_t>(i)];
+        int32_t ri = currentRightIDArray[static_cast<size_t>(i)];
+        if (category_ == Scene::scn_Alphabets && v <= 0.5f) {
+            // Columns swapped: small letters on the left, capitals on the right.
+            l->setButtonID(ri);
+            l->SetSprite(gameData->GetMatchSprite(ri));
+            r->setButtonID(li);
+            r->SetSprite(gameData->GetBaseSprite(li));
+        } else {
+            l->setButtonID(li);
+            l->SetSprite(gameData->GetBaseSprite(li));
+            r->setButtonID(ri);
+            if (text)
+                r->SetOptionText(gameData->GetMatchText(ri));
+            else
+                r->SetSprite(gameData->GetMatchSprite(ri));
+        }
+    }
+    slideInButtons();
+}
+
+}  // namespace pipoca::game

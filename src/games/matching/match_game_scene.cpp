@@ -1,0 +1,210 @@
+// The match game's scene: a meadow, two columns of four cards (pictures on the left; pictures
+// or written names on the right), the lines behind them, a hand that shows the very first
+// game how to join a pair, star bursts and the game-over dialog, which hands next and replay
+// back to the manager.
+
+#include <memory>
+#include <string>
+
+#include "app/game_manager.h"
+#include "app/language.h"
+#include "content/catalogue_file.h"
+#include "content/match_game_data.h"
+#include "content/match_game_data_loader.h"
+#include "games/matching/match_game.h"
+#include "games/matching/match_look.h"
+#include "games/matching/matching_scenes.h"
+#include "games/quiz/game_over_dialog.h"
+#include "platform/animation.h"
+#include "platform/assets.h"
+#include "platform/audio_source.h"
+#include "platform/render.h"
+#include "platform/tween.h"
+#include "ui/kit.h"
+
+namespace pipoca::game {
+
+using platform::Color;
+using platform::Ease;
+using platform::GameObject;
+using platform::TweenAnimation;
+using platform::TweenProperty;
+using platform::Vec2;
+using platform::Vec3;
+using platform::Vec4Like;
+namespace palette = ui::palette;
+
+namespace {
+
+void addClick(GameObject* o, TweenProperty p, Vec4Like from, Vec4Like to, float duration) {
+    auto* t = o->addComponent<TweenAnimation>();
+    t->id = "click";
+    t->property = p;
+    t->from = from;
+    t->to = to;
+    t->duration = duration;
+    t->ease = Ease::OutQuad;
+    t->autoPlay = false;
+}
+
+// The hand: it presses on the first left card, slides to that card's partner and presses
+// again, twice, then goes away for good.
+void makeTutorial(platform::Scene& s, MatchGameManager* m) {
+    GameObject* canvas = ui::makeCanvas(s, "TutorialCanvas", 40);
+    GameObject* tut = s.createUI("MatchGameTutorial", canvas);
+    tut->rect().sizeDelta = {0, 0};
+    auto* script = tut->addComponent<MatchGameTutorial>();
+
+    GameObject* circle = s.createUI("ClickCircle", tut);
+    circle->rect().sizeDelta = {96, 96};
+    auto* ring = circle->addComponent<platform::Image>();
+    ring->shape = platform::ImageShape::Ellipse;
+    ring->color = Color::white().withAlpha(0.35f);
+    ring->outlineWidth = 6;
+    ring->outlineColor = Color::white();
+    ring->raycastTarget = false;
+    addClick(circle, TweenProperty::Scale, Vec4Like::of(Vec3{0.3f, 0.3f, 1}),
+             Vec4Like::of(Vec3{1.3f, 1.3f, 1}), 0.5f);
+    addClick(circle, TweenProperty::ImageAlpha, Vec4Like::of(1.0f), Vec4Like::of(0.0f), 0.6f);
+
+    GameObject* hand = ui::makeEmoji(s, tut, "HandIcon", "\xF0\x9F\x91\x86", 92, {22, -62});
+    hand->getComponent<platform::Text>()->raycastTarget = false;
+    auto* press = hand->addComponent<TweenAnimation>();
+    press->id = "click";
+    press->property = TweenProperty::Scale;
+    press->from = Vec4Like::of(Vec3{1, 1, 1});
+    press->to = Vec4Like::of(Vec3{0.82f, 0.82f, 1});
+    press->duration = 0.18f;
+    press->loops = 2;
+    press->loopType = platform::LoopType::Yoyo;
+    press->autoPlay = false;
+    script->HandIcon = hand;
+    script->ClickCircleIcon = circle;
+    circle->SetActive(false);
+    hand->SetActive(false);
+
+    auto leftPoint = [m]() -> Vec3 {
+        auto* b = m->leftMatchButtons[0];
+        return b ? b->gameObject()->position() : Vec3{};
+    };
+    auto partnerPoint = [m]() -> Vec3 {
+        auto* l = m->leftMatchButtons[0];
+        for (auto* r : m->rightMatchButtons)
+            if (l && r && MatchGameManager::isPartner(l->buttonID, r->buttonID))
+                return r->gameObject()->position();
+        return Vec3{};
+    };
+    auto clip = std::make_shared<platform::AnimationClip>();
+    clip->name = "tutorial";
+    clip->length = 4.6f;
+    for (float t0 : {0.0f, 2.3f}) {
+        clip->events.push_back({t0, [script, leftPoint] {
+                                    Vec3 p = leftPoint();
+                                    script->SetPosition(p.x, p.y);
+                                    script->ShowClickAnim();
+                                }});
+        clip->events.push_back(
+            {t0 + 0.45f, [tut, partnerPoint] {
+                 platform::tween::move(tut, partnerPoint(), 0.95f).setEase(Ease::InOutSine);
+             }});
+        clip->events.push_back({t0 + 1.45f, [script] { script->ShowClickAnim(); }});
+        clip->events.push_back({t0 + 2.1f, [script] { script->OnAnimComplete(); }});
+    }
+    auto* anim = tut->addComponent<platform::Animation>();
+    anim->clips.push_back(clip);
+    anim->playAutomatically = true;
+    tut->SetActive(false);
+    m->MatchGameTutorial = tut;
+}
+
+}  // namespace
+
+void buildMatchGameScene(platform::Scene& s) {
+    auto& app = GameManagerScript::Instance();
+    auto category = app.currentSceneType;
+    bool names = MatchGameData::isTextCategory(category);
+
+    GameObject* back = ui::makeCanvas(s, "BackgroundCanvas", 0);
+    ui::makeBackdrop(s, back, ui::Backdrop::Meadow);
+    GameObject* canvas = ui::makeCanvas(s, "GameCanvas", 1);
+
+    // The catalogue comes first so that it is ready before the manager starts.
+    GameObject* dataObj = s.createObject("MatchGameData");
+    auto* data = dataObj->addComponent<MatchGameData>();
+    loadMatchGameData(*data, MatchGameData::servedCategory());
+
+    const char* cls = "MatchGameManager";
+    const CatalogueFile& voices = CatalogueFile::forClass(cls);
+    auto voice = [&](const std::string& field) {
+        return voices.clip(cls, isPortuguese() ? field + "_Por" : field);
+    };
+
+    GameObject* managerObj = s.createObject("GameManager");
+    auto* m = managerObj->addComponent<MatchGameManager>();
+    m->gameData = data;
+    m->SelectOptionSFX = platform::Assets::clip("sfx/select.ogg");
+    m->CorrectOptionSFX = platform::Assets::clip("sfx/right.ogg");
+    m->WrongOptionSFX = platform::Assets::clip("sfx/wrong.ogg");
+    m->gameCompleteSFX = platform::Assets::clip("sfx/jingle.ogg");
+    m->WrongOptionVO = voice("WrongOptionVO");
+    m->CongratsVO = voice("CongratsVO");
+    m->TryAgainVO = voice("TryAgainVO");
+    m->correctButtonColor = match_look::kRightCard;
+    m->wrongButtonColor = match_look::kWrongCard;
+    m->voiceoverAudioSource = managerObj->addComponent<platform::AudioSource>();
+    m->voiceoverAudioSource->setVolume(1.0f);
+
+    GameObject* board = s.createUI("Board", canvas);
+    ui::fill(board);
+    GameObject* lines = s.createUI("Lines", board);
+    ui::fill(lines);
+    for (int row = 0; row < 4; ++row) {
+        for (bool left : {true, false}) {
+            bool text = !left && names;
+            float width = text ? match_look::kNameCardWidth : match_look::kPictureCardWidth;
+            match_look::Card card = match_look::makeCard(s, board, left, row, width, text);
+            auto* script = card.root->addComponent<MatchButtonScript>();
+            match_look::linkCard(card, script, left);
+            auto* button = ui::buttonOf(card.root);
+            button->onPointerDown.push_back([script](const auto&) { script->OnPointerDown(); });
+            button->onPointerUp.push_back([script](const auto&) { script->OnPointerUp(); });
+            button->onPointerEnter.push_back([script](const auto&) { script->OnPointerEnter(); });
+            button->onPointerExit.push_back([script](const auto&) { script->OnPointerExit(); });
+            (left ? m->leftMatchButtons : m->rightMatchButtons)[static_cast<size_t>(row)] = script;
+        }
+    }
+    for (int row = 0; row < 4; ++row) {
+        MatchLineScript* line = match_look::makeLine(s, lines, row);
+        line->gameMangerObj = managerObj;
+        line->leftButton = m->leftMatchButtons[static_cast<size_t>(row)]->gameObject();
+        for (int r = 0; r < 4; ++r)
+            line->rightButtons[static_cast<size_t>(r)] =
+                m->rightMatchButtons[static_cast<size_t>(r)]->gameObject();
+        m->matchLinesArray[static_cast<size_t>(row)] = line;
+    }
+
+    // Top bar: home and back on the left, the title in the middle, the score on the right.
+    GameObject* home = ui::makeIconButton(s, canvas, "HomeButton", ui::Icon::Home, {-566, 282}, 104,
+                                          palette::orange);
+    GameObject* backButton = ui::makeIconButton(s, canvas, "BackButton", ui::Icon::Back,
+                                                {-446, 282}, 104, palette::purple);
+    ui::buttonOf(home)->onClick.push_back([m] { m->GotoHomeScreen(); });
+    ui::buttonOf(backButton)->onClick.push_back([m] { m->GotoPreviousScreen(); });
+    m->titleText = match_look::makeTitle(s, canvas, "");
+    GameObject* scorePill =
+        ui::makeCard(s, canvas, "ScorePill", {488, 282}, {290, 92}, palette::cream, 46);
+    ui::makeEmoji(s, scorePill, "ScoreStar", "\xE2\xAD\x90", 46, {-104, 2});
+    GameObject* score = ui::makeLabel(s, scorePill, "ScoreText", MatchRoundManager::scoreLabel(0),
+                                      40, {26, 0}, {220, 80}, palette::orange, 4);
+    m->scoreText = score->getComponent<platform::Text>();
+
+    makeTutorial(s, m);
+    auto bursts = match_look::makeBursts(s);
+    m->winParticles = bursts[0];
+    m->winParticles2 = bursts[1];
+    GameOverDialogParts dialog = placeGameOverDialog(s);
+    dialog.script->matchGameManager = m;
+    m->gameOverScript = dialog.script;
+}
+
+}  // namespace pipoca::game

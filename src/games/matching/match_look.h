@@ -1,0 +1,61 @@
+#pragma once
+// What both matching scenes draw: the board of two columns of cards, the four lines with their
+// cross badges, and the star bursts of a full round.
+
+#include <array>
+#include <string>
+
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+namespace pipoca::platform {
+class ParticleSystem;
+}
+
+namespace pipoca::game {
+
+class MatchButtonBase;
+class MatchLineScript;
+
+namespace match_look {
+
+// Rows from the top, in the game canvas's centred units.
+constexpr float kRowY[4] = {150, 10, -130, -270};
+constexpr float kCardHeight = 124;
+constexpr float kPictureCardWidth = 212;
+constexpr float kNameCardWidth = 340;
+constexpr float kLeftX = -330;
+constexpr float kRightX = 330;
+constexpr float kSlideDrop = 760;
+
+constexpr platform::Color kHighlight = platform::Color::hex(0xfff3bf);
+constexpr platform::Color kRightCard = platform::Color::hex(0xd3f9d8);
+constexpr platform::Color kWrongCard = platform::Color::hex(0xffe3e3);
+
+// A card button "LeftButton<row>" / "RightButton<row>" with a picture frame ("MatchImage",
+// stretched over it) and its "YOYO", "slideinfromdown" and "slideouttodown" tweens; the
+// slide-out's end calls the script's OnSlideOutComplete. withText adds the written-name
+// variant (inactive): "TextOptionBG" and its "TextOptionText".
+struct Card {
+    platform::GameObject* root = nullptr;
+    platform::Image* matchImage = nullptr;
+    platform::GameObject* textBG = nullptr;
+    platform::Text* text = nullptr;
+};
+Card makeCard(platform::Scene& s, platform::GameObject* board, bool left, int row, float width,
+              bool withText);
+// Binds the card's slide-out completion to the script and fills the script's look fields.
+void linkCard(const Card& card, MatchButtonBase* script, bool left);
+
+// The line of a left row, under `layer`, with its cross badge.
+MatchLineScript* makeLine(platform::Scene& s, platform::GameObject* layer, int row);
+
+// Two star bursts over the columns, on a canvas above the board.
+std::array<platform::ParticleSystem*, 2> makeBursts(platform::Scene& s);
+
+// The title of the scene, centred over the board.
+platform::Text* makeTitle(platform::Scene& s, platform::GameObject* canvas,
+                          const std::string& text);
+
+}  // namespace match_look
+}  // namespace pipoca::game

@@ -1,0 +1,13 @@
+#pragma once
+// The matching scenes this folder builds.
+
+#include "platform/scene.h"
+
+namespace pipoca::game {
+
+// "game2_matchmaking": the match game for the category in the app state.
+void buildMatchGameScene(platform::Scene& scene);
+// "game2_matchcounting": the counting match game.
+void buildMatchCountGameScene(platform::Scene& scene);
+
+}  // namespace pipoca::game

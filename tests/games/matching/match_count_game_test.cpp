@@ -1,0 +1,150 @@
+#include "games/matching/match_count_game.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "match_fixture.h"
+
+namespace pipoca::game::testing {
+namespace {
+
+class MatchCountTest : public MatchTest {
+  protected:
+    // The four items on show must be 4k .. 4k + 3 for the current set k.
+    void expectConsecutiveSet() {
+        int k = count()->currentSet;
+        std::vector<int> want{4 * k, 4 * k + 1, 4 * k + 2, 4 * k + 3};
+        EXPECT_EQ(sortedItems(), want);
+        std::vector<int> r;
+        for (int i = 0; i < 4; ++i) r.push_back(right(i)->buttonID);
+        std::sort(r.begin(), r.end());
+        EXPECT_EQ(r, want);
+    }
+};
+
+TEST_F(MatchCountTest, TheFirstSetIsAnyButTheLastAndShowsGroupsAgainstNumbers) {
+    std::set<int> firsts;
+    for (uint64_t seed = 1; seed <= 24; ++seed) {
+        open(Scene::scn_Numbers, "ENG", seed);
+        auto* m = count();
+        ASSERT_EQ(m->maxNumOfSets, 5);
+        firsts.insert(m->currentSet);
+        expectConsecutiveSet();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(left(i)->matchImage->sprite, data()->countBaseSprites[left(i)->buttonID]);
+            EXPECT_EQ(right(i)->matchImage->sprite, data()->countMatchSprites[right(i)->buttonID]);
+        }
+    }
+    EXPECT_EQ(firsts, (std::set<int>{0, 1, 2, 3}));
+    // Titles: the scene's English one, the game's Portuguese one.
+    EXPECT_EQ(count()->titleText->text, "Match the Count");
+    open(Scene::scn_Numbers, "POR");
+    EXPECT_EQ(count()->titleText->text, "Combine a contagem");
+    EXPECT_EQ(log.countPrefix("numItems 20"), 1);
+}
+
+TEST_F(MatchCountTest, ARightPairSpeaksItsNumberAtOnceAndTheEffectHalfASecondLater) {
+    openSettled(Scene::scn_Numbers, "POR");
+    auto* m = count();
+    int L = left(0)->buttonID;
+    tapLeft(0);
+    ASSERT_NE(firstHeard("select", now() - 0.05), nullptr);
+    EXPECT_EQ(log.countPrefix("Left Button Check"), 0);
+    EXPECT_EQ(log.countPrefix("Audio Clip Play"), 0);
+    tapRight(partnerRow(0));
+    double t = now() - 1.0 / 60;
+    std::string number = data()->GetAudioClip(L)->name();
+    ASSERT_NE(firstHeard(number, t - 0.01), nullptr);
+    EXPECT_NEAR(firstHeard(number, t - 0.01)->start, t, 0.02);
+    EXPECT_NE(firstHeard(number, t - 0.01)->owner, "GameManager");  // the sound manager's
+    ASSERT_NE(firstHeard("right", t - 0.01), nullptr);
+    EXPECT_NEAR(firstHeard("right", t - 0.01)->start, t + 0.5, 0.02);
+    EXPECT_EQ(m->scoreText->text, "Score : 1");
+    hb().runSeconds(1.1);
+    EXPECT_FALSE(enabled(left(0)));
+    // A used card does not react.
+    tapLeft(0);
+    EXPECT_EQ(m->leftClickedID, -1);
+}
+
+TEST_F(MatchCountTest, EveryRoundEndsAfterOneAndAQuarterSecondsWithoutAVoice) {
+    for (int rights : {0, 4}) {
+        SCOPED_TRACE(rights);
+        openSettled(Scene::scn_Numbers);
+        auto* m = count();
+        playRound(rights);
+        // playRound waited 2.1 s after the last attempt: the countdown is running or done.
+        EXPECT_EQ(m->roundScore, rights);
+        EXPECT_EQ(m->winParticles->isPlaying(), rights > 0);
+        EXPECT_EQ(m->winParticles2->isPlaying(), rights > 0);
+        double lineEnd = log.lines[log.find("Animation End called", 0)].time;
+        for (int i = log.find("Animation End called"); i >= 0;
+             i = log.find("Animation End called", i + 1))
+            lineEnd = log.lines[i].time;
+        while (log.count("Game End") == 0) hb().runFrames(1);
+        EXPECT_NEAR(now() - lineEnd, 1.25, 0.03);
+        EXPECT_EQ(m->numStarsRemaining, rights);
+        EXPECT_EQ(m->gameOverScript->contentText->text,
+                  "You Scored " + std::to_string(rights) + " Points!");
+        for (const auto& s : heardSince(lineEnd - 0.01)) {
+            EXPECT_NE(s.clip, "match_all_right");
+            EXPECT_NE(s.clip, "match_try_again");
+        }
+    }
+}
+
+TEST_F(MatchCountTest, SetsFollowInOrderAndTheLabelCarriesTheRunningTotal) {
+    // A seed whose first set is 3 of 0..4 shows the wrap: 3, 4, 0.
+    uint64_t seed = 1;
+    for (; seed < 200; ++seed) {
+        open(Scene::scn_Numbers, "ENG", seed);
+        if (count()->currentSet == 3) break;
+    }
+    ASSERT_EQ(count()->currentSet, 3);
+    hb().runSeconds(1.2);
+    auto* m = count();
+
+    playRound(2);
+    afterRound("NextLevelButton");
+    EXPECT_EQ(m->currentSet, 4);
+    expectConsecutiveSet();
+    EXPECT_EQ(m->totalScore, 2);
+    EXPECT_EQ(m->scoreText->text, "Score : 2");  // the running total as the set begins
+
+    playRound(4);
+    afterRound("NextLevelButton");
+    EXPECT_EQ(m->currentSet, 0);
+    expectConsecutiveSet();
+    EXPECT_EQ(m->totalScore, 6);
+    EXPECT_EQ(m->scoreText->text, "Score : 6");
+
+    playRound(1);
+    afterRound("ReplayButton");
+    EXPECT_EQ(m->currentSet, 0);
+    expectConsecutiveSet();
+    EXPECT_EQ(m->totalScore, 6);  // a replayed round does not count
+    EXPECT_EQ(m->scoreText->text, "Score : 6");
+    tapLeft(0);
+    tapRight(partnerRow(0));
+    EXPECT_EQ(m->scoreText->text, "Score : 1");
+}
+
+TEST_F(MatchCountTest, ThereIsNoPressAndSlide) {
+    openSettled(Scene::scn_Numbers);
+    auto* m = count();
+    auto centre = [&](const std::string& name) {
+        platform::Vec3 c[4];
+        engine().find(name)->getWorldCorners(c);
+        return platform::Vec2{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    };
+    hb().press(centre("LeftButton1"));
+    hb().moveTo(centre("RightButton" + std::to_string(partnerRow(1))));
+    hb().release();
+    EXPECT_EQ(m->leftClickedID, -1);
+    EXPECT_EQ(m->numOfMatchesMade, 0);
+}
+
+}  // namespace
+}  // namespace pipoca::game::testing
