@@ -1,6 +1,7 @@
 #include "scene_table.h"
 
 #include "app/splash.h"
+#include "games/matching/matching_scenes.h"
 #include "games/quiz/quiz_scenes.h"
 #include "games/showtell/show_letters_scenes.h"
 #include "games/showtell/showtell_cards_scenes.h"
@@ -29,8 +30,8 @@ constexpr scenes::SceneRow kTable[] = {
     {scenes::kAlphabetsIdentify,   buildShowLettersScene,       Act::act_VoiceGame,       {scn_Alphabets}},
     {scenes::kNumbersIdentify,     buildShowLettersScene,       Act::act_VoiceGame,       {scn_Numbers}},
     {scenes::kVoiceIdentify,       buildIdentifyObjectsScene,   Act::act_VoiceGame,       Categories::rest()},
-    {scenes::kMatchCounting,       nullptr,                     Act::act_MatchingGame,    {scn_Numbers}},
-    {scenes::kMatchMaking,         nullptr,                     Act::act_MatchingGame,    {scn_Alphabets, scn_Colors, scn_Vegetables, scn_Animals, scn_BodyParts, scn_Shapes, scn_Fruits, scn_Flowers}},
+    {scenes::kMatchCounting,       buildMatchCountGameScene,    Act::act_MatchingGame,    {scn_Numbers}},
+    {scenes::kMatchMaking,         buildMatchGameScene,         Act::act_MatchingGame,    {scn_Alphabets, scn_Colors, scn_Vegetables, scn_Animals, scn_BodyParts, scn_Shapes, scn_Fruits, scn_Flowers}},
     {scenes::kPictureNumber,       nullptr,                     Act::act_SelectFromOptions, {scn_Numbers, scn_Colors, scn_Vegetables, scn_Fruits, scn_Flowers}},
     {scenes::kPictureWords,        nullptr,                     Act::act_SelectFromOptions, {scn_Alphabets, scn_Shapes}},
     {scenes::kConnectTheDots,      nullptr,                     kByCategory,              {scn_ConnectTheDots}},

@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
+#include "ui/tween_ids.h"
 
 namespace pipoca::game {
 
@@ -23,24 +24,24 @@ void MatchButtonBase::setColor(Color color) {
 
 void MatchButtonBase::Highlight() {
     setColor(clickHighlightColor);
-    Engine::get().tweens().play(gameObject(), "YOYO");
+    Engine::get().tweens().play(gameObject(), ui::ids::kYoyoUpper);
 }
 
 void MatchButtonBase::Reset(bool resetColor) {
     if (resetColor) setColor(Color::white());
-    Engine::get().tweens().rewind("YOYO");
+    Engine::get().tweens().rewind(ui::ids::kYoyoUpper);
 }
 
 void MatchButtonBase::StartTweenSlideIn() {
     auto& tweens = Engine::get().tweens();
-    tweens.rewind("slideinfromdown");
-    tweens.play("slideinfromdown");
+    tweens.rewind(ui::ids::kSlideInFromDown);
+    tweens.play(ui::ids::kSlideInFromDown);
 }
 
 void MatchButtonBase::StartTweenSlideOut() {
     auto& tweens = Engine::get().tweens();
-    tweens.restart("slideouttodown");
-    tweens.play("slideouttodown");
+    tweens.restart(ui::ids::kSlideOutToDown);
+    tweens.play(ui::ids::kSlideOutToDown);
 }
 
 void MatchButtonBase::EnableButton() {

@@ -8,6 +8,7 @@
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "ui/game_bar.h"
 
 namespace pipoca::game {
 
@@ -23,7 +24,7 @@ MatchButtonBase* MatchCountGameManager::rightButton(int32_t row) const {
 }
 
 void MatchCountGameManager::start() {
-    SoundManager::SetBGMVolume(SoundManager::InGameBGMVolume);
+    ui::setInGameMusicLevel();
     if (isPortuguese() && titleText) titleText->text = "Combine a contagem";
     hide(nextButton);
     hide(replayButton);

@@ -11,14 +11,10 @@
 #include "games/matching/match_look.h"
 #include "games/matching/matching_scenes.h"
 #include "games/quiz/game_over_dialog.h"
-#include "platform/assets.h"
-#include "platform/render.h"
-#include "ui/kit.h"
+#include "ui/game_bar.h"
+#include "ui/prelude.h"
 
 namespace pipoca::game {
-
-using platform::GameObject;
-namespace palette = ui::palette;
 
 void buildMatchCountGameScene(platform::Scene& s) {
     GameObject* back = ui::makeCanvas(s, "BackgroundCanvas", 0);
@@ -67,20 +63,15 @@ void buildMatchCountGameScene(platform::Scene& s) {
         m->matchLinesArray[static_cast<size_t>(row)] = line;
     }
 
-    GameObject* home = ui::makeIconButton(s, canvas, "HomeButton", ui::Icon::Home, {-566, 282}, 104,
-                                          palette::orange);
-    GameObject* backButton = ui::makeIconButton(s, canvas, "BackButton", ui::Icon::Back,
-                                                {-446, 282}, 104, palette::purple);
-    ui::buttonOf(home)->onClick.push_back([m] { m->GotoHomeScreen(); });
-    ui::buttonOf(backButton)->onClick.push_back([m] { m->GotoPreviousScreen(); });
     // The English title is the scene's; the manager writes the Portuguese one.
-    m->titleText = match_look::makeTitle(s, canvas, content.string(cls, "texts", "titleText"));
-    GameObject* scorePill =
-        ui::makeCard(s, canvas, "ScorePill", {488, 282}, {290, 92}, palette::cream, 46);
-    ui::makeEmoji(s, scorePill, "ScoreStar", "\xE2\xAD\x90", 46, {-104, 2});
-    GameObject* score = ui::makeLabel(s, scorePill, "ScoreText", MatchRoundManager::scoreLabel(0),
-                                      40, {26, 0}, {220, 80}, palette::orange, 4);
-    m->scoreText = score->getComponent<platform::Text>();
+    std::string title = content.string(cls, "texts", "titleText");
+    match_look::Bar bar =
+        match_look::placeBar(s, canvas, isPortuguese() ? "Combine a contagem" : title);
+    bar.title->text = title;
+    ui::GameBar::onClick(bar.home, [m] { m->GotoHomeScreen(); });
+    ui::GameBar::onClick(bar.back, [m] { m->GotoPreviousScreen(); });
+    m->titleText = bar.title;
+    m->scoreText = bar.score;
 
     auto bursts = match_look::makeBursts(s);
     m->winParticles = bursts[0];

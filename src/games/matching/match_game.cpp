@@ -13,6 +13,8 @@
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "ui/game_bar.h"
+#include "ui/tween_ids.h"
 
 namespace pipoca::game {
 
@@ -30,7 +32,7 @@ void MatchGameTutorial::ShowClickAnim() {
     for (auto* o : {HandIcon, ClickCircleIcon}) {
         if (!o) continue;
         o->SetActive(true);
-        Engine::get().tweens().restart(o, "click");
+        Engine::get().tweens().restart(o, ui::ids::kClick);
     }
 }
 
@@ -112,7 +114,7 @@ void MatchGameManager::start() {
     auto& app = GameManagerScript::Instance();
     category_ = app.currentSceneType;
 
-    SoundManager::SetBGMVolume(SoundManager::InGameBGMVolume);
+    ui::setInGameMusicLevel();
     hide(nextButton);
     hide(replayButton);
     int32_t n = gameData ? gameData->numOfItems : 0;

@@ -16,29 +16,16 @@
 #include "games/matching/matching_scenes.h"
 #include "games/quiz/game_over_dialog.h"
 #include "platform/animation.h"
-#include "platform/assets.h"
-#include "platform/audio_source.h"
-#include "platform/render.h"
-#include "platform/tween.h"
-#include "ui/kit.h"
+#include "ui/game_bar.h"
+#include "ui/prelude.h"
 
 namespace pipoca::game {
-
-using platform::Color;
-using platform::Ease;
-using platform::GameObject;
-using platform::TweenAnimation;
-using platform::TweenProperty;
-using platform::Vec2;
-using platform::Vec3;
-using platform::Vec4Like;
-namespace palette = ui::palette;
 
 namespace {
 
 void addClick(GameObject* o, TweenProperty p, Vec4Like from, Vec4Like to, float duration) {
     auto* t = o->addComponent<TweenAnimation>();
-    t->id = "click";
+    t->id = ids::kClick;
     t->property = p;
     t->from = from;
     t->to = to;
@@ -70,7 +57,7 @@ void makeTutorial(platform::Scene& s, MatchGameManager* m) {
     GameObject* hand = ui::makeEmoji(s, tut, "HandIcon", "\xF0\x9F\x91\x86", 92, {22, -62});
     hand->getComponent<platform::Text>()->raycastTarget = false;
     auto* press = hand->addComponent<TweenAnimation>();
-    press->id = "click";
+    press->id = ids::kClick;
     press->property = TweenProperty::Scale;
     press->from = Vec4Like::of(Vec3{1, 1, 1});
     press->to = Vec4Like::of(Vec3{0.82f, 0.82f, 1});
@@ -183,20 +170,12 @@ void buildMatchGameScene(platform::Scene& s) {
         m->matchLinesArray[static_cast<size_t>(row)] = line;
     }
 
-    // Top bar: home and back on the left, the title in the middle, the score on the right.
-    GameObject* home = ui::makeIconButton(s, canvas, "HomeButton", ui::Icon::Home, {-566, 282}, 104,
-                                          palette::orange);
-    GameObject* backButton = ui::makeIconButton(s, canvas, "BackButton", ui::Icon::Back,
-                                                {-446, 282}, 104, palette::purple);
-    ui::buttonOf(home)->onClick.push_back([m] { m->GotoHomeScreen(); });
-    ui::buttonOf(backButton)->onClick.push_back([m] { m->GotoPreviousScreen(); });
-    m->titleText = match_look::makeTitle(s, canvas, "");
-    GameObject* scorePill =
-        ui::makeCard(s, canvas, "ScorePill", {488, 282}, {290, 92}, palette::cream, 46);
-    ui::makeEmoji(s, scorePill, "ScoreStar", "\xE2\xAD\x90", 46, {-104, 2});
-    GameObject* score = ui::makeLabel(s, scorePill, "ScoreText", MatchRoundManager::scoreLabel(0),
-                                      40, {26, 0}, {220, 80}, palette::orange, 4);
-    m->scoreText = score->getComponent<platform::Text>();
+    // Home and back, the title and the score, where every game has them.
+    match_look::Bar bar = match_look::placeBar(s, canvas, MatchGameManager::titleFor(category));
+    ui::GameBar::onClick(bar.home, [m] { m->GotoHomeScreen(); });
+    ui::GameBar::onClick(bar.back, [m] { m->GotoPreviousScreen(); });
+    m->titleText = bar.title;
+    m->scoreText = bar.score;
 
     makeTutorial(s, m);
     auto bursts = match_look::makeBursts(s);

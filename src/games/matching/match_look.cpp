@@ -2,23 +2,10 @@
 
 #include "games/matching/match_buttons.h"
 #include "games/matching/match_line.h"
-#include "platform/render.h"
-#include "platform/tween.h"
-#include "ui/kit.h"
+#include "ui/game_bar.h"
+#include "ui/prelude.h"
 
 namespace pipoca::game::match_look {
-
-using platform::Color;
-using platform::Ease;
-using platform::GameObject;
-using platform::Image;
-using platform::ImageShape;
-using platform::TweenAnimation;
-using platform::TweenProperty;
-using platform::Vec2;
-using platform::Vec3;
-using platform::Vec4Like;
-namespace palette = ui::palette;
 
 namespace {
 
@@ -32,20 +19,6 @@ Image* shape(platform::Scene& s, GameObject* parent, const std::string& name, Im
     img->color = color;
     img->raycastTarget = false;
     return img;
-}
-
-TweenAnimation* tweenOn(GameObject* o, const char* id, TweenProperty p, Vec4Like from, Vec4Like to,
-                        float duration, float delay, Ease ease) {
-    auto* t = o->addComponent<TweenAnimation>();
-    t->id = id;
-    t->property = p;
-    t->from = from;
-    t->to = to;
-    t->duration = duration;
-    t->delay = delay;
-    t->ease = ease;
-    t->autoPlay = false;
-    return t;
 }
 
 // A white bar of the cross, centred, turned by `degrees`.
@@ -99,16 +72,12 @@ Card makeCard(platform::Scene& s, GameObject* board, bool left, int row, float w
     }
 
     float stagger = 0.07f * static_cast<float>(row) + (left ? 0 : 0.035f);
-    tweenOn(card, "slideinfromdown", TweenProperty::AnchoredPosition,
-            Vec4Like::of(home - Vec2{0, kSlideDrop}), Vec4Like::of(home), 0.6f, stagger,
-            Ease::OutBack);
+    Vec2 below = home - Vec2{0, kSlideDrop};
+    ui::slideIn(card, ids::kSlideInFromDown, below, home, 0.6f).delay(stagger).autoPlay(false);
     // Every card leaves at once, so each line rides down with its two cards.
-    tweenOn(card, "slideouttodown", TweenProperty::AnchoredPosition, Vec4Like::of(home),
-            Vec4Like::of(home - Vec2{0, kSlideDrop}), 0.55f, 0.25f, Ease::InBack);
-    auto* pulse = tweenOn(card, "YOYO", TweenProperty::Scale, Vec4Like::of(Vec3{1, 1, 1}),
-                          Vec4Like::of(Vec3{1.07f, 1.07f, 1}), 0.32f, 0, Ease::InOutSine);
-    pulse->loops = -1;
-    pulse->loopType = platform::LoopType::Yoyo;
+    ui::slideOut(card, ids::kSlideOutToDown, home, below, 0.55f).delay(0.25f).autoPlay(false);
+    // The pulse of a chosen card, until the manager rewinds it.
+    ui::pulse(card, ids::kYoyoUpper, 1.07f, 0.32f, -1).autoPlay(false);
     return c;
 }
 
@@ -117,7 +86,7 @@ void linkCard(const Card& card, MatchButtonBase* script, bool left) {
     script->matchImage = card.matchImage;
     script->clickHighlightColor = kHighlight;
     for (auto* t : card.root->getComponents<TweenAnimation>())
-        if (t->id == "slideouttodown")
+        if (t->id == ids::kSlideOutToDown)
             t->onComplete.push_back([script] { script->OnSlideOutComplete(); });
     if (auto* b = dynamic_cast<MatchButtonScript*>(script)) {
         b->TextOptionBGImage = card.textBG;
@@ -152,8 +121,11 @@ MatchLineScript* makeLine(platform::Scene& s, GameObject* layer, int row) {
     shape(s, face, "Disc", ImageShape::Ellipse, {0, 0}, {62, 62}, palette::wrong);
     crossBar(s, face, 45);
     crossBar(s, face, -45);
-    tweenOn(face, "deco.markpop", TweenProperty::Scale, Vec4Like::of(Vec3{0.2f, 0.2f, 1}),
-            Vec4Like::of(Vec3{1, 1, 1}), 0.45f, 0.15f, Ease::OutBack);
+    ui::tween(face, ids::deco("markpop"), TweenProperty::Scale, Vec3{0.2f, 0.2f, 1}, Vec3{1, 1, 1},
+              0.45f)
+        .delay(0.15f)
+        .ease(Ease::OutBack)
+        .autoPlay(false);
     line->wrongSymbol = mark;
     line->wrongSymbolFace = face;
     return line;
@@ -182,10 +154,19 @@ std::array<platform::ParticleSystem*, 2> makeBursts(platform::Scene& s) {
     return out;
 }
 
-platform::Text* makeTitle(platform::Scene& s, GameObject* canvas, const std::string& text) {
-    GameObject* o =
-        ui::makeLabel(s, canvas, "TitleText", text, 50, {0, 282}, {620, 90}, Color::white(), 6);
-    return o->getComponent<platform::Text>();
+Bar placeBar(platform::Scene& s, GameObject* canvas, const std::string& title) {
+    ui::GameBarOptions o;
+    o.score = true;
+    o.scoreText = "Score : 0";
+    o.title = title.empty() ? " " : title;
+    ui::GameBar parts = ui::placeGameBar(s, canvas, o);
+    Bar bar{parts.title, parts.scoreText, parts.home, parts.back};
+    // "Combine o número de lados" must fit the ribbon on one line.
+    size_t letters = 0;
+    for (unsigned char ch : title) letters += (ch & 0xC0) != 0x80;
+    if (bar.title && letters > 18) bar.title->fontSize *= 18.0f / static_cast<float>(letters);
+    if (bar.title) bar.title->wrap = false;
+    return bar;
 }
 
 }  // namespace pipoca::game::match_look

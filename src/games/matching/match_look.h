@@ -53,9 +53,14 @@ MatchLineScript* makeLine(platform::Scene& s, platform::GameObject* layer, int r
 // Two star bursts over the columns, on a canvas above the board.
 std::array<platform::ParticleSystem*, 2> makeBursts(platform::Scene& s);
 
-// The title of the scene, centred over the board.
-platform::Text* makeTitle(platform::Scene& s, platform::GameObject* canvas,
-                          const std::string& text);
+// The bar of both scenes: home, back, the title and the score; long titles step down a size.
+struct Bar {
+    platform::Text* title = nullptr;
+    platform::Text* score = nullptr;
+    platform::GameObject* home = nullptr;
+    platform::GameObject* back = nullptr;
+};
+Bar placeBar(platform::Scene& s, platform::GameObject* canvas, const std::string& title);
 
 }  // namespace match_look
 }  // namespace pipoca::game

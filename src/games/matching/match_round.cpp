@@ -12,6 +12,7 @@
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "ui/game_bar.h"
 
 namespace pipoca::game {
 
@@ -165,7 +166,7 @@ void MatchRoundManager::update() {
             ShowGameOverScreen();
         }
     }
-    if (platform::Engine::get().input().keyPressed(platform::Key::Escape)) GotoPreviousScreen();
+    if (ui::backKeyPressed()) GotoPreviousScreen();
 }
 
 void MatchRoundManager::ShowGameOverScreen() {

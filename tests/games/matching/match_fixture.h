@@ -9,7 +9,6 @@
 #include "content/match_game_data.h"
 #include "games/matching/match_count_game.h"
 #include "games/matching/match_game.h"
-#include "games/matching/matching_scenes.h"
 #include "games/quiz/game_over_dialog.h"
 #include "games/quiz/quiz_fixture.h"
 #include "platform/prefs.h"
@@ -26,9 +25,6 @@ class MatchTest : public QuizTest {
     platform::HeadlessBackend& open(Scene scene, const std::string& lang = "ENG",
                                     uint64_t seed = 20240611, bool firstEver = false) {
         auto& hb = launch(seed);
-        auto& reg = engine().registry();
-        reg.add(scenes::kMatchMaking, buildMatchGameScene);
-        reg.add(scenes::kMatchCounting, buildMatchCountGameScene);
         LanguageData::SetLanguage(lang);
         auto& app = GameManagerScript::Instance();
         if (!firstEver) engine().prefs().setInt(app.saveprefix_tutMatchGameTutorialShown, 1);

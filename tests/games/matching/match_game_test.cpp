@@ -8,6 +8,7 @@
 
 #include "match_fixture.h"
 #include "platform/random.h"
+#include "support/tween_ids_check.h"
 
 namespace pipoca::game::testing {
 namespace {
@@ -450,6 +451,25 @@ TEST_F(MatchGameTest, BackKeyAndBarButtonsLeaveThroughTheAppState) {
     tap("HomeButton");
     hb().runFrames(2);
     EXPECT_EQ(engine().activeSceneName(), scenes::kMenu);
+}
+
+TEST_F(MatchGameTest, EachTweenIdReachesExactlyItsObjects) {
+    const std::vector<std::string> cards = {"LeftButton0",  "LeftButton1",  "LeftButton2",
+                                            "LeftButton3",  "RightButton0", "RightButton1",
+                                            "RightButton2", "RightButton3"};
+    for (Scene scene : {Scene::scn_Fruits, Scene::scn_Numbers}) {
+        SCOPED_TRACE(toInt(scene));
+        open(scene);
+        std::map<std::string, std::vector<std::string>> expected{
+            {ui::ids::kSlideInFromDown, cards},
+            {ui::ids::kSlideOutToDown, cards},
+            {ui::ids::kYoyoUpper, cards},
+            {ui::ids::kFadeIn, {"GameOverDialog"}},
+            {ui::ids::kSlideIn, {"GameOverPanel"}}};
+        if (scene != Scene::scn_Numbers)
+            expected[ui::ids::kClick] = {"ClickCircle", "ClickCircle", "HandIcon"};
+        expectTweenIdsReach(engine(), expected);
+    }
 }
 
 }  // namespace
