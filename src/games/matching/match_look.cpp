@@ -44,8 +44,11 @@ Card makeCard(platform::Scene& s, GameObject* board, bool left, int row, float w
 
     // The picture sits in a square frame in the middle of the card; categories grow it a
     // little by the frame's size delta.
+    // A pale neutral disc, so a white or pale picture still stands out on the white card.
+    shape(s, card, "Disc", ImageShape::Ellipse, {0, 0}, {kCardHeight - 10, kCardHeight - 10},
+          Color::hex(0xe9eef5));
     GameObject* frame = s.createUI("PictureFrame", card);
-    frame->rect().sizeDelta = {kCardHeight - 22, kCardHeight - 22};
+    frame->rect().sizeDelta = {kCardHeight - 14, kCardHeight - 14};
     GameObject* pic = s.createUI("MatchImage", frame);
     ui::fill(pic);
     c.matchImage = pic->addComponent<Image>();
@@ -164,7 +167,7 @@ Bar placeBar(platform::Scene& s, GameObject* canvas, const std::string& title) {
     // "Combine o número de lados" must fit the ribbon on one line.
     size_t letters = 0;
     for (unsigned char ch : title) letters += (ch & 0xC0) != 0x80;
-    if (bar.title && letters > 18) bar.title->fontSize *= 18.0f / static_cast<float>(letters);
+    if (bar.title && letters > 15) bar.title->fontSize *= 15.0f / static_cast<float>(letters);
     if (bar.title) bar.title->wrap = false;
     return bar;
 }
