@@ -20,85 +20,61 @@ T at(const std::vector<T>& v, int32_t index) {
     return v[index];
 }
 
+using G = GameDataScript;
+// clang-format off
+const G::Category kCategories[] = {
+    {Scene::scn_Alphabets, true, Sub::actSub_Animals, 0,
+     {"alphabetsCapitalSprites", &G::alphabetsCapitalSprites}, {"alphabetVoiceOvers", &G::alphabetVoiceOvers}, {}, {}, {}},
+    {Scene::scn_Numbers, true, Sub::actSub_Animals, 1,
+     {"numberSprites", &G::numberSprites}, {"numberVoiceOvers", &G::numberVoiceOvers}, {}, {}, {}},
+    {Scene::scn_Colors, true, Sub::actSub_Animals, 2,
+     {"colorSprites", &G::colorSprites}, {"colorVoiceOvers", &G::colorVoiceOvers},
+     {"colorVoiceOvers_Por", &G::colorVoiceOvers_Por}, {"colorNames", &G::colorNames}, {"colorNames_Por", &G::colorNames_Por}},
+    {Scene::scn_CommunityHelpers, true, Sub::actSub_Animals, 3,
+     {"comHelpersSprites", &G::comHelpersSprites}, {"comHelpersVoiceOvers", &G::comHelpersVoiceOvers},
+     {"comHelpersVoiceOvers_Por", &G::comHelpersVoiceOvers_Por}, {"comHelpersNames", &G::comHelpersNames}, {"comHelpersNames_Por", &G::comHelpersNames_Por}},
+    {Scene::scn_BodyParts, true, Sub::actSub_Animals, 4,
+     {"bodypartsSprites", &G::bodypartsSprites}, {"bodypartsVoiceOvers", &G::bodypartsVoiceOvers},
+     {"bodypartsVoiceOvers_Por", &G::bodypartsVoiceOvers_Por}, {"bodypartsNames", &G::bodypartsNames}, {"bodypartsNames_Por", &G::bodypartsNames_Por}},
+    {Scene::scn_Vegetables, true, Sub::actSub_Animals, 5,
+     {"vegSprites", &G::vegSprites}, {"vegVoiceOvers", &G::vegVoiceOvers},
+     {"vegVoiceOvers_Por", &G::vegVoiceOvers_Por}, {"vegNames", &G::vegNames}, {"vegNames_Por", &G::vegNames_Por}},
+    {Scene::scn_Flowers, true, Sub::actSub_Animals, 6,
+     {"flowersSprites", &G::flowersSprites}, {"flowersVoiceOvers", &G::flowersVoiceOvers},
+     {"flowersVoiceOvers_Por", &G::flowersVoiceOvers_Por}, {"flowersNames", &G::flowersNames}, {"flowersNames_Por", &G::flowersNames_Por}},
+    {Scene::scn_Animals, false, Sub::actSub_DomesticAnimal, 7,
+     {"domesticAnimalsSprites", &G::domesticAnimalsSprites}, {"domesticAnimalsVoiceOvers", &G::domesticAnimalsVoiceOvers},
+     {"domesticAnimalsVoiceOvers_Por", &G::domesticAnimalsVoiceOvers_Por}, {"domesticAnimalsNames", &G::domesticAnimalsNames}, {"domesticAnimalsNames_Por", &G::domesticAnimalsNames_Por}},
+    {Scene::scn_Animals, false, Sub::actSub_WildAnimal, 8,
+     {"wildAnimalsSprites", &G::wildAnimalsSprites}, {"wildAnimalsVoiceOvers", &G::wildAnimalsVoiceOvers},
+     {"wildAnimalsVoiceOvers_por", &G::wildAnimalsVoiceOvers_por}, {"wildAnimalsNames", &G::wildAnimalsNames}, {"wildAnimalsNames_Por", &G::wildAnimalsNames_Por}},
+    {Scene::scn_Animals, false, Sub::actSub_Birds, 9,
+     {"birdSprites", &G::birdSprites}, {"birdVoiceOvers", &G::birdVoiceOvers},
+     {"birdVoiceOvers_Por", &G::birdVoiceOvers_Por}, {"birdNames", &G::birdNames}, {"birdNames_Por", &G::birdNames_Por}},
+    {Scene::scn_Fruits, true, Sub::actSub_Animals, 10,
+     {"fruitsSprites", &G::fruitsSprites}, {"fruitsVoiceOvers", &G::fruitsVoiceOvers},
+     {"fruitsVoiceOvers_Por", &G::fruitsVoiceOvers_Por}, {"fruitsNames", &G::fruitsNames}, {"fruitsNames_Por", &G::fruitsNames_Por}},
+    {Scene::scn_Shapes, true, Sub::actSub_Animals, 11,
+     {"shapesSprites", &G::shapesSprites}, {"shapesVoiceOvers", &G::shapesVoiceOvers},
+     {"shapesVoiceOvers_Por", &G::shapesVoiceOvers_Por}, {"shapesNames", &G::shapesNames}, {"shapesNames_Por", &G::shapesNames_Por}},
+};
+// clang-format on
+
 }  // namespace
 
-int32_t GameDataScript::introSlot(Scene scene, Sub sub) {
-    switch (scene) {
-        case Scene::scn_Alphabets:
-            return 0;
-        case Scene::scn_Numbers:
-            return 1;
-        case Scene::scn_Colors:
-            return 2;
-        case Scene::scn_CommunityHelpers:
-            return 3;
-        case Scene::scn_BodyParts:
-            return 4;
-        case Scene::scn_Vegetables:
-            return 5;
-        case Scene::scn_Flowers:
-            return 6;
-        case Scene::scn_Animals:
-            if (sub == Sub::actSub_DomesticAnimal) return 7;
-            if (sub == Sub::actSub_WildAnimal) return 8;
-            if (sub == Sub::actSub_Birds) return 9;
-            return -1;
-        case Scene::scn_Fruits:
-            return 10;
-        case Scene::scn_Shapes:
-            return 11;
-        default:
-            return -1;
-    }
+std::span<const G::Category> GameDataScript::categories() {
+    return kCategories;
 }
 
-std::optional<GameDataScript::Served> GameDataScript::served() const {
-    switch (currentSceneType) {
-        case Scene::scn_Alphabets:
-            return Served{&alphabetsCapitalSprites, &alphabetVoiceOvers, &alphabetVoiceOvers,
-                          nullptr, nullptr};
-        case Scene::scn_Numbers:
-            return Served{&numberSprites, &numberVoiceOvers, &numberVoiceOvers, nullptr, nullptr};
-        case Scene::scn_Colors:
-            return Served{&colorSprites, &colorVoiceOvers, &colorVoiceOvers_Por, &colorNames,
-                          &colorNames_Por};
-        case Scene::scn_CommunityHelpers:
-            return Served{&comHelpersSprites, &comHelpersVoiceOvers, &comHelpersVoiceOvers_Por,
-                          &comHelpersNames, &comHelpersNames_Por};
-        case Scene::scn_BodyParts:
-            return Served{&bodypartsSprites, &bodypartsVoiceOvers, &bodypartsVoiceOvers_Por,
-                          &bodypartsNames, &bodypartsNames_Por};
-        case Scene::scn_Vegetables:
-            return Served{&vegSprites, &vegVoiceOvers, &vegVoiceOvers_Por, &vegNames,
-                          &vegNames_Por};
-        case Scene::scn_Flowers:
-            return Served{&flowersSprites, &flowersVoiceOvers, &flowersVoiceOvers_Por,
-                          &flowersNames, &flowersNames_Por};
-        case Scene::scn_Animals:
-            switch (currentSubActivityType) {
-                case Sub::actSub_DomesticAnimal:
-                    return Served{&domesticAnimalsSprites, &domesticAnimalsVoiceOvers,
-                                  &domesticAnimalsVoiceOvers_Por, &domesticAnimalsNames,
-                                  &domesticAnimalsNames_Por};
-                case Sub::actSub_WildAnimal:
-                    return Served{&wildAnimalsSprites, &wildAnimalsVoiceOvers,
-                                  &wildAnimalsVoiceOvers_por, &wildAnimalsNames,
-                                  &wildAnimalsNames_Por};
-                case Sub::actSub_Birds:
-                    return Served{&birdSprites, &birdVoiceOvers, &birdVoiceOvers_Por, &birdNames,
-                                  &birdNames_Por};
-                default:
-                    return std::nullopt;
-            }
-        case Scene::scn_Fruits:
-            return Served{&fruitsSprites, &fruitsVoiceOvers, &fruitsVoiceOvers_Por, &fruitsNames,
-                          &fruitsNames_Por};
-        case Scene::scn_Shapes:
-            return Served{&shapesSprites, &shapesVoiceOvers, &shapesVoiceOvers_Por, &shapesNames,
-                          &shapesNames_Por};
-        default:
-            return std::nullopt;
-    }
+const G::Category* GameDataScript::categoryOf(Scene scene, Sub sub) {
+    for (const Category& c : kCategories)
+        if (c.scene == scene && (c.anySub || c.sub == sub)) return &c;
+    return nullptr;
+}
+
+int32_t GameDataScript::introSlot(Scene scene, Sub sub) {
+    const Category* c = categoryOf(scene, sub);
+    return c ? c->slot : -1;
 }
 
 void GameDataScript::awake() {
@@ -106,7 +82,7 @@ void GameDataScript::awake() {
     currentSceneType = app.currentSceneType;
     currentSubActivityType = app.currentSubActivityType;
 
-    auto s = served();
+    const Category* s = served();
     if (!s) return;  // keep the authored count and introduction
     if (currentSceneType == Scene::scn_Numbers) {
         numOfItems = maxNumberCount;
@@ -114,7 +90,7 @@ void GameDataScript::awake() {
         if (static_cast<int32_t>(numberVoiceOvers.size()) < maxNumberCount)
             Log::info("Voice Activity : Voiceover Count Less than MaxNumber Count");
     } else {
-        numOfItems = static_cast<int32_t>(s->sprites->size());
+        numOfItems = static_cast<int32_t>((this->*s->sprites.member).size());
     }
     int32_t slot = introSlot(currentSceneType, currentSubActivityType);
     VO_IntroToGame =
@@ -123,11 +99,11 @@ void GameDataScript::awake() {
 
 SpriteRef GameDataScript::GetSprite(int32_t index) {
     Log::info("get Sprite");
-    auto s = served();
+    const Category* s = served();
     if (!s) return nullptr;
     if (currentSceneType == Scene::scn_Fruits && index == 3 && isPortuguese())
         return fruitAvocadoSprite;
-    return at(*s->sprites, index);
+    return at(this->*s->sprites.member, index);
 }
 
 SpriteRef GameDataScript::GetNumberSprite(int32_t num) {
@@ -138,16 +114,17 @@ SpriteRef GameDataScript::GetNumberSprite(int32_t num) {
 
 Clip GameDataScript::GetAudioClip(int32_t index) {
     Log::info("index is " + std::to_string(index));
-    auto s = served();
+    const Category* s = served();
     if (!s) return nullptr;
-    return at(isPortuguese() ? *s->voicesPor : *s->voices, index);
+    bool own = isPortuguese() && s->voicesPor.member;
+    return at(this->*(own ? s->voicesPor.member : s->voices.member), index);
 }
 
 std::optional<std::string> GameDataScript::getName(int32_t index) {
-    auto s = served();
+    const Category* s = served();
     if (!s) return std::nullopt;
-    if (!s->names) return std::string();
-    return at(isPortuguese() ? *s->namesPor : *s->names, index);
+    if (!s->names.member) return std::string();
+    return at(this->*(isPortuguese() ? s->namesPor.member : s->names.member), index);
 }
 
 }  // namespace pipoca::game

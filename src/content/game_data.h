@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -120,15 +121,32 @@ class GameDataScript : public platform::Component {
     // The introduction slot of a category (0 to 11), or -1 when it is not served.
     static int32_t introSlot(SceneTypes::eSceneType scene, SceneTypes::eSubActivityType sub);
 
-  private:
-    struct Served {
-        const std::vector<SpriteRef>* sprites;
-        const std::vector<Clip>* voices;
-        const std::vector<Clip>* voicesPor;
-        const std::vector<std::string>* names;  // null: the category has no names
-        const std::vector<std::string>* namesPor;
+    // One array of the catalogue: its field name in the catalogue file and its member here.
+    template <class T>
+    struct Field {
+        const char* name = nullptr;  // null: the category has no such array
+        std::vector<T> GameDataScript::*member = nullptr;
     };
-    std::optional<Served> served() const;
+    // One category the catalogue serves: the arrays that hold it and its introduction slot.
+    // The lookups, the introduction and the loader all read these rows.
+    struct Category {
+        SceneTypes::eSceneType scene;
+        bool anySub;  // false: only for `sub`
+        SceneTypes::eSubActivityType sub;
+        int32_t slot;
+        Field<SpriteRef> sprites;
+        Field<Clip> voices;
+        Field<Clip> voicesPor;  // null: `voices` speak in both languages
+        Field<std::string> names;
+        Field<std::string> namesPor;
+    };
+    static std::span<const Category> categories();
+    // The row of a category, or null when the catalogue does not serve it.
+    static const Category* categoryOf(SceneTypes::eSceneType scene,
+                                      SceneTypes::eSubActivityType sub);
+
+  private:
+    const Category* served() const { return categoryOf(currentSceneType, currentSubActivityType); }
 };
 
 }  // namespace pipoca::game
