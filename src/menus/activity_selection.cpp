@@ -17,77 +17,87 @@ using Sub = SceneTypes::eSubActivityType;
 
 namespace {
 
-constexpr Sub kNoVariant = Sub::actSub_Animals;
+using S = ActivitySelectionSceneScript;
 
-ActivityEntry plain(const char* en, const char* por, Act act) {
-    return {en, por, act, false, kNoVariant};
+ActivityEntry plain(Act act) {
+    return {act, false, Sub::actSub_Animals};
 }
-ActivityEntry variant(const char* en, const char* por, Act act, Sub sub) {
-    return {en, por, act, true, sub};
-}
-
-struct CategoryRow {
-    Scn category;
-    std::vector<ActivityEntry> activities;
-};
-
-const std::vector<CategoryRow>& table() {
-    static const std::vector<CategoryRow> rows = {
-        {Scn::scn_Alphabets,
-         {plain("Alphabets", "Alfabeto", Act::act_VoiceGame),
-          plain("Match Small Letters", "Combine as letras minúsculas", Act::act_MatchingGame),
-          plain("Select the Word", "Escolha a palavra", Act::act_SelectFromOptions)}},
-        {Scn::scn_Numbers,
-         {variant("Numbers 0 to 50", "Números de 0 a 50", Act::act_VoiceGame,
-                  Sub::actSub_Numbers1to50),
-          variant("Numbers 51 to 100", "Números de 51 a 100", Act::act_VoiceGame,
-                  Sub::actSub_Numbers51to100),
-          variant("Match Numbers", "Combine os números", Act::act_MatchingGame,
-                  Sub::actSub_Animals),
-          variant("Counting Activity", "Vamos contar", Act::act_SelectFromOptions,
-                  Sub::actSub_Animals)}},
-        {Scn::scn_Colors,
-         {plain("Identify Colors", "Identificar cores", Act::act_VoiceGame),
-          plain("Match the Color", "Combine as cores", Act::act_MatchingGame),
-          plain("Select Object Color", "Cor do objeto", Act::act_SelectFromOptions)}},
-        {Scn::scn_Vegetables,
-         {plain("Identify Vegetables", "Identificar legumes", Act::act_VoiceGame),
-          plain("Match Vegetable Names", "Combine os nomes dos legumes", Act::act_MatchingGame),
-          plain("Color of Vegetable", "Cor do legume", Act::act_SelectFromOptions)}},
-        {Scn::scn_Animals,
-         {variant("Farm Animals", "Animais da fazenda", Act::act_VoiceGame,
-                  Sub::actSub_DomesticAnimal),
-          variant("Wild Animals", "Animais selvagens", Act::act_VoiceGame, Sub::actSub_WildAnimal),
-          variant("Match Young Ones", "Combine os filhotes", Act::act_MatchingGame,
-                  Sub::actSub_Animals),
-          variant("Identify Birds", "Identificar aves", Act::act_VoiceGame, Sub::actSub_Birds)}},
-        {Scn::scn_BodyParts,
-         {plain("Identify Bodyparts", "Identificar partes do corpo", Act::act_VoiceGame),
-          plain("Match the Bodyparts", "Combine as partes do corpo", Act::act_MatchingGame)}},
-        {Scn::scn_Shapes,
-         {plain("Identify Shapes", "Identificar formas", Act::act_VoiceGame),
-          plain("Match Number of Sides", "Combine o número de lados", Act::act_MatchingGame),
-          plain("Name of Shapes", "Nome das formas", Act::act_SelectFromOptions)}},
-        {Scn::scn_CommunityHelpers, {plain("Community Helpers", "Profissões", Act::act_VoiceGame)}},
-        {Scn::scn_Fruits,
-         {plain("Identify Fruits", "Identificar frutas", Act::act_VoiceGame),
-          plain("Match Fruits Names", "Combine os nomes das frutas", Act::act_MatchingGame),
-          plain("Color of Fruit", "Cor da fruta", Act::act_SelectFromOptions)}},
-        {Scn::scn_Flowers,
-         {plain("Identify Flowers", "Identificar flores", Act::act_VoiceGame),
-          plain("Match Name of Flower", "Combine os nomes das flores", Act::act_MatchingGame),
-          plain("Names of Flowers", "Nomes das flores", Act::act_SelectFromOptions)}},
-    };
-    return rows;
+ActivityEntry variant(Act act, Sub sub) {
+    return {act, true, sub};
 }
 
 }  // namespace
 
+// The labels of each activity are content (assets/ui/activities.json), read with the
+// thumbnails under the row's prefix.
+const std::vector<ActivityCategory>& activityCategories() {
+    static const std::vector<ActivityCategory> rows = {
+        {Scn::scn_Alphabets,
+         "alphabet",
+         &S::alphabetThumbSprites,
+         {plain(Act::act_VoiceGame), plain(Act::act_MatchingGame),
+          plain(Act::act_SelectFromOptions)}},
+        {Scn::scn_Numbers,
+         "number",
+         &S::numberThumbSprites,
+         {variant(Act::act_VoiceGame, Sub::actSub_Numbers1to50),
+          variant(Act::act_VoiceGame, Sub::actSub_Numbers51to100),
+          variant(Act::act_MatchingGame, Sub::actSub_Animals),
+          variant(Act::act_SelectFromOptions, Sub::actSub_Animals)}},
+        {Scn::scn_Colors,
+         "color",
+         &S::colorThumbSprites,
+         {plain(Act::act_VoiceGame), plain(Act::act_MatchingGame),
+          plain(Act::act_SelectFromOptions)}},
+        {Scn::scn_Vegetables,
+         "veg",
+         &S::vegThumbSprites,
+         {plain(Act::act_VoiceGame), plain(Act::act_MatchingGame),
+          plain(Act::act_SelectFromOptions)}},
+        {Scn::scn_Animals,
+         "animal",
+         &S::animalThumbSprites,
+         {variant(Act::act_VoiceGame, Sub::actSub_DomesticAnimal),
+          variant(Act::act_VoiceGame, Sub::actSub_WildAnimal),
+          variant(Act::act_MatchingGame, Sub::actSub_Animals),
+          variant(Act::act_VoiceGame, Sub::actSub_Birds)}},
+        {Scn::scn_BodyParts,
+         "bodyparts",
+         &S::bodypartsThumbSprites,
+         {plain(Act::act_VoiceGame), plain(Act::act_MatchingGame)}},
+        {Scn::scn_Shapes,
+         "shapes",
+         &S::shapesThumbSprites,
+         {plain(Act::act_VoiceGame), plain(Act::act_MatchingGame),
+          plain(Act::act_SelectFromOptions)}},
+        {Scn::scn_CommunityHelpers,
+         "commHelper",
+         &S::commHelperThumbSprites,
+         {plain(Act::act_VoiceGame)}},
+        {Scn::scn_Fruits,
+         "fruits",
+         &S::fruitsThumbSprites,
+         {plain(Act::act_VoiceGame), plain(Act::act_MatchingGame),
+          plain(Act::act_SelectFromOptions)}},
+        {Scn::scn_Flowers,
+         "flowers",
+         &S::flowersThumbSprites,
+         {plain(Act::act_VoiceGame), plain(Act::act_MatchingGame),
+          plain(Act::act_SelectFromOptions)}},
+    };
+    return rows;
+}
+
+const ActivityCategory* activityCategory(Scn category) {
+    for (const auto& row : activityCategories())
+        if (row.category == category) return &row;
+    return nullptr;
+}
+
 const std::vector<ActivityEntry>& activitiesOf(Scn category) {
     static const std::vector<ActivityEntry> none;
-    for (const auto& row : table())
-        if (row.category == category) return row.activities;
-    return none;
+    const ActivityCategory* row = activityCategory(category);
+    return row ? row->activities : none;
 }
 
 const char* sceneTypeName(Scn category) {
@@ -145,30 +155,16 @@ void ActivityTitleScript::start() {
 }
 
 ActivitySelectionSceneScript::Sprites* ActivitySelectionSceneScript::thumbsFor(Scn category) {
-    switch (category) {
-        case Scn::scn_Alphabets:
-            return &alphabetThumbSprites;
-        case Scn::scn_Numbers:
-            return &numberThumbSprites;
-        case Scn::scn_Colors:
-            return &colorThumbSprites;
-        case Scn::scn_Vegetables:
-            return &vegThumbSprites;
-        case Scn::scn_Animals:
-            return &animalThumbSprites;
-        case Scn::scn_BodyParts:
-            return &bodypartsThumbSprites;
-        case Scn::scn_Shapes:
-            return &shapesThumbSprites;
-        case Scn::scn_CommunityHelpers:
-            return &commHelperThumbSprites;
-        case Scn::scn_Fruits:
-            return &fruitsThumbSprites;
-        case Scn::scn_Flowers:
-            return &flowersThumbSprites;
-        default:
-            return nullptr;
-    }
+    const ActivityCategory* row = activityCategory(category);
+    return row ? &(this->*row->thumbs) : nullptr;
+}
+
+const std::string& ActivitySelectionSceneScript::labelOf(Scn category, size_t button) const {
+    static const std::string none;
+    const auto& byCategory = isPortuguese() ? activityLabels_Por : activityLabels;
+    auto c = static_cast<size_t>(toInt(category));
+    if (c >= byCategory.size() || button >= byCategory[c].size()) return none;
+    return byCategory[c][button];
 }
 
 void ActivitySelectionSceneScript::start() {
@@ -183,9 +179,6 @@ void ActivitySelectionSceneScript::start() {
     const std::vector<ActivityEntry>& activities = activitiesOf(gm.currentSceneType);
     if (activities.empty()) return;
 
-    std::vector<std::string> labels;
-    for (const auto& a : activities) labels.push_back(isPortuguese() ? a.labelPor : a.labelEn);
-
     Sprites& thumbs = *thumbsFor(gm.currentSceneType);
     for (size_t i = 0; i < activities.size(); ++i) {
         platform::GameObject* button = GameButtons[i];
@@ -194,7 +187,7 @@ void ActivitySelectionSceneScript::start() {
         script->activityType = activities[i].activity;
         if (activities[i].hasVariant) script->subActivityType = activities[i].variant;
         if (auto* text = button->getComponentInChildren<platform::Text>(true))
-            text->text = labels[i];
+            text->text = labelOf(gm.currentSceneType, i);
         button->SetActive(true);
     }
 }

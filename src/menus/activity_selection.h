@@ -30,10 +30,8 @@ class GameButtonScript : public platform::Component {
                                 SceneTypes::eSceneType category);
 };
 
-// One row of the catalogue of games.
+// One activity of the catalogue of games (its label is content, see ActivityCategory).
 struct ActivityEntry {
-    const char* labelEn;
-    const char* labelPor;
     SceneTypes::eActivityType activity;
     bool hasVariant;
     SceneTypes::eSubActivityType variant;
@@ -79,8 +77,28 @@ class ActivitySelectionSceneScript : public platform::Component {
     void update() override;
     void GotoPreviousScreen();
 
+    // The activities' labels as the content has them: by category (its number), then button.
+    std::vector<std::vector<std::string>> activityLabels;
+    std::vector<std::vector<std::string>> activityLabels_Por;
+
     // The thumbnail array of a category, or null when it has none.
     Sprites* thumbsFor(SceneTypes::eSceneType category);
+    // Button i's label in the current language; empty where the content has none.
+    const std::string& labelOf(SceneTypes::eSceneType category, size_t button) const;
 };
+
+// One category of the catalogue of games: its activities in button order, the screen's
+// thumbnail array for it, and the prefix of its arrays in the content ("alphabet":
+// alphabetThumbSprites, alphabetLabels, alphabetLabels_Por). The screen, its loader and the
+// tests all read these rows.
+struct ActivityCategory {
+    SceneTypes::eSceneType category;
+    const char* contentPrefix;
+    ActivitySelectionSceneScript::Sprites ActivitySelectionSceneScript::*thumbs;
+    std::vector<ActivityEntry> activities;
+};
+const std::vector<ActivityCategory>& activityCategories();
+// The row of a category, or null when it lists no activities.
+const ActivityCategory* activityCategory(SceneTypes::eSceneType category);
 
 }  // namespace pipoca::game

@@ -35,21 +35,11 @@ GameObject* makeActivityButton(Scene& s, GameObject* row, int i, Color color) {
 
 void buildActivitySelectionScene(Scene& s) {
     const MenuContent menu = MenuContent::load();
-    const ActivityThumbs thumbs = ActivityThumbs::load();
 
     GameObject* controller = s.createObject("ActivitySelectionController");
     auto* screen = controller->addComponent<ActivitySelectionSceneScript>();
-    screen->clickSFX = platform::Assets::clip("sfx/click.ogg");
-    screen->alphabetThumbSprites = thumbs.alphabet;
-    screen->numberThumbSprites = thumbs.number;
-    screen->animalThumbSprites = thumbs.animal;
-    screen->colorThumbSprites = thumbs.color;
-    screen->fruitsThumbSprites = thumbs.fruits;
-    screen->vegThumbSprites = thumbs.veg;
-    screen->shapesThumbSprites = thumbs.shapes;
-    screen->flowersThumbSprites = thumbs.flowers;
-    screen->commHelperThumbSprites = thumbs.commHelper;
-    screen->bodypartsThumbSprites = thumbs.bodyparts;
+    screen->clickSFX = Assets::clip("sfx/click.ogg");
+    loadActivityContent(*screen);
 
     GameObject* back = ui::makeCanvas(s, "BackgroundCanvas", 0);
     ui::makeBackdrop(s, back, ui::Backdrop::Playroom);

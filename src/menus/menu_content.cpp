@@ -2,6 +2,7 @@
 
 #include "app/scene_types.h"
 #include "content/catalogue_file.h"
+#include "menus/activity_selection.h"
 #include "platform/assets.h"
 
 namespace pipoca::game {
@@ -59,25 +60,20 @@ MenuContent MenuContent::load() {
     return c;
 }
 
-ActivityThumbs ActivityThumbs::load() {
-    ActivityThumbs t;
-    const CatalogueFile& f = CatalogueFile::forClass("ActivitySelectionSceneScript");
+void loadActivityContent(ActivitySelectionSceneScript& screen) {
     const std::string cls = "ActivitySelectionSceneScript";
-    struct Field {
-        SpriteList* list;
-        const char* name;
-    } fields[] = {
-        {&t.alphabet, "alphabetThumbSprites"},     {&t.number, "numberThumbSprites"},
-        {&t.animal, "animalThumbSprites"},         {&t.color, "colorThumbSprites"},
-        {&t.fruits, "fruitsThumbSprites"},         {&t.veg, "vegThumbSprites"},
-        {&t.shapes, "shapesThumbSprites"},         {&t.flowers, "flowersThumbSprites"},
-        {&t.commHelper, "commHelperThumbSprites"}, {&t.bodyparts, "bodypartsThumbSprites"},
-    };
-    for (auto& fd : fields) {
-        *fd.list = f.pictures(cls, fd.name);
-        pad(*fd.list, kMaxActivities);
+    const CatalogueFile& f = CatalogueFile::forClass(cls);
+    screen.activityLabels.assign(kCategories, {});
+    screen.activityLabels_Por.assign(kCategories, {});
+    for (const ActivityCategory& row : activityCategories()) {
+        const std::string prefix = row.contentPrefix;
+        auto c = static_cast<size_t>(toInt(row.category));
+        SpriteList& thumbs = screen.*row.thumbs;
+        thumbs = f.pictures(cls, prefix + "ThumbSprites");
+        pad(thumbs, kMaxActivities);
+        screen.activityLabels[c] = f.texts(cls, prefix + "Labels");
+        screen.activityLabels_Por[c] = f.texts(cls, prefix + "Labels_Por");
     }
-    return t;
 }
 
 }  // namespace pipoca::game

@@ -41,9 +41,8 @@ struct MenuContent {
     static MenuContent load();
 };
 
-struct ActivityThumbs {
-    SpriteList alphabet, number, animal, color, fruits, veg, shapes, flowers, commHelper, bodyparts;
-    static ActivityThumbs load();
-};
+class ActivitySelectionSceneScript;
+// The activity selection's thumbnails and labels, for every row of its catalogue of games.
+void loadActivityContent(ActivitySelectionSceneScript& screen);
 
 }  // namespace pipoca::game

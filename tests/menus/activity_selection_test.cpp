@@ -191,34 +191,23 @@ TEST(ActivityCatalogue, AnActivityThatDoesNotFitItsCategoryLoadsNothing) {
                  "game1_voiceidentify");
 }
 
-// The content's own copy of the labels (used by its thumbnails' contact sheets) must not
-// drift from the game's table.
-TEST(ActivityCatalogue, TheContentLabelsAreTheTableLabels) {
+// The labels are content: every activity of every row has one in each language, and the
+// content lists no activity the game does not offer.
+TEST(ActivityCatalogue, TheContentLabelsEveryActivityInBothLanguages) {
     platform::Assets::setRoot(PIPOCA_ASSET_DIR);
     CatalogueFile f;
     ASSERT_TRUE(f.load("catalogue/activities.json"));
-    struct Field {
-        Scn category;
-        const char* prefix;
-    } fields[] = {{Scn::scn_Alphabets, "alphabet"},
-                  {Scn::scn_Numbers, "number"},
-                  {Scn::scn_Animals, "animal"},
-                  {Scn::scn_Colors, "color"},
-                  {Scn::scn_Fruits, "fruits"},
-                  {Scn::scn_Vegetables, "veg"},
-                  {Scn::scn_Shapes, "shapes"},
-                  {Scn::scn_Flowers, "flowers"},
-                  {Scn::scn_CommunityHelpers, "commHelper"},
-                  {Scn::scn_BodyParts, "bodyparts"}};
-    for (const auto& fd : fields) {
-        auto en = f.texts("ActivitySelectionSceneScript", std::string(fd.prefix) + "Labels");
-        auto por = f.texts("ActivitySelectionSceneScript", std::string(fd.prefix) + "Labels_Por");
-        const auto& acts = activitiesOf(fd.category);
-        ASSERT_EQ(en.size(), acts.size()) << fd.prefix;
-        ASSERT_EQ(por.size(), acts.size()) << fd.prefix;
-        for (size_t i = 0; i < acts.size(); ++i) {
-            EXPECT_EQ(en[i], acts[i].labelEn);
-            EXPECT_EQ(por[i], acts[i].labelPor);
+    for (const auto& row : activityCategories()) {
+        std::string prefix = row.contentPrefix;
+        auto en = f.texts("ActivitySelectionSceneScript", prefix + "Labels");
+        auto por = f.texts("ActivitySelectionSceneScript", prefix + "Labels_Por");
+        auto thumbs = f.pictures("ActivitySelectionSceneScript", prefix + "ThumbSprites");
+        EXPECT_EQ(en.size(), row.activities.size()) << prefix;
+        EXPECT_EQ(por.size(), row.activities.size()) << prefix;
+        EXPECT_EQ(thumbs.size(), row.activities.size()) << prefix;
+        for (size_t i = 0; i < en.size() && i < por.size(); ++i) {
+            EXPECT_FALSE(en[i].empty()) << prefix << i;
+            EXPECT_FALSE(por[i].empty()) << prefix << i;
         }
     }
 }

@@ -38,9 +38,10 @@ TEST(SceneTable, RegistersExactlyTheRowsThatHaveABuilder) {
 TEST(SceneTable, EveryOfferedActivityAndEveryCategoryButtonLeadsToAScene) {
     for (int c = 0; c < toInt(Scn::scn_CategoryMax); ++c) {
         auto category = static_cast<Scn>(c);
-        for (const auto& a : activitiesOf(category))
-            EXPECT_NE(scenes::sceneFor(a.activity, category), nullptr)
-                << sceneTypeName(category) << " " << a.labelEn;
+        const auto& acts = activitiesOf(category);
+        for (size_t i = 0; i < acts.size(); ++i)
+            EXPECT_NE(scenes::sceneFor(acts[i].activity, category), nullptr)
+                << sceneTypeName(category) << " button " << i;
     }
     EXPECT_STREQ(scenes::sceneOfCategory(Scn::scn_ConnectTheDots), scenes::kConnectTheDots);
     EXPECT_STREQ(scenes::sceneOfCategory(Scn::scn_AlphabetsConsonentsHindi),
