@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "ui/game_bar.h"
 
 namespace pipoca::game {
 
@@ -168,7 +169,7 @@ const std::string& ActivitySelectionSceneScript::labelOf(Scn category, size_t bu
 }
 
 void ActivitySelectionSceneScript::start() {
-    SoundManager::SetBGMVolume(SoundManager::MenuBGMVolume);
+    ui::setMenuMusicLevel();
     auto& gm = GameManagerScript::Instance();
     gm.CurrentSceneName = scenes::kActivitySelection;
     platform::Log::info(std::string("Activity Selection of type ") +
@@ -193,12 +194,12 @@ void ActivitySelectionSceneScript::start() {
 }
 
 void ActivitySelectionSceneScript::update() {
-    if (platform::Input::GetKeyDown(platform::Key::Escape)) GotoPreviousScreen();
+    if (ui::backKeyPressed()) GotoPreviousScreen();
 }
 
 void ActivitySelectionSceneScript::GotoPreviousScreen() {
-    SoundManager::PlaySFX(clickSFX, false);
-    GameManagerScript::Instance().GotoHomeScene();
+    // Back from here is always the menu.
+    ui::clickThenGoHome(clickSFX);
 }
 
 }  // namespace pipoca::game

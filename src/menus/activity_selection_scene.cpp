@@ -5,6 +5,7 @@
 #include "menus/menu_content.h"
 #include "menus/menu_look.h"
 #include "menus/menu_scenes.h"
+#include "ui/game_bar.h"
 #include "ui/prelude.h"
 
 namespace pipoca::game {
@@ -62,9 +63,11 @@ void buildActivitySelectionScene(Scene& s) {
     heading->categoryNames = menu.buttonNames;
     heading->categoryNames_por = menu.buttonNames_por;
 
-    GameObject* backButton = ui::makeIconButton(s, canvas, "BackButton", ui::Icon::Back,
-                                                {-555, 272}, 112, palette::orange);
-    ui::buttonOf(backButton)->onClick.push_back([screen] { screen->GotoPreviousScreen(); });
+    // The shared bar's back button: the same place and size as in every game.
+    ui::GameBarOptions bar;
+    bar.home = false;
+    ui::GameBar::onClick(ui::placeGameBar(s, canvas, bar).back,
+                         [screen] { screen->GotoPreviousScreen(); });
 
     GameObject* row = s.createUI("ActivityRow", canvas);
     ui::place(row, {0.5f, 0.5f}, {0, -70}, {1240, kCardSize.y});

@@ -10,6 +10,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/tween.h"
+#include "ui/game_bar.h"
 
 namespace pipoca::game {
 
@@ -87,7 +88,7 @@ void MenuScreenScript::start() {
     auto& gm = GameManagerScript::Instance();
     gm.CurrentSceneName = scenes::kMenu;
 
-    SoundManager::SetBGMVolume(SoundManager::MenuBGMVolume);
+    ui::setMenuMusicLevel();
     SoundManager::PlayBGM(MenuBGMusic);
 
     if (SoundManager::IsSFXMuted()) soundButton->Toggle();
@@ -122,7 +123,7 @@ void MenuScreenScript::start() {
 }
 
 void MenuScreenScript::update() {
-    if (platform::Input::GetKeyDown(platform::Key::Escape)) ExitGame();
+    if (ui::backKeyPressed()) ExitGame();
 }
 
 Routine MenuScreenScript::SwitchToPreviousSection() {

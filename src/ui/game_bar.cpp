@@ -42,9 +42,10 @@ GameBar placeGameBar(platform::Scene& s, GameObject* canvas, const GameBarOption
     if (o.home)
         bar.home = makeIconButton(s, canvas, "HomeButton", Icon::Home, kHomePos, kSmallButton,
                                   palette::orange);
+    // Without home, back takes the corner: the way out is always top left.
     if (o.back)
-        bar.back = makeIconButton(s, canvas, "BackButton", Icon::Back, kBackPos, kSmallButton,
-                                  palette::purple);
+        bar.back = makeIconButton(s, canvas, "BackButton", Icon::Back, o.home ? kBackPos : kHomePos,
+                                  kSmallButton, palette::purple);
     if (o.repeatVoice) {
         Vec2 pos = o.title.empty() ? kRepeatPos : kRepeatBesideTitlePos;
         bar.repeatVoice = makeIconButton(s, canvas, "RepeatVoiceButton", Icon::Repeat, pos,

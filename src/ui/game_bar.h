@@ -56,8 +56,9 @@ struct GameBar {
     static void onClick(platform::GameObject* part, std::function<void()> fn);
 };
 
-// Places the asked-for parts on `canvas` (a 1280 x 720 canvas of the scene). With a title,
-// the ribbon takes the top centre and the speaker moves beside the back button.
+// Places the asked-for parts on `canvas` (a 1280 x 720 canvas of the scene). Without home,
+// back takes its corner. With a title, the ribbon takes the top centre and the speaker moves
+// beside the back button.
 GameBar placeGameBar(platform::Scene& scene, platform::GameObject* canvas,
                      const GameBarOptions& options = {});
 

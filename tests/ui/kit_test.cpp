@@ -131,11 +131,14 @@ TEST_F(KitTest, DecorationIdsAreNeverOnesControllersAddress) {
 
 // Every scene's bar puts each part in the same place and size, whatever else it asks for.
 TEST_F(KitTest, TheGameBarPlacesEachPartAlikeInEveryScene) {
-    ui::GameBar full, minimal, titled;
+    ui::GameBar full, minimal, titled, backOnly;
     open([&](Scene& s) {
         GameObject* c1 = ui::makeCanvas(s, "A");
         GameObject* c2 = ui::makeCanvas(s, "B");
         GameObject* c3 = ui::makeCanvas(s, "C");
+        ui::GameBarOptions noHome;
+        noHome.home = false;
+        backOnly = ui::placeGameBar(s, ui::makeCanvas(s, "D"), noHome);
         ui::GameBarOptions all;
         all.repeatVoice = all.score = all.next = true;
         full = ui::placeGameBar(s, c1, all);
@@ -153,6 +156,10 @@ TEST_F(KitTest, TheGameBarPlacesEachPartAlikeInEveryScene) {
         EXPECT_EQ(bar->back->sizeDelta(), full.back->sizeDelta());
         EXPECT_GE(bar->home->sizeDelta().x, 96.f) << "touch targets are at least 96 across";
     }
+    // Without home, back takes the corner.
+    EXPECT_EQ(backOnly.home, nullptr);
+    EXPECT_EQ(backOnly.back->anchoredPosition(), full.home->anchoredPosition());
+    EXPECT_EQ(backOnly.back->sizeDelta(), full.back->sizeDelta());
     EXPECT_EQ(minimal.repeatVoice, nullptr);
     EXPECT_EQ(minimal.scorePill, nullptr);
     EXPECT_EQ(minimal.next, nullptr);
