@@ -13,23 +13,17 @@ set(PIPOCA_PICTURE_FONTS
   /usr/share/fonts/truetype/andika/Andika-Bold.ttf)
 set(PIPOCA_PICTURE_STAMP ${PIPOCA_ASSET_OUT}/pictures/.stamp)
 
-add_custom_command(
-  OUTPUT ${PIPOCA_PICTURE_STAMP}
-  COMMAND ${PIPOCA_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/pictures/build.py
-    --assets ${CMAKE_SOURCE_DIR}/assets
-    --out ${PIPOCA_ASSET_OUT}
+pipoca_generator(TARGET pipoca_pictures TOOL ${CMAKE_CURRENT_LIST_DIR}/pictures/build.py
+  OUTPUTS ${PIPOCA_PICTURE_STAMP}
+  ARGS --assets ${CMAKE_SOURCE_DIR}/assets --out ${PIPOCA_ASSET_OUT}
     --stamp ${PIPOCA_PICTURE_STAMP}
   DEPENDS ${PIPOCA_CONTENT_SOURCES} ${PIPOCA_PICTURE_TOOL} ${PIPOCA_PICTURE_FONTS}
-  COMMENT "Drawing pictures and writing catalogues"
-  VERBATIM)
-add_custom_target(pipoca_pictures DEPENDS ${PIPOCA_PICTURE_STAMP})
-add_dependencies(pipoca_assets pipoca_pictures)
+  COMMENT "Drawing pictures and writing catalogues")
 
 if(PIPOCA_TESTS)
   # Every catalogue array against the lengths and alignments the games rely on.
   add_test(NAME catalogue_check
     COMMAND ${PIPOCA_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/check_catalogue.py
       --assets ${CMAKE_SOURCE_DIR}/assets --out ${PIPOCA_ASSET_OUT})
-  add_test(NAME picture_tool
-    COMMAND ${PIPOCA_PYTHON} -m unittest discover -s ${CMAKE_CURRENT_LIST_DIR}/pictures/tests)
 endif()
+pipoca_tool_test(picture_tool ${CMAKE_CURRENT_LIST_DIR}/pictures/tests)

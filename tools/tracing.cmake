@@ -13,19 +13,11 @@ foreach(font ${PIPOCA_TRACING_FONTS})
 endforeach()
 set(PIPOCA_TRACING_STAMP ${PIPOCA_ASSET_OUT}/tracing/.stamp)
 
-add_custom_command(
-  OUTPUT ${PIPOCA_TRACING_STAMP}
-  COMMAND ${PIPOCA_PYTHON} ${PIPOCA_TRACING_TOOL}
-    --assets ${CMAKE_SOURCE_DIR}/assets
-    --out ${PIPOCA_ASSET_OUT}
+pipoca_generator(TARGET pipoca_tracing TOOL ${PIPOCA_TRACING_TOOL}
+  OUTPUTS ${PIPOCA_TRACING_STAMP}
+  ARGS --assets ${CMAKE_SOURCE_DIR}/assets --out ${PIPOCA_ASSET_OUT}
     --stamp ${PIPOCA_TRACING_STAMP}
   DEPENDS ${PIPOCA_TRACING_TOOL_SOURCES} ${PIPOCA_TRACING_SOURCES} ${PIPOCA_TRACING_FONTS}
-  COMMENT "Building tracing letters and connect-the-dots pictures"
-  VERBATIM)
-add_custom_target(pipoca_tracing DEPENDS ${PIPOCA_TRACING_STAMP})
-add_dependencies(pipoca_assets pipoca_tracing)
+  COMMENT "Building tracing letters and connect-the-dots pictures")
 
-if(PIPOCA_TESTS)
-  add_test(NAME tracing_tool COMMAND ${PIPOCA_PYTHON} -m unittest discover -s
-    ${CMAKE_CURRENT_LIST_DIR}/tracing -p "test_*.py")
-endif()
+pipoca_tool_test(tracing_tool ${CMAKE_CURRENT_LIST_DIR}/tracing)

@@ -13,7 +13,6 @@ Writes, under --out:
   contact/<group>.png           a contact sheet per group, for review
 """
 
-import argparse
 import hashlib
 import json
 import multiprocessing
@@ -26,9 +25,12 @@ os.environ.setdefault("OMP_NUM_THREADS", "1")
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
 import catalogue  # noqa: E402
 import contact  # noqa: E402
 import render  # noqa: E402
+import tool_common  # noqa: E402
 
 TOOL_DIR = os.path.dirname(os.path.abspath(__file__))
 
@@ -129,17 +131,7 @@ def draw_pictures(jobs, out_dir, nproc, log):
 
 
 def write_json(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    text = json.dumps(data, ensure_ascii=False, indent=1, sort_keys=False) + "\n"
-    try:
-        with open(path, encoding="utf-8") as f:
-            if f.read() == text:
-                return
-    except OSError:
-        pass
-    with open(path + ".tmp", "w", encoding="utf-8") as f:
-        f.write(text)
-    os.replace(path + ".tmp", path)
+    tool_common.write_json_if_changed(path, data, indent=1, sort_keys=False)
 
 
 def write_catalogues(source, resolved, out_dir):
@@ -175,11 +167,7 @@ def write_catalogues(source, resolved, out_dir):
 
 
 def main(argv=None):
-    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--assets", required=True, help="the source assets/ folder")
-    ap.add_argument("--out", required=True, help="the generated asset tree")
-    ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
-    ap.add_argument("--stamp", help="file touched after a successful run")
+    ap = tool_common.arguments(__doc__.split("\n")[0], jobs_default=os.cpu_count() or 2)
     ap.add_argument("--no-contact", action="store_true", help="skip the contact sheets")
     args = ap.parse_args(argv)
 
@@ -210,10 +198,7 @@ def main(argv=None):
             print("error: " + e, file=sys.stderr)
         return 1
     log("%d pictures (%d drawn now), %d catalogue files, %.1f s" % (len(jobs), drawn, len(set(manifest["catalogues"].values())), time.time() - start))
-    if args.stamp:
-        os.makedirs(os.path.dirname(os.path.abspath(args.stamp)), exist_ok=True)
-        with open(args.stamp, "w") as f:
-            f.write("%d pictures\n" % len(jobs))
+    tool_common.write_stamp(args.stamp, "%d pictures" % len(jobs))
     return 0
 
 

@@ -4,7 +4,6 @@
 Everything is made from sine partials and seeded noise, so two builds give the same files.
 """
 
-import argparse
 import os
 import subprocess
 import sys
@@ -12,6 +11,9 @@ import tempfile
 import wave
 
 import numpy as np
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import tool_common  # noqa: E402
 
 RATE = 44100
 SEED = 20240611
@@ -424,8 +426,7 @@ def render_all():
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--out", required=True, help="generated assets folder")
+    parser = tool_common.arguments(__doc__, assets=False, stamp=False, jobs=False)
     args = parser.parse_args(argv)
     for i, (name, x) in enumerate(render_all().items()):
         quality = 3 if name.startswith("music/") else 4

@@ -7,7 +7,6 @@ Every JSON file written here uses one frame: the unit box, x to the right and y 
 (y - 0.5) * size) from the centre of a picture drawn size units wide.
 """
 
-import argparse
 import io
 import json
 import multiprocessing
@@ -20,6 +19,9 @@ from PIL import Image, ImageChops, ImageDraw, ImageFont
 import draw
 import geometry
 import hershey
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import tool_common  # noqa: E402
 
 PICTURE_SIZE = 512
 LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
@@ -312,16 +314,7 @@ def write_png(image, path):
 
 
 def write_bytes(path, data):
-    try:
-        with open(path, "rb") as f:
-            if f.read() == data:
-                return
-    except OSError:
-        pass
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path + ".tmp", "wb") as f:
-        f.write(data)
-    os.replace(path + ".tmp", path)
+    tool_common.write_if_changed(path, data)
 
 
 def to_json(value, indent=0):
@@ -424,11 +417,7 @@ def build(assets_dir, out_dir, jobs):
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--assets", required=True, help="source assets folder")
-    parser.add_argument("--out", required=True, help="generated assets folder")
-    parser.add_argument("--stamp", help="file touched when everything is up to date")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    parser = tool_common.arguments(__doc__)
     args = parser.parse_args(argv)
     start = time.monotonic()
     try:
@@ -438,9 +427,7 @@ def main(argv=None):
         return 1
     print("tracing: %d letters, %d dot pictures, %.1f s" % (letters, pictures,
                                                            time.monotonic() - start))
-    if args.stamp:
-        with open(args.stamp, "w") as f:
-            f.write("%d %d\n" % (letters, pictures))
+    tool_common.write_stamp(args.stamp, "%d %d" % (letters, pictures))
     return 0
 
 

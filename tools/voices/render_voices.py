@@ -6,7 +6,6 @@ Rendered audio is cached by a hash of everything that shapes it, so editing the 
 text, or adding clips, never re-renders the ones that did not change.
 """
 
-import argparse
 import hashlib
 import json
 import multiprocessing
@@ -17,6 +16,9 @@ import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import tool_common  # noqa: E402
 
 # Bump when the render chain changes in a way the settings below do not capture.
 TOOL_VERSION = "2"
@@ -205,19 +207,6 @@ def _same_file(a, b):
         return False
 
 
-def _write_if_changed(path, text):
-    try:
-        with open(path, encoding="utf-8") as f:
-            if f.read() == text:
-                return
-    except OSError:
-        pass
-    tmp = path + ".tmp"
-    with open(tmp, "w", encoding="utf-8") as f:
-        f.write(text)
-    os.replace(tmp, path)
-
-
 def build(assets_dir, out_dir, cache_dir, jobs, languages=None):
     """Renders what the cache lacks, then mirrors the cache into out_dir/voices. Returns stats.
 
@@ -265,19 +254,15 @@ def build(assets_dir, out_dir, cache_dir, jobs, languages=None):
         for name in os.listdir(lang_dir):
             if name not in wanted:
                 os.remove(os.path.join(lang_dir, name))
-    _write_if_changed(os.path.join(voices_dir, "manifest.json"),
+    tool_common.write_if_changed(os.path.join(voices_dir, "manifest.json"),
                       json.dumps({"voices": manifest}, indent=1, sort_keys=True,
                                  ensure_ascii=False) + "\n")
     return {"clips": len(clips), "rendered": len(work), "bytes": total_bytes}
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--assets", required=True, help="source assets folder")
-    parser.add_argument("--out", required=True, help="generated assets folder")
+    parser = tool_common.arguments(__doc__)
     parser.add_argument("--cache", required=True, help="render cache folder")
-    parser.add_argument("--stamp", help="file touched when everything is up to date")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
     args = parser.parse_args(argv)
     start = time.monotonic()
     try:
@@ -292,9 +277,7 @@ def main(argv=None):
     print("voices: %d clips per language (%s), %d rendered, %.1f MB, %.1f s" %
           (stats["clips"], ", ".join(LANGUAGES), stats["rendered"], stats["bytes"] / 1e6,
            time.monotonic() - start))
-    if args.stamp:
-        with open(args.stamp, "w") as f:
-            f.write("%d\n" % stats["clips"])
+    tool_common.write_stamp(args.stamp, "%d" % stats["clips"])
     return 0
 
 
