@@ -4,6 +4,7 @@
 
 #include "app/game_manager.h"
 #include "app/language.h"
+#include "content/lookup.h"
 #include "platform/log.h"
 
 namespace pipoca::game {
@@ -13,12 +14,6 @@ using Scene = SceneTypes::eSceneType;
 using Sub = SceneTypes::eSubActivityType;
 
 namespace {
-
-template <class T>
-T at(const std::vector<T>& v, int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(v.size())) return T{};
-    return v[index];
-}
 
 using G = GameDataScript;
 // clang-format off
@@ -93,8 +88,8 @@ void GameDataScript::awake() {
         numOfItems = static_cast<int32_t>((this->*s->sprites.member).size());
     }
     int32_t slot = introSlot(currentSceneType, currentSubActivityType);
-    VO_IntroToGame =
-        isPortuguese() ? at(CategoryIntroVoiceOvers_Por, slot) : at(CategoryIntroVoiceOvers, slot);
+    VO_IntroToGame = isPortuguese() ? itemOrNone(CategoryIntroVoiceOvers_Por, slot)
+                                    : itemOrNone(CategoryIntroVoiceOvers, slot);
 }
 
 SpriteRef GameDataScript::GetSprite(int32_t index) {
@@ -103,13 +98,13 @@ SpriteRef GameDataScript::GetSprite(int32_t index) {
     if (!s) return nullptr;
     if (currentSceneType == Scene::scn_Fruits && index == 3 && isPortuguese())
         return fruitAvocadoSprite;
-    return at(this->*s->sprites.member, index);
+    return itemOrNone(this->*s->sprites.member, index);
 }
 
 SpriteRef GameDataScript::GetNumberSprite(int32_t num) {
     if (currentSceneType != Scene::scn_Numbers) return nullptr;
     if (num == 100) return number100Sprite;
-    return at(numberSprites, num);
+    return itemOrNone(numberSprites, num);
 }
 
 Clip GameDataScript::GetAudioClip(int32_t index) {
@@ -117,14 +112,14 @@ Clip GameDataScript::GetAudioClip(int32_t index) {
     const Category* s = served();
     if (!s) return nullptr;
     bool own = isPortuguese() && s->voicesPor.member;
-    return at(this->*(own ? s->voicesPor.member : s->voices.member), index);
+    return itemOrNone(this->*(own ? s->voicesPor.member : s->voices.member), index);
 }
 
 std::optional<std::string> GameDataScript::getName(int32_t index) {
     const Category* s = served();
     if (!s) return std::nullopt;
     if (!s->names.member) return std::string();
-    return at(this->*(isPortuguese() ? s->namesPor.member : s->names.member), index);
+    return itemOrNone(this->*(isPortuguese() ? s->namesPor.member : s->names.member), index);
 }
 
 }  // namespace pipoca::game

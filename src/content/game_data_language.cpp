@@ -4,22 +4,13 @@
 
 #include "app/game_manager.h"
 #include "app/language.h"
+#include "content/lookup.h"
 #include "platform/log.h"
 
 namespace pipoca::game {
 
 using platform::Log;
 using Scene = SceneTypes::eSceneType;
-
-namespace {
-
-template <class T>
-T at(const std::vector<T>& v, int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(v.size())) return T{};
-    return v[index];
-}
-
-}  // namespace
 
 void GameDataLanguageScript::awake() {
     currentSceneType = GameManagerScript::Instance().currentSceneType;
@@ -35,21 +26,21 @@ void GameDataLanguageScript::awake() {
 SpriteRef GameDataLanguageScript::GetAlphabetSprite(int32_t index) {
     Log::info("get Sprite");
     if (currentSceneType != Scene::scn_Alphabets || index >= numOfItems) return nullptr;
-    return at(englishAlphabetSprites, index);
+    return itemOrNone(englishAlphabetSprites, index);
 }
 
 SpriteRef GameDataLanguageScript::GetSprite(int32_t index) {
     Log::info("get Sprite");
     if (currentSceneType == Scene::scn_Alphabets)
-        return index < numOfItems ? at(englishAlphabetSprites, index) : nullptr;
-    if (currentSceneType == Scene::scn_Numbers) return at(numberSprites, index);
+        return index < numOfItems ? itemOrNone(englishAlphabetSprites, index) : nullptr;
+    if (currentSceneType == Scene::scn_Numbers) return itemOrNone(numberSprites, index);
     return nullptr;
 }
 
 SpriteRef GameDataLanguageScript::GetNumberSprite(int32_t num) {
     if (currentSceneType != Scene::scn_Numbers) return nullptr;
     if (num == 100) return number100Sprite;
-    return at(numberSprites, num);
+    return itemOrNone(numberSprites, num);
 }
 
 Clip GameDataLanguageScript::GetAudioClip(int32_t index) {
@@ -58,9 +49,9 @@ Clip GameDataLanguageScript::GetAudioClip(int32_t index) {
         case Scene::scn_Alphabets:
         case Scene::scn_AlphabetWriting:
         case Scene::scn_CursiveWriting:
-            return at(pickRef(englishVoiceOvers, portugeseVoiceOvers), index);
+            return itemOrNone(pickRef(englishVoiceOvers, portugeseVoiceOvers), index);
         case Scene::scn_Numbers:
-            return at(pickRef(numberVoiceOvers, numberVoiceOvers_Por), index);
+            return itemOrNone(pickRef(numberVoiceOvers, numberVoiceOvers_Por), index);
         default:
             return nullptr;
     }
@@ -68,7 +59,7 @@ Clip GameDataLanguageScript::GetAudioClip(int32_t index) {
 
 Clip GameDataLanguageScript::GetLetterAudioClip(int32_t index) {
     if (currentSceneType != Scene::scn_Alphabets) return nullptr;
-    return at(englishVoiceOvers, index);
+    return itemOrNone(englishVoiceOvers, index);
 }
 
 }  // namespace pipoca::game

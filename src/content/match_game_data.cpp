@@ -2,22 +2,13 @@
 
 #include "app/game_manager.h"
 #include "app/language.h"
+#include "content/lookup.h"
 #include "platform/log.h"
 
 namespace pipoca::game {
 
 using platform::Log;
 using Scene = SceneTypes::eSceneType;
-
-namespace {
-
-template <class T>
-T at(const std::vector<T>& v, int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(v.size())) return T{};
-    return v[index];
-}
-
-}  // namespace
 
 Scene MatchGameData::servedCategory() {
     auto& app = GameManagerScript::Instance();
@@ -119,7 +110,8 @@ void MatchGameData::awake() {
 }
 
 MatchGameData::Clip MatchGameData::GetIntroVO() {
-    return at(isPortuguese() ? matchIntroVOs_Por : matchIntroVOs, introSlot(currentSceneType));
+    return itemOrNone(isPortuguese() ? matchIntroVOs_Por : matchIntroVOs,
+                      introSlot(currentSceneType));
 }
 
 MatchGameData::SpriteRef MatchGameData::GetBaseSprite(int32_t index) {
@@ -128,33 +120,33 @@ MatchGameData::SpriteRef MatchGameData::GetBaseSprite(int32_t index) {
     if (!served(s)) return nullptr;
     if (currentSceneType == Scene::scn_Fruits && index == 3 && isPortuguese())
         return fruitsAvocadoSprite;
-    return at(*s.base, index);
+    return itemOrNone(*s.base, index);
 }
 
 MatchGameData::SpriteRef MatchGameData::GetMatchSprite(int32_t index) {
     Log::info("get Match Sprite");
     Served s;
     if (!served(s) || !s.match) return nullptr;
-    return at(*s.match, index);
+    return itemOrNone(*s.match, index);
 }
 
 std::string MatchGameData::GetMatchText(int32_t index) {
     Log::info("get Match String");
     Served s;
     if (!served(s) || !s.names) return std::string();
-    return at(isPortuguese() ? *s.namesPor : *s.names, index);
+    return itemOrNone(isPortuguese() ? *s.namesPor : *s.names, index);
 }
 
 MatchGameData::Clip MatchGameData::GetAudioClip(int32_t index) {
     Served s;
     if (!served(s)) return nullptr;
-    return at(isPortuguese() ? *s.voicesPor : *s.voices, index);
+    return itemOrNone(isPortuguese() ? *s.voicesPor : *s.voices, index);
 }
 
 MatchGameData::Clip MatchGameData::GetMatchAudioClip(int32_t index) {
     Served s;
     if (!served(s) || !s.matchVoices) return nullptr;
-    return at(isPortuguese() ? *s.matchVoicesPor : *s.matchVoices, index);
+    return itemOrNone(isPortuguese() ? *s.matchVoicesPor : *s.matchVoices, index);
 }
 
 }  // namespace pipoca::game

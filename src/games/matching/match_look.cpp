@@ -9,21 +9,10 @@ namespace pipoca::game::match_look {
 
 namespace {
 
-Image* shape(platform::Scene& s, GameObject* parent, const std::string& name, ImageShape kind,
-             Vec2 pos, Vec2 size, Color color) {
-    GameObject* o = s.createUI(name, parent);
-    o->rect().anchoredPosition = pos;
-    o->rect().sizeDelta = size;
-    auto* img = o->addComponent<Image>();
-    img->shape = kind;
-    img->color = color;
-    img->raycastTarget = false;
-    return img;
-}
-
 // A white bar of the cross, centred, turned by `degrees`.
 void crossBar(platform::Scene& s, GameObject* parent, float degrees) {
-    Image* bar = shape(s, parent, "Bar", ImageShape::RoundedRect, {0, 0}, {14, 44}, Color::white());
+    Image* bar =
+        ui::shape(s, parent, "Bar", ImageShape::RoundedRect, {0, 0}, {14, 44}, Color::white());
     bar->cornerRadius = 7;
     bar->gameObject()->setLocalRotation(degrees);
 }
@@ -45,8 +34,8 @@ Card makeCard(platform::Scene& s, GameObject* board, bool left, int row, float w
     // The picture sits in a square frame in the middle of the card; categories grow it a
     // little by the frame's size delta.
     // A pale neutral disc, so a white or pale picture still stands out on the white card.
-    shape(s, card, "Disc", ImageShape::Ellipse, {0, 0}, {kCardHeight - 10, kCardHeight - 10},
-          Color::hex(0xe9eef5));
+    ui::shape(s, card, "Disc", ImageShape::Ellipse, {0, 0}, {kCardHeight - 10, kCardHeight - 10},
+              Color::hex(0xe9eef5));
     GameObject* frame = s.createUI("PictureFrame", card);
     frame->rect().sizeDelta = {kCardHeight - 14, kCardHeight - 14};
     GameObject* pic = s.createUI("MatchImage", frame);
@@ -119,9 +108,9 @@ MatchLineScript* makeLine(platform::Scene& s, GameObject* layer, int row) {
     mark->rect().sizeDelta = {76, 76};
     GameObject* face = s.createUI("Face", mark);
     ui::fill(face);
-    Image* rim = shape(s, face, "Rim", ImageShape::Ellipse, {0, 0}, {76, 76}, Color::white());
+    Image* rim = ui::shape(s, face, "Rim", ImageShape::Ellipse, {0, 0}, {76, 76}, Color::white());
     rim->shadow = true;
-    shape(s, face, "Disc", ImageShape::Ellipse, {0, 0}, {62, 62}, palette::wrong);
+    ui::shape(s, face, "Disc", ImageShape::Ellipse, {0, 0}, {62, 62}, palette::wrong);
     crossBar(s, face, 45);
     crossBar(s, face, -45);
     ui::tween(face, ids::deco("markpop"), TweenProperty::Scale, Vec3{0.2f, 0.2f, 1}, Vec3{1, 1, 1},

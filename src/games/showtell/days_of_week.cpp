@@ -3,6 +3,7 @@
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "app/sound_manager.h"
+#include "content/lookup.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
@@ -13,11 +14,6 @@ namespace pipoca::game {
 namespace {
 
 constexpr int32_t kLastDay = 6;
-
-template <class T>
-T at(const std::vector<T>& v, int32_t i) {
-    return i >= 0 && i < static_cast<int32_t>(v.size()) ? v[static_cast<size_t>(i)] : T{};
-}
 
 }  // namespace
 
@@ -52,9 +48,9 @@ void DaysOfWeekManager::start() {
     for (int32_t i = 0; i < static_cast<int32_t>(DayOfWeekImages.size()); ++i) {
         platform::Image* img = DayOfWeekImages[static_cast<size_t>(i)];
         if (!img) continue;
-        img->sprite = at(DayOfWeekSprites, i);
+        img->sprite = itemOrNone(DayOfWeekSprites, i);
         if (auto* day = img->gameObject()->getComponent<DayOfWeekButtonScript>())
-            day->SetText(at(por ? dayOfWeekTexts_por : dayOfWeekTexts, i));
+            day->SetText(itemOrNone(por ? dayOfWeekTexts_por : dayOfWeekTexts, i));
     }
     if (prevButton) prevButton->SetActive(false);
     SetupCurrentDay();
@@ -73,7 +69,7 @@ void DaysOfWeekManager::GotoPreviousScreen() {
 }
 
 platform::GameObject* DaysOfWeekManager::dayObject(int32_t day) const {
-    platform::Image* img = at(DayOfWeekImages, day);
+    platform::Image* img = itemOrNone(DayOfWeekImages, day);
     return img ? img->gameObject() : nullptr;
 }
 
@@ -87,8 +83,8 @@ void DaysOfWeekManager::SetupCurrentDay() {
         platform::tween::sizeDelta(o, {zoomSize, zoomSize}, zoomSpeed)
             .setEase(platform::Ease::OutBack);
     }
-    SoundManager::PlayDelayedSFX(at(isPortuguese() ? DayOfWeekVOs_Por : DayOfWeekVOs, d), 1.15f,
-                                 true);
+    SoundManager::PlayDelayedSFX(itemOrNone(isPortuguese() ? DayOfWeekVOs_Por : DayOfWeekVOs, d),
+                                 1.15f, true);
     if (prevButton) prevButton->SetActive(d > 0);
     if (nextButton) nextButton->SetActive(d < kLastDay);
 }

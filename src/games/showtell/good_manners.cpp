@@ -3,6 +3,7 @@
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "app/sound_manager.h"
+#include "content/lookup.h"
 #include "games/showtell/grandpa.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -18,11 +19,6 @@ namespace {
 constexpr int32_t kGrandpaManner = 3;
 // The one background the story keeps up when the next manner is set up.
 constexpr int32_t kKeptBackground = 5;
-
-template <class T>
-T at(const std::vector<T>& v, int32_t i) {
-    return i >= 0 && i < static_cast<int32_t>(v.size()) ? v[static_cast<size_t>(i)] : T{};
-}
 
 void setActive(platform::GameObject* o, bool on) {
     if (o) o->SetActive(on);
@@ -61,39 +57,39 @@ void GoodMannersManager::SetupCurrentGoodManner() {
     int32_t i = currentManner;
     bool por = isPortuguese();
     setActive(nextButton, false);
-    if (titleText) titleText->text = at(por ? goodMannersTexts_port : goodMannersTexts, i);
+    if (titleText) titleText->text = itemOrNone(por ? goodMannersTexts_port : goodMannersTexts, i);
     if (por)
-        SoundManager::PlayDelayedSFX(at(goodMannerVOs_Por, i), i == 0 ? 4.0f : 2.0f, true);
+        SoundManager::PlayDelayedSFX(itemOrNone(goodMannerVOs_Por, i), i == 0 ? 4.0f : 2.0f, true);
     else
-        SoundManager::PlayDelayedSFX(at(goodMannerVOs, i), 2.0f, true);
+        SoundManager::PlayDelayedSFX(itemOrNone(goodMannerVOs, i), 2.0f, true);
 
     if (prevManner >= 1 && prevManner != kKeptBackground)
-        setActive(at(backgroundImages, prevManner), false);
-    if (at(backgroundIds, i) != 0) {
-        setActive(at(backgroundImages, i), true);
+        setActive(itemOrNone(backgroundImages, prevManner), false);
+    if (itemOrNone(backgroundIds, i) != 0) {
+        setActive(itemOrNone(backgroundImages, i), true);
         tweens().restart(ui::ids::kBgMoveIn);
     } else {
-        setActive(at(backgroundImages, 1), false);
+        setActive(itemOrNone(backgroundImages, 1), false);
     }
-    setActive(at(goodManners, i), true);
+    setActive(itemOrNone(goodManners, i), true);
     if (i == kGrandpaManner && grandpaScript) grandpaScript->RestartAnimations();
     prevManner = i;
     tweens().restart(ui::ids::kTextSlideIn);
-    tweens().restart(at(transitionObjects, i), ui::ids::kMoveIn);
+    tweens().restart(itemOrNone(transitionObjects, i), ui::ids::kMoveIn);
 }
 
 void GoodMannersManager::ShowNextManners() {
     int32_t i = currentManner;
     SoundManager::PlaySFX(buttonClickSFX, false);
     tweens().restart(ui::ids::kTextSlideOut);
-    tweens().restart(at(transitionObjects, i), ui::ids::kMoveOut);
-    if (at(backgroundIds, i) != 0) tweens().restart(ui::ids::kBgMoveOut);
+    tweens().restart(itemOrNone(transitionObjects, i), ui::ids::kMoveOut);
+    if (itemOrNone(backgroundIds, i) != 0) tweens().restart(ui::ids::kBgMoveOut);
     setActive(nextButton, false);
 }
 
 void GoodMannersManager::OnCurrentMannerMoveoutCompleted() {
     platform::Log::info("Moveout completed");
-    setActive(at(goodManners, currentManner), false);
+    setActive(itemOrNone(goodManners, currentManner), false);
     currentManner += 1;
     if (currentManner >= mannerCount()) {
         currentManner = 0;

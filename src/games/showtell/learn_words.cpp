@@ -3,6 +3,7 @@
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "app/sound_manager.h"
+#include "content/lookup.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
@@ -11,11 +12,6 @@
 namespace pipoca::game {
 
 namespace {
-
-template <class T>
-T at(const std::vector<T>& v, int32_t i) {
-    return i >= 0 && i < static_cast<int32_t>(v.size()) ? v[static_cast<size_t>(i)] : T{};
-}
 
 void setButtonInteractable(platform::GameObject* obj, bool on) {
     if (!obj) return;
@@ -53,8 +49,8 @@ void FlashcardCarousel::showCurrent() {
     bool por = isPortuguese();
     if (prevButton) prevButton->SetActive(i > 0);
     if (nextButton) nextButton->SetActive(i < last());
-    if (activeImage) activeImage->sprite = at(pictures(), i);
-    if (auto* label = nameLabel()) label->text = at(names(por), i);
+    if (activeImage) activeImage->sprite = itemOrNone(pictures(), i);
+    if (auto* label = nameLabel()) label->text = itemOrNone(names(por), i);
     if (!ActiveImageObj) return;
     ActiveImageObj->setLocalPosition(showFromRight ? rightPos : leftPos);
     ActiveImageObj->setSizeDelta(zoomOutScale);
@@ -63,7 +59,7 @@ void FlashcardCarousel::showCurrent() {
         .onComplete([this] { onShowComplete(); });
     platform::tween::sizeDelta(ActiveImageObj, fullScale, zoomTime)
         .setEase(platform::Ease::OutBack);
-    SoundManager::PlayDelayedSFX(at(voices(por), i), 1.15f, true);
+    SoundManager::PlayDelayedSFX(itemOrNone(voices(por), i), 1.15f, true);
 }
 
 void FlashcardCarousel::onShowComplete() {
