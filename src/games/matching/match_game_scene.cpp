@@ -24,14 +24,7 @@ namespace pipoca::game {
 namespace {
 
 void addClick(GameObject* o, TweenProperty p, Vec4Like from, Vec4Like to, float duration) {
-    auto* t = o->addComponent<TweenAnimation>();
-    t->id = ids::kClick;
-    t->property = p;
-    t->from = from;
-    t->to = to;
-    t->duration = duration;
-    t->ease = Ease::OutQuad;
-    t->autoPlay = false;
+    ui::tween(o, ids::kClick, p, from, to, duration).ease(Ease::OutQuad).autoPlay(false);
 }
 
 // The hand: it presses on the first left card, slides to that card's partner and presses
@@ -56,15 +49,9 @@ void makeTutorial(platform::Scene& s, MatchGameManager* m) {
 
     GameObject* hand = ui::makeEmoji(s, tut, "HandIcon", "\xF0\x9F\x91\x86", 92, {22, -62});
     hand->getComponent<platform::Text>()->raycastTarget = false;
-    auto* press = hand->addComponent<TweenAnimation>();
-    press->id = ids::kClick;
-    press->property = TweenProperty::Scale;
-    press->from = Vec4Like::of(Vec3{1, 1, 1});
-    press->to = Vec4Like::of(Vec3{0.82f, 0.82f, 1});
-    press->duration = 0.18f;
-    press->loops = 2;
-    press->loopType = platform::LoopType::Yoyo;
-    press->autoPlay = false;
+    ui::tween(hand, ids::kClick, TweenProperty::Scale, Vec3{1, 1, 1}, Vec3{0.82f, 0.82f, 1}, 0.18f)
+        .loops(2, LoopType::Yoyo)
+        .autoPlay(false);
     script->HandIcon = hand;
     script->ClickCircleIcon = circle;
     circle->SetActive(false);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/tween.h"
+#include "ui/tween_builder.h"
 
 namespace pipoca::game::story {
 
@@ -245,14 +246,10 @@ void helpElders(Scene& s, GameObject* st, const Cast& c, CrossingParts* out) {
     k->states = {{"kidstand", stand}, {"kidwave", wave}};
     k->defaultState = "kidstand";
 
-    auto* walkin = grandpa.root->addComponent<platform::TweenAnimation>();
-    walkin->id = "walkin";
-    walkin->property = TweenProperty::AnchoredPosition;
-    walkin->from = platform::Vec4Like::of(Vec2{kGrandpaFromX, G});
-    walkin->to = platform::Vec4Like::of(Vec2{kGrandpaToX, G});
-    walkin->duration = kGrandpaWalk;
-    walkin->ease = Ease::Linear;
-    walkin->autoPlay = false;
+    ui::tween(grandpa.root, ui::ids::kWalkIn, TweenProperty::AnchoredPosition,
+              Vec2{kGrandpaFromX, G}, Vec2{kGrandpaToX, G}, kGrandpaWalk)
+        .ease(Ease::Linear)
+        .autoPlay(false);
     if (out) *out = {grandpa.root, kid.root};
 }
 
