@@ -74,9 +74,7 @@ constexpr Color blue = Color::hex(0x4dabf7);
 constexpr Color purple = Color::hex(0xb197fc);
 constexpr Color denim = Color::hex(0x4c6ef5);
 constexpr Color navy = Color::hex(0x364fc7);
-constexpr Color brown = Color::hex(0x8d6e63);
 constexpr Color grey = Color::hex(0x868e96);
-constexpr Color cream = Color::hex(0xfff3d6);
 }  // namespace cloth
 
 // ---- the scenes ----
