@@ -1,7 +1,11 @@
 #include "games/matching/match_look.h"
 
+#include <algorithm>
+
+#include "app/language.h"
 #include "games/matching/match_buttons.h"
 #include "games/matching/match_line.h"
+#include "games/matching/match_round.h"
 #include "ui/game_bar.h"
 #include "ui/prelude.h"
 
@@ -149,10 +153,12 @@ std::array<platform::ParticleSystem*, 2> makeBursts(platform::Scene& s) {
 Bar placeBar(platform::Scene& s, GameObject* canvas, const std::string& title) {
     ui::GameBarOptions o;
     o.score = true;
-    o.scoreText = "Score : 0";
+    o.scoreText = MatchRoundManager::scoreLabel(0);
     o.title = title.empty() ? " " : title;
     ui::GameBar parts = ui::placeGameBar(s, canvas, o);
     Bar bar{parts.title, parts.scoreText, parts.home, parts.back};
+    // "Pontos : 10" is longer than "Score : 10": a size smaller keeps it on one line.
+    if (bar.score && isPortuguese()) bar.score->fontSize = std::min(bar.score->fontSize, 36.f);
     // "Combine o número de lados" must fit the ribbon on one line.
     size_t letters = 0;
     for (unsigned char ch : title) letters += (ch & 0xC0) != 0x80;

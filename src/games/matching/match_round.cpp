@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/game_manager.h"
+#include "app/language.h"
 #include "app/sound_manager.h"
 #include "content/match_game_data.h"
 #include "games/matching/match_buttons.h"
@@ -18,6 +19,15 @@ namespace pipoca::game {
 
 using platform::Log;
 using platform::Random;
+
+std::string MatchRoundManager::scoreLabel(int32_t score) {
+    return (isPortuguese() ? "Pontos : " : "Score : ") + std::to_string(score);
+}
+
+std::string MatchRoundManager::finalScoreText(int32_t score) {
+    if (!isPortuguese()) return "You Scored " + std::to_string(score) + " Points!";
+    return "Você fez " + std::to_string(score) + (score == 1 ? " ponto!" : " pontos!");
+}
 
 void MatchRoundManager::shufflePlayOrder(std::vector<int32_t>& left, std::vector<int32_t>& right) {
     int32_t n = static_cast<int32_t>(std::min(left.size(), right.size()));
@@ -178,8 +188,7 @@ void MatchRoundManager::ShowGameOverScreen() {
     numStarsRemaining = roundScore;
     SoundManager::PlaySFX(gameCompleteSFX, false);
     if (gameOverScript)
-        gameOverScript->ShowGameOverScreen("You Scored " + std::to_string(roundScore) + " Points!",
-                                           numStarsRemaining);
+        gameOverScript->ShowGameOverScreen(finalScoreText(roundScore), numStarsRemaining);
 }
 
 void MatchRoundManager::SlideOutOptions() {

@@ -74,8 +74,10 @@ class MatchRoundManager : public platform::Component,
     void GotoPreviousScreen();
     void setReplayModeActive(bool active) override;
 
-    // "Score : " and a number, as both games label it.
-    static std::string scoreLabel(int32_t score) { return "Score : " + std::to_string(score); }
+    // The score line and the dialog's text in the child's language, as the identify game
+    // words them; the English texts are the ones the games always had.
+    static std::string scoreLabel(int32_t score);
+    static std::string finalScoreText(int32_t score);
     // The set's two columns in new row orders, so that at most one row shows the same item on
     // both sides (the first such row is kept, each later one is broken up).
     static void shuffleSet(std::vector<int32_t>& left, std::vector<int32_t>& right);

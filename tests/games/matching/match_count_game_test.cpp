@@ -61,7 +61,7 @@ TEST_F(MatchCountTest, ARightPairSpeaksItsNumberAtOnceAndTheEffectHalfASecondLat
     EXPECT_NE(firstHeard(number, t - 0.01)->owner, "GameManager");  // the sound manager's
     ASSERT_NE(firstHeard("right", t - 0.01), nullptr);
     EXPECT_NEAR(firstHeard("right", t - 0.01)->start, t + 0.5, 0.02);
-    EXPECT_EQ(m->scoreText->text, "Score : 1");
+    EXPECT_EQ(m->scoreText->text, "Pontos : 1");
     hb().runSeconds(1.1);
     EXPECT_FALSE(enabled(left(0)));
     // A used card does not react.

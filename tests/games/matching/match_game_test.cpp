@@ -82,6 +82,26 @@ TEST(MatchRules, PartnersAreTheSameItemOrTheTwoLettersBeyondZ) {
 
 class MatchGameTest : public MatchTest {};
 
+TEST_F(MatchGameTest, ScoreTextsSpeakTheChildsLanguage) {
+    launch();
+    struct Case {
+        const char* lang;
+        int score;
+        const char* label;
+        const char* dialog;
+    };
+    const Case cases[] = {{"ENG", 1, "Score : 1", "You Scored 1 Points!"},
+                          {"ENG", 4, "Score : 4", "You Scored 4 Points!"},
+                          {"POR", 0, "Pontos : 0", "Você fez 0 pontos!"},
+                          {"POR", 1, "Pontos : 1", "Você fez 1 ponto!"},
+                          {"POR", 4, "Pontos : 4", "Você fez 4 pontos!"}};
+    for (const auto& c : cases) {
+        LanguageData::SetLanguage(c.lang);
+        EXPECT_EQ(MatchRoundManager::scoreLabel(c.score), c.label);
+        EXPECT_EQ(MatchRoundManager::finalScoreText(c.score), c.dialog);
+    }
+}
+
 TEST_F(MatchGameTest, StartLaysOutASetTitlesItAndSpeaksTheIntroAfterOneSecond) {
     struct Row {
         Scene scene;
@@ -103,7 +123,7 @@ TEST_F(MatchGameTest, StartLaysOutASetTitlesItAndSpeaksTheIntroAfterOneSecond) {
             double t0 = now();
             auto* m = game();
             EXPECT_EQ(m->titleText->text, std::string(lang) == "POR" ? r.pt : r.en);
-            EXPECT_EQ(m->scoreText->text, "Score : 0");
+            EXPECT_EQ(m->scoreText->text, std::string(lang) == "POR" ? "Pontos : 0" : "Score : 0");
             EXPECT_GE(log.find("numItems " + std::to_string(data()->numOfItems)), 0);
             EXPECT_EQ(m->maxNumOfSets, data()->numOfItems / 4);
             // Both columns hold the same four items, all in play.
