@@ -528,4 +528,27 @@ TEST_F(RenderTest, OutlineOnlyShapesAndScaleTweensKeepTheirLook) {
     }
 }
 
+TEST_F(RenderTest, AShapeLeftUnchangedForSecondsStillDrawsWhileOthersCome) {
+    // A card that never changes is drawn from its recorded layout frame after frame, while a
+    // growing shape beside it makes new textures; the card's own texture must outlive it.
+    GameObject* grower = nullptr;
+    show(
+        [&](Scene& s, GameObject* c) {
+            rect(s, c, {300, 360}, {200, 200}, Color(1, 0, 0), ImageShape::RoundedRect);
+            grower =
+                rect(s, c, {900, 360}, {40, 40}, Color(0, 0, 1), ImageShape::Ellipse)->gameObject();
+        },
+        320, 180);
+    EXPECT_TRUE(is(300, 360, kRed));
+    // Longer than the caches keep a texture nobody asks for.
+    for (int i = 0; i < 320; ++i) {
+        grower->rect().sizeDelta = {40.f + static_cast<float>(i % 200), 40};
+        b->step();
+        b->renderFrame();
+    }
+    redraw();
+    EXPECT_TRUE(is(300, 360, kRed));
+    EXPECT_TRUE(is(300 + 90, 360, kRed));
+}
+
 }  // namespace

@@ -46,6 +46,12 @@ class DrawList {
     class Recording {
       public:
         bool empty() const { return pieces_.empty(); }
+        // The ids of the textures its pieces draw (0 for untextured pieces).
+        template <class F>
+        void forEachTexture(F&& fn) const {
+            for (const Piece& p : pieces_)
+                if (p.texId) fn(p.texId);
+        }
 
       private:
         friend class DrawList;

@@ -252,6 +252,7 @@ void SdlRenderer::drawImage(GameObject* o, const Image& img, float alpha) {
     LaidOut& lo = laidOut_[&img];
     lo.frame = frame_;
     if (lo.hasKey && lo.key == k) {
+        lo.pieces.forEachTexture([this](uint64_t id) { shapes_->touch(id); });
         list_.replay(lo.pieces);
         return;
     }

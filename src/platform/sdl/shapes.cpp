@@ -102,6 +102,13 @@ const Tex* ShapeTextures::find(const Key& k) {
     return &it->second.tex;
 }
 
+void ShapeTextures::touch(uint64_t texId) {
+    auto id = byTexId_.find(texId);
+    if (id == byTexId_.end()) return;
+    auto it = entries_.find(id->second);
+    if (it != entries_.end()) it->second.lastUsed = frame_;
+}
+
 namespace {
 ShapeTextures::Key lookOf(ShapeTextures::Key k) {
     for (int slot : ShapeTextures::sizeSlots) k.v[slot] = 0;
@@ -150,6 +157,7 @@ const Tex* ShapeTextures::make(const Key& k, int w, int h, float shapeW, float s
     e.lastUsed = frame_;
     bytes_ += static_cast<size_t>(w) * h * 4;
     looks_[lookOf(k)] = {k, shapeW, shapeH};
+    byTexId_[e.tex.id] = k;
     return &(entries_[k] = e).tex;
 }
 
@@ -159,6 +167,7 @@ void ShapeTextures::endFrame() {
         auto look = looks_.find(lookOf(it->first));
         if (look != looks_.end() && look->second.exact == it->first) looks_.erase(look);
         bytes_ -= static_cast<size_t>(it->second.tex.w) * it->second.tex.h * 4;
+        byTexId_.erase(it->second.tex.id);
         textures_.release(it->second.tex);
         return entries_.erase(it);
     };

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <unordered_map>
 
 #include "platform/math.h"
 #include "platform/sdl/draw_list.h"
@@ -50,6 +51,9 @@ class ShapeTextures {
     ShapeTextures& operator=(const ShapeTextures&) = delete;
 
     const Tex* find(const Key& k);
+    // Marks the texture with this id as drawn this frame: a replayed layout draws it without
+    // asking for it again, and must not lose it to eviction.
+    void touch(uint64_t texId);
     // Rasterises `draw` (pixel coordinates inside w x h) into a new texture for k, a shape of
     // shapeW x shapeH pixels.
     const Tex* make(const Key& k, int w, int h, float shapeW, float shapeH,
@@ -74,6 +78,7 @@ class ShapeTextures {
         float w, h;
     };
     std::map<Key, Look> looks_;
+    std::unordered_map<uint64_t, Key> byTexId_;
     uint64_t frame_ = 0;
     size_t bytes_ = 0;
     bool unsupported_ = false;
