@@ -20,9 +20,15 @@ void GameManagerScript::resetForTests() {
     instance.reset();
 }
 
-void GameManagerScript::GotoScene(const std::string& sceneName) {
-    CurrentSceneName = sceneName;
-    Engine::get().loadScene(sceneName);
+bool GameManagerScript::IsSceneKnown(const std::string& sceneName) {
+    return Engine::get().registry().has(sceneName);
+}
+
+bool GameManagerScript::GotoScene(const std::string& sceneName) {
+    bool known = IsSceneKnown(sceneName);
+    if (known) CurrentSceneName = sceneName;
+    Engine::get().loadScene(sceneName);  // an unknown name logs why it is refused
+    return known;
 }
 
 void GameManagerScript::GotoHomeScene() {

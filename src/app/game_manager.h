@@ -38,7 +38,11 @@ class GameManagerScript {
     const std::string saveprefix_tutMatchGameTutorialShown = "pb_tutmatchgametutorialshown";
 
     // Navigation. Loads replace the current scene at the end of the frame.
-    void GotoScene(const std::string& sceneName);
+    // Loads a scene and records it as the current one. A name the engine does not know is
+    // refused (one error line) and leaves the state as it was; returns whether it loads.
+    bool GotoScene(const std::string& sceneName);
+    // Whether GotoScene would load it: callers that record state first ask this.
+    static bool IsSceneKnown(const std::string& sceneName);
     void GotoHomeScene();
     void GotoPreviousScene();
     // Falls back to the active scene's own name when CurrentSceneName is none.

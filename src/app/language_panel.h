@@ -28,6 +28,7 @@ class LanguagePanelScript : public platform::Component {
 
     void start() override;
 
+    bool isOpen() const { return langSelectPanel && langSelectPanel->activeSelf(); }
     void ShowLanguagePanel();
     void OnLanguageButtonClicked(int buttonID);
     void OnBackButtonClicked();

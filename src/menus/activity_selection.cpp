@@ -139,10 +139,16 @@ const char* GameButtonScript::sceneFor(Act activity, Scn category) {
 
 void GameButtonScript::OnClick() {
     auto& gm = GameManagerScript::Instance();
+    const char* scene = sceneFor(activityType, gm.currentSceneType);
+    if (!scene) return;
+    if (!gm.IsSceneKnown(scene)) {
+        gm.GotoScene(scene);  // refused: logs it and keeps the screen's state
+        return;
+    }
     gm.currentActivityType = activityType;
     gm.currentSubActivityType = subActivityType;
     gm.PrevSceneName = gm.CurrentSceneName;
-    if (const char* scene = sceneFor(activityType, gm.currentSceneType)) gm.GotoScene(scene);
+    gm.GotoScene(scene);
 }
 
 // ---------------------------------------------------------------- the screen

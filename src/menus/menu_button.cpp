@@ -41,9 +41,13 @@ void MenuButtonScript::loadNextScreen() {
         return;
     }
     auto& gm = GameManagerScript::Instance();
+    Route route = routeFor(sceneType);
+    if (!gm.IsSceneKnown(route.scene)) {
+        gm.GotoScene(route.scene);  // refused: logs it and keeps the menu's state
+        return;
+    }
     gm.SetPreviousScreenToCurrentScene();
     gm.currentSceneType = sceneType;
-    Route route = routeFor(sceneType);
     if (route.setsSubActivity) gm.currentSubActivityType = route.subActivity;
     gm.GotoScene(route.scene);
 }

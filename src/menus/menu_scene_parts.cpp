@@ -244,7 +244,11 @@ void buildTopBar(Scene& s, GameObject* canvas, MenuScreenScript* menu, MenuLangu
         look->offScale = 0.94f;
         *titles[i] = tab.label;
         menu->sectionButtons[i] = toggle;
-        ui::buttonOf(tab.card)->onClick.push_back([toggle, menu, i] {
+        // A swipe that starts on a tab slides the sections; it must not click the tab too.
+        auto* guard = tab.card->addComponent<TapGuard>();
+        guard->slop = menu->minSwipeDist;
+        ui::buttonOf(tab.card)->onClick.push_back([toggle, menu, i, guard] {
+            if (!guard->lastWasTap()) return;
             toggle->Toggle();
             menu->SwitchToNextSection(i);
         });
@@ -298,6 +302,7 @@ void buildBottomBar(Scene& s, GameObject* canvas, MenuScreenScript* menu,
                          palette::purple, "", "");
     GameObject* flag = ui::makePicture(s, lang.card, "Flag", nullptr, {-50, 0}, {70, 70});
     languagePanel->langImage = flag->getComponent<Image>();
+    menu->languagePanel = languagePanel;
     languagePanel->langText = lang.label;
     ui::buttonOf(lang.card)->onClick.push_back([languagePanel, menu] {
         SoundManager::PlaySFX(menu->ButtonClickSFX, false);

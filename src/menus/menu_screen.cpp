@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/game_manager.h"
+#include "app/language_panel.h"
 #include "app/scene_catalogue.h"
 #include "app/widgets.h"
 #include "menus/web_links.h"
@@ -123,7 +124,12 @@ void MenuScreenScript::start() {
 }
 
 void MenuScreenScript::update() {
-    if (ui::backKeyPressed()) ExitGame();
+    if (!ui::backKeyPressed()) return;
+    // As on every phone, back closes the open panel first.
+    if (languagePanel && languagePanel->isOpen())
+        languagePanel->OnBackButtonClicked();
+    else
+        ExitGame();
 }
 
 Routine MenuScreenScript::SwitchToPreviousSection() {
@@ -180,7 +186,9 @@ std::vector<Touch> MenuScreenScript::currentTouches() {
 
 Routine MenuScreenScript::checkHorizontalSwipes() {
     while (true) {
-        if (!isSectionsSlidingActive) {
+        if (languagePanel && languagePanel->isOpen()) {
+            couldBeSwipe = false;  // the panel's shade covers the sections
+        } else if (!isSectionsSlidingActive) {
             for (const Touch& touch : currentTouches()) {
                 switch (touch.phase) {
                     case TouchPhase::Canceled:

@@ -18,6 +18,8 @@
 
 namespace pipoca::game {
 
+class LanguagePanelScript;
+
 class ToggleButton;
 
 // Slides one section panel between three layout markers over one second.
@@ -70,6 +72,8 @@ class MenuScreenScript : public platform::Component {
     std::array<MenuSectionPanelScript*, 3> sectionPanels{};
     ToggleButton* soundButton = nullptr;
     ToggleButton* musicButton = nullptr;
+    // While it is open the panel owns the back key and the pointer.
+    LanguagePanelScript* languagePanel = nullptr;
     int32_t currentSection = 0;
     int32_t prevClickedSection = 0;
     ScrollPositionIcon* scrollIcon = nullptr;

@@ -195,7 +195,7 @@ void GameObject::setLocalPosition(Vec3 p) {
 }
 
 Affine GameObject::localMatrix() const {
-    return Affine::trs(localPosition(), rotation_, scale_);
+    return Affine::trs(localPosition(), rotation_, scale_ * pressFactor_);
 }
 
 Affine GameObject::worldMatrix() const {
@@ -223,9 +223,9 @@ float GameObject::rotation() const {
 }
 
 Vec3 GameObject::lossyScale() const {
-    Vec3 s = scale_;
+    Vec3 s = scale_ * pressFactor_;
     for (auto* p = parent_; p; p = p->parent_)
-        s = {s.x * p->scale_.x, s.y * p->scale_.y, s.z * p->scale_.z};
+        s = Vec3{s.x * p->scale_.x, s.y * p->scale_.y, s.z * p->scale_.z} * p->pressFactor_;
     return s;
 }
 

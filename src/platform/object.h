@@ -107,6 +107,10 @@ class GameObject {
     float rotation() const;
     Vec3 localScale() const { return scale_; }
     void setLocalScale(Vec3 s) { scale_ = s; }
+    // A factor on top of the scale for press feedback: tweens own the scale, a button's
+    // squash owns this, so neither can leave the other's value behind.
+    float pressFactor() const { return pressFactor_; }
+    void setPressFactor(float f) { pressFactor_ = f; }
     Vec3 lossyScale() const;
     Affine localMatrix() const;
     Affine worldMatrix() const;
@@ -180,6 +184,7 @@ class GameObject {
     Vec3 localPos_{};
     float rotation_ = 0;
     Vec3 scale_{1, 1, 1};
+    float pressFactor_ = 1;
     std::optional<RectTransformData> rect_;
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);

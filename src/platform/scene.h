@@ -59,6 +59,8 @@ class SceneRegistry {
         builders_[name] = std::move(builder);
     }
     bool has(const std::string& name) const { return builders_.count(name) != 0; }
+    // For tests of a game missing one of its scenes.
+    void remove(const std::string& name) { builders_.erase(name); }
     const SceneBuilder* get(const std::string& name) const {
         auto it = builders_.find(name);
         return it == builders_.end() ? nullptr : &it->second;

@@ -16,17 +16,10 @@ bool Button::isInteractable() const {
 
 void Button::lateUpdate() {
     if (!squashOnPress) return;
-    GameObject* o = gameObject();
     bool want = pressed_ && isInteractable();
-    if (want && !squashed_) {
-        baseScale_ = o->localScale();
-        o->setLocalScale(baseScale_ * pressedScale);
-        squashed_ = true;
-    } else if (!want && squashed_) {
-        // Restore relative to the squash, so a tween that changed the scale meanwhile survives.
-        o->setLocalScale(o->localScale() / pressedScale);
-        squashed_ = false;
-    }
+    if (want == squashed_) return;
+    gameObject()->setPressFactor(want ? pressedScale : 1.0f);
+    squashed_ = want;
 }
 
 static void collect(GameObject* o, std::vector<GameObject*>& out) {

@@ -106,7 +106,6 @@ class Button : public Component {
   private:
     friend class EventSystem;
     bool pressed_ = false;
-    Vec3 baseScale_{1, 1, 1};
     bool squashed_ = false;
 };
 

@@ -80,7 +80,7 @@ TEST_F(MenuTest, ReturningToSectionTwoSlidesThereSilentlyAndKeepsTheSecondHint) 
 TEST_F(MenuTest, TheOpenSectionSurvivesACategoryVisit) {
     openMenu();
     openSection(1);
-    ASSERT_TRUE(hb().tapObject("Button_scn_Colors"));
+    ASSERT_TRUE(hb().tapObject("Button_scn_Alphabets"));
     hb().runFrames(2);
     ASSERT_EQ(engine().activeSceneName(), "activityselectionscreen");
     hb().key(Key::Escape);
@@ -212,6 +212,19 @@ TEST_F(MenuTest, ASwipeThatStartsOnATileDoesNotOpenIt) {
     EXPECT_EQ(menu()->currentSection, 1);
 }
 
+TEST_F(MenuTest, ASwipeThatStartsOnATabSlidesWithoutClickingIt) {
+    openMenu();
+    openSection(1);
+    LogCapture log;
+    Vec2 tab;
+    ASSERT_TRUE(platform::objectScreenCentre(engine(), "TabEnglish", tab));
+    mouseDrag(tab + Vec2{100, 0}, -200, 0.15);  // starts and ends on the tab
+    hb().runSeconds(1.1);
+    EXPECT_EQ(log.count("Left-swipe"), 1);
+    EXPECT_EQ(menu()->currentSection, 2) << "the tab's click took the menu back";
+    EXPECT_TRUE(toggleOf("TabScience")->isOn);
+}
+
 TEST_F(MenuTest, AFingerCancelledFarAwayIsNoSwipe) {
     openMenu();
     LogCapture log;
@@ -338,6 +351,9 @@ TEST_F(MenuTest, TheFourLinksOpenTheirAddressesSilently) {
 }
 
 TEST_F(MenuTest, TheConnectDotsShortcutKeepsTheCategoryAndTheWayBack) {
+    boot();
+    if (!engine().registry().has("game4_connectthedots"))
+        engine().registry().add("game4_connectthedots", [](platform::Scene&) {});
     openMenu();
     gm().PrevSceneName = "activityselectionscreen";
     auto before = gm().currentSceneType;
@@ -345,6 +361,39 @@ TEST_F(MenuTest, TheConnectDotsShortcutKeepsTheCategoryAndTheWayBack) {
     EXPECT_EQ(gm().CurrentSceneName, "game4_connectthedots");
     EXPECT_EQ(gm().PrevSceneName, "activityselectionscreen");
     EXPECT_EQ(gm().currentSceneType, before);
+}
+
+// A category whose scene the game cannot load changes nothing: the language panel then still
+// reloads the menu, and the way back from the next game still leads here.
+TEST_F(MenuTest, ACategoryWhoseSceneIsMissingLeavesTheAppStateAsItWas) {
+    boot();
+    engine().registry().remove("game9_LearnWords");
+    openMenu();
+    hb().runSeconds(3.0);
+    auto typeBefore = gm().currentSceneType;
+    std::string prevBefore = gm().PrevSceneName;
+    TimedLog log;
+    ASSERT_TRUE(hb().tapObject("Button_scn_LearnWords"));
+    hb().runSeconds(0.5);
+    EXPECT_EQ(log.errorCount(), 1);
+    EXPECT_EQ(engine().activeSceneName(), "menuscreen");
+    EXPECT_EQ(gm().CurrentSceneName, "menuscreen");
+    EXPECT_EQ(gm().PrevSceneName, prevBefore);
+    EXPECT_EQ(gm().currentSceneType, typeBefore);
+
+    ASSERT_TRUE(hb().tapObject("LanguageButton"));
+    hb().runSeconds(0.6);
+    ASSERT_TRUE(hb().tapObject("LanguagePortuguese"));
+    hb().runSeconds(0.2);
+    ASSERT_TRUE(hb().tapObject("BackButton"));
+    hb().runSeconds(1.0);
+    EXPECT_EQ(log.count("Loaded scene menuscreen"), 1) << "the panel reloads the menu";
+    EXPECT_EQ(LanguageData::currentLanguage, "POR");
+
+    // The next activity records the menu as the way back.
+    ASSERT_TRUE(hb().tapObject("Button_scn_Alphabets"));
+    hb().runSeconds(0.5);
+    EXPECT_EQ(gm().PrevSceneName, "menuscreen");
 }
 
 TEST_F(MenuTest, TheBackKeyAndTheExitButtonCloseTheAppAtOnce) {
@@ -364,6 +413,24 @@ TEST_F(MenuTest, TheBackKeyAndTheExitButtonCloseTheAppAtOnce) {
 }
 
 // ---------------------------------------------------------------- panels
+
+TEST_F(MenuTest, TheOpenLanguagePanelOwnsTheBackKeyAndThePointer) {
+    openMenu();
+    ASSERT_TRUE(hb().tapObject("LanguageButton"));
+    hb().runSeconds(0.6);
+    ASSERT_TRUE(find("LanguagePanel")->activeSelf());
+    LogCapture log;
+    fingerDrag(kOpenGround, -200, 0.2);  // on the shade, below the dialog
+    hb().runSeconds(1.1);
+    EXPECT_EQ(menu()->currentSection, 0);
+    EXPECT_FALSE(log.contains("Left-swipe"));
+
+    hb().key(Key::Escape);
+    EXPECT_FALSE(hb().app().quitRequested);
+    EXPECT_FALSE(find("LanguagePanel")->activeSelf());
+    hb().key(Key::Escape);  // closed: back quits again
+    EXPECT_TRUE(hb().app().quitRequested);
+}
 
 TEST_F(MenuTest, APanelAlwaysEntersFromItsOwnSide) {
     openMenu();

@@ -2,6 +2,7 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/random.h"
+#include "platform/tween.h"
 #include "platform/ui.h"
 
 using namespace pipoca::platform;
@@ -92,9 +93,33 @@ TEST_F(UiTest, NonInteractableButtonsAndBlockingGroupsSwallowTaps) {
 
 TEST_F(UiTest, PressSquashesTheButtonUntilRelease) {
     hb.press({640 + 100, 360});
-    EXPECT_LT(front->localScale().x, 1.0f);
+    EXPECT_LT(front->lossyScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(front->localScale().x, 1.0f);  // the squash never lands in the scale
     hb.release();
-    EXPECT_FLOAT_EQ(front->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(front->lossyScale().x, 1.0f);
+}
+
+// A scale tween that ends, or starts, while the finger is down keeps its end value once the
+// finger lifts: a tile held through its pop-in, a card held through its pulse.
+TEST_F(UiTest, PressNeverChangesTheRestingScale) {
+    struct Case {
+        const char* name;
+        float from, to, duration;
+        int framesHeld;
+    };
+    for (const Case& c : {Case{"pop-in ends under the finger", 0.5f, 1.0f, 0.2f, 30},
+                          Case{"pulse ends under the finger", 1.0f, 1.2f, 0.1f, 20},
+                          Case{"released mid-tween", 0.5f, 1.0f, 1.0f, 10}}) {
+        SCOPED_TRACE(c.name);
+        front->setLocalScale({c.from, c.from, 1});
+        tween::scale(front, {c.to, c.to, 1}, c.duration);
+        hb.press({640 + 100, 360});
+        hb.runFrames(c.framesHeld);
+        hb.release();
+        hb.runFrames(90);
+        EXPECT_FLOAT_EQ(front->localScale().x, c.to);
+        EXPECT_FLOAT_EQ(front->lossyScale().x, c.to);
+    }
 }
 
 TEST_F(UiTest, TouchesGoThroughPhasesAndDriveButtons) {
