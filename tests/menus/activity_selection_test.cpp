@@ -140,16 +140,22 @@ TEST_P(ActivityRow, ShowsItsButtonAndATapRecordsTheActivity) {
     gm().currentSubActivityType = SceneTypes::eSubActivityType::actSub_Numbers51to100;
     gm().PrevSceneName = "menuscreen";
     LogCapture log;
+    auto activityBefore = gm().currentActivityType;
     ASSERT_TRUE(hb().tapObject(b->name()));
-    EXPECT_EQ(gm().currentActivityType, r.activity);
-    EXPECT_EQ(toInt(gm().currentSubActivityType), r.variant < 0 ? 0 : r.variant);
-    EXPECT_EQ(gm().PrevSceneName, "activityselectionscreen");
-    EXPECT_EQ(gm().CurrentSceneName, r.scene);
     EXPECT_EQ(ear.audible, 0) << "the screen plays no sound for an activity";
     hb().runFrames(2);
     if (engine().registry().has(r.scene)) {
+        EXPECT_EQ(gm().currentActivityType, r.activity);
+        EXPECT_EQ(toInt(gm().currentSubActivityType), r.variant < 0 ? 0 : r.variant);
+        EXPECT_EQ(gm().PrevSceneName, "activityselectionscreen");
+        EXPECT_EQ(gm().CurrentSceneName, r.scene);
         EXPECT_EQ(engine().activeSceneName(), r.scene);
     } else {
+        // A game not built yet: refused once, and the way back stays as it was.
+        EXPECT_EQ(gm().currentActivityType, activityBefore);
+        EXPECT_EQ(gm().currentSubActivityType, SceneTypes::eSubActivityType::actSub_Numbers51to100);
+        EXPECT_EQ(gm().PrevSceneName, "menuscreen");
+        EXPECT_EQ(gm().CurrentSceneName, "activityselectionscreen");
         EXPECT_EQ(engine().activeSceneName(), "activityselectionscreen");
         EXPECT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(log.lines()[0].level, platform::LogLevel::Error);

@@ -64,19 +64,25 @@ TEST_P(MenuRoute, ATapRecordsTheCategoryAndOpensItsScene) {
     ASSERT_GE(section, 0) << tile << " is on the menu";
     if (section != 0) openSection(section);
     gm().currentSubActivityType = Sub::actSub_Birds;  // a marker the route may overwrite
+    auto typeBefore = gm().currentSceneType;
+    std::string prevBefore = gm().PrevSceneName;
     LogCapture log;
 
     ASSERT_TRUE(hb().tapObject(tile));
-    EXPECT_EQ(gm().currentSceneType, r.category);
-    EXPECT_EQ(gm().PrevSceneName, "menuscreen");
-    EXPECT_EQ(gm().CurrentSceneName, r.scene);
-    EXPECT_EQ(toInt(gm().currentSubActivityType), r.sub < 0 ? toInt(Sub::actSub_Birds) : r.sub);
-
     hb().runFrames(2);
     if (engine().registry().has(r.scene)) {
+        EXPECT_EQ(gm().currentSceneType, r.category);
+        EXPECT_EQ(gm().PrevSceneName, "menuscreen");
+        EXPECT_EQ(gm().CurrentSceneName, r.scene);
+        EXPECT_EQ(toInt(gm().currentSubActivityType), r.sub < 0 ? toInt(Sub::actSub_Birds) : r.sub);
         EXPECT_EQ(engine().activeSceneName(), r.scene);
     } else {
-        // A scene that is not built yet: the engine says so once and the menu stays.
+        // A scene that is not built yet: the engine says so once, the menu stays and so does
+        // the app state.
+        EXPECT_EQ(gm().currentSceneType, typeBefore);
+        EXPECT_EQ(gm().PrevSceneName, prevBefore);
+        EXPECT_EQ(gm().CurrentSceneName, "menuscreen");
+        EXPECT_EQ(toInt(gm().currentSubActivityType), toInt(Sub::actSub_Birds));
         EXPECT_EQ(engine().activeSceneName(), "menuscreen");
         int errors = 0;
         for (const auto& l : log.lines()) errors += l.level == platform::LogLevel::Error;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/game_manager.h"
+#include "app/language.h"
 #include "app/sound_manager.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
@@ -42,6 +43,13 @@ platform::Routine StarCollectUIScript::collect(float delay) {
 void GameOverDialogScript::ShowGameOverScreen(const std::string& text, int32_t numStars) {
     gameObject()->SetActive(true);
     if (contentText) contentText->text = text;
+    if (bannerText) {
+        bannerText->text = bannerFor(numStars, isPortuguese());
+        // The ribbon holds about thirteen letters at full size; longer words shrink to fit.
+        size_t letters = 0;
+        for (unsigned char ch : bannerText->text) letters += (ch & 0xC0) != 0x80;
+        bannerText->fontSize = letters <= 13 ? 52.f : std::max(36.f, 52.f * 13.f / letters);
+    }
     if (numStars == 4) SoundManager::PlaySFX(applaudSFX, false);
     auto& tweens = Engine::get().tweens();
     tweens.restart(gameObject(), rootTweenId);
@@ -51,6 +59,17 @@ void GameOverDialogScript::ShowGameOverScreen(const std::string& text, int32_t n
     int32_t n = std::min<int32_t>(numStars, static_cast<int32_t>(collectStars.size()));
     for (int32_t i = 0; i < n; ++i)
         if (collectStars[i]) collectStars[i]->startCollectAnimation(starDelay(i));
+}
+
+std::string GameOverDialogScript::bannerFor(int32_t numStars, bool portuguese) {
+    if (numStars <= 0) return portuguese ? "Vamos tentar de novo!" : "Let's try again!";
+    if (numStars <= 2) return portuguese ? "Bom trabalho!" : "Good job!";
+    return portuguese ? "Muito bem!" : "Well done!";
+}
+
+void GameOverDialogScript::GotoHomeScreen() {
+    SoundManager::PlaySFX(clickSFX, false);
+    GameManagerScript::Instance().GotoHomeScene();
 }
 
 void GameOverDialogScript::HideGameOverScreen(bool isCloseButton) {

@@ -57,6 +57,7 @@ class GameOverDialogScript : public platform::Component {
     Clip applaudSFX;
     platform::GameObject* gameoverDialog = nullptr;  // the panel, with its "slidein" tweens
     platform::Text* contentText = nullptr;           // may be absent
+    platform::Text* bannerText = nullptr;            // the ribbon; may be absent
     std::vector<StarCollectUIScript*> collectStars;
     bool isCloseButtonClicked = false;
     SetReplayTarget* matchGameManager = nullptr;
@@ -69,6 +70,11 @@ class GameOverDialogScript : public platform::Component {
     void RestartCurrentLevel();
     void GotoNextLevel();
     void HideGameOverScreen(bool isCloseButton);
+    // The dialog's own way home, since its shade covers the scene's home button.
+    void GotoHomeScreen();
+
+    // The ribbon's words for a result: encouragement for no star, praise for three or four.
+    static std::string bannerFor(int32_t numStars, bool portuguese);
 
     // The stars' landing delays, by award order.
     static float starDelay(int32_t index) { return 1.5f + 0.55f * static_cast<float>(index); }
@@ -84,6 +90,7 @@ struct GameOverDialogParts {
     platform::Button* replayButton = nullptr;
     platform::Button* nextButton = nullptr;
     platform::Button* closeButton = nullptr;
+    platform::Button* homeButton = nullptr;
 };
 
 // Builds the dialog on its own canvas in front of everything (hidden until opened), with its

@@ -123,9 +123,8 @@ GameOverDialogParts placeGameOverDialog(Scene& s, int sortingOrder) {
     ui::makeEmoji(s, ribbon, "PopperLeft", "\xF0\x9F\x8E\x89", 64, {-240, 10});
     ui::makeEmoji(s, ribbon, "PopperRight", "\xF0\x9F\x8E\x8A", 64, {240, 10});
     GameObject* title =
-        ui::makeLabel(s, ribbon, "Title", pick<std::string>("Well done!", "Muito bem!"), 52, {0, 0},
-                      {420, 100}, Color::white(), 5);
-    (void)title;
+        ui::makeLabel(s, ribbon, "Title", GameOverDialogScript::bannerFor(4, isPortuguese()), 52,
+                      {0, 0}, {420, 100}, Color::white(), 5);
 
     GameObject* text =
         ui::makeLabel(s, panel, "ContentText", "", 46, {0, 146}, {700, 70}, palette::orange, 5);
@@ -140,6 +139,7 @@ GameOverDialogParts placeGameOverDialog(Scene& s, int sortingOrder) {
     script->applaudSFX = Assets::clip("sfx/applause.ogg");
     script->gameoverDialog = panel;
     script->contentText = text->getComponent<Text>();
+    script->bannerText = title->getComponent<Text>();
     for (int i = 0; i < 4; ++i) script->collectStars.push_back(makeStar(s, row, i, starSound));
 
     // Replay and next stand on the panel's lower edge; close sits on its top corner.
@@ -152,7 +152,12 @@ GameOverDialogParts placeGameOverDialog(Scene& s, int sortingOrder) {
                            {kPanelSize.x / 2 - 26, kPanelSize.y / 2 - 26}, 100, palette::red);
     parts.replayButton = ui::buttonOf(replay);
     parts.nextButton = ui::buttonOf(next);
+    GameObject* home =
+        ui::makeIconButton(s, panel, "DialogHomeButton", ui::Icon::Home,
+                           {-kPanelSize.x / 2 + 26, kPanelSize.y / 2 - 26}, 100, palette::purple);
     parts.closeButton = ui::buttonOf(close);
+    parts.homeButton = ui::buttonOf(home);
+    parts.homeButton->onClick.push_back([script] { script->GotoHomeScreen(); });
     parts.replayButton->onClick.push_back([script] { script->RestartCurrentLevel(); });
     parts.nextButton->onClick.push_back([script] { script->GotoNextLevel(); });
     parts.closeButton->onClick.push_back([script] { script->HideGameOverScreen(true); });

@@ -173,6 +173,38 @@ TEST_F(DialogTest, AMatchingGameGetsReplayAndNextWithoutAReload) {
     EXPECT_EQ(count.slideOuts, 1);
 }
 
+TEST_F(DialogTest, TheBannerFitsTheResultInEitherLanguage) {
+    struct Case {
+        int stars;
+        const char* en;
+        const char* pt;
+    };
+    for (const Case& c :
+         {Case{0, "Let's try again!", "Vamos tentar de novo!"},
+          Case{1, "Good job!", "Bom trabalho!"}, Case{2, "Good job!", "Bom trabalho!"},
+          Case{3, "Well done!", "Muito bem!"}, Case{4, "Well done!", "Muito bem!"}}) {
+        for (bool portuguese : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.stars) + (portuguese ? " POR" : " ENG"));
+            resetAppState();
+            auto p = open();
+            LanguageData::SetLanguage(portuguese ? "POR" : "ENG");
+            p.script->ShowGameOverScreen("x", c.stars);
+            EXPECT_EQ(p.script->bannerText->text, portuguese ? c.pt : c.en);
+        }
+    }
+}
+
+TEST_F(DialogTest, ItsHomeButtonGoesHomeWhileTheDialogCoversTheScene) {
+    auto p = open();
+    hb().engine().registry().add("menuscreen", [](platform::Scene&) {});
+    GameManagerScript::Instance().HomeSceneName = "menuscreen";
+    p.script->ShowGameOverScreen("x", 2);
+    hb().runSeconds(1.0);
+    ASSERT_TRUE(hb().tapObject("DialogHomeButton"));
+    hb().runFrames(2);
+    EXPECT_EQ(hb().engine().activeSceneName(), "menuscreen");
+}
+
 TEST_F(DialogTest, WorksWithoutATextLabel) {
     auto p = open();
     p.script->contentText = nullptr;
