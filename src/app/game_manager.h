@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scene_catalogue.h"
 #include "app/scene_types.h"
 
 namespace pipoca::game {
@@ -30,7 +31,7 @@ class GameManagerScript {
     // An empty name means none: no scene is ever called "".
     std::string HomeSceneName;
     std::string CurrentSceneName;
-    std::string PrevSceneName = "menuscreen";
+    std::string PrevSceneName = scenes::kMenu;
 
     const std::string saveprefix_category = "pb_category_";
     const std::string saveprefix_tutClickAlphabets = "pb_tutclickalphabets";

@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "ui/tween_ids.h"
 
 namespace pipoca::game {
 
@@ -32,8 +33,8 @@ void PopupScript::ShowPopupDialog() {
     isPopupActive = true;
     gameObject()->SetActive(true);
     auto& tweens = Engine::get().tweens();
-    tweens.restart(gameObject(), "fadein");
-    tweens.restart(popupDialog, "scalein");
+    tweens.restart(gameObject(), ui::ids::kFadeIn);
+    tweens.restart(popupDialog, ui::ids::kScaleIn);
 }
 
 void PopupScript::OnScaleupComplete() {
@@ -43,8 +44,8 @@ void PopupScript::OnScaleupComplete() {
 void PopupScript::HidePopupDialog() {
     isPopupScaledUp = false;
     auto& tweens = Engine::get().tweens();
-    tweens.restart(gameObject(), "fadeout");
-    tweens.restart(popupDialog, "scaleout");
+    tweens.restart(gameObject(), ui::ids::kFadeOut);
+    tweens.restart(popupDialog, ui::ids::kScaleOut);
 }
 
 void PopupScript::OnHideComplete() {
