@@ -1,5 +1,6 @@
 #include "platform/render.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine.h"
@@ -15,6 +16,37 @@ void TrailRenderer::lateUpdate() {
         points_.push_back({p, now});
     else
         points_.back().time = now;
+}
+
+std::vector<Vec3> TrailRenderer::drawnPath() const {
+    std::vector<Vec3> out;
+    int n = static_cast<int>(points_.size());
+    auto at = [&](int i) { return points_[std::clamp(n - 1 - i, 0, n - 1)].position; };
+    if (n == 0) return out;
+    out.push_back(at(0));
+    for (int i = 0; i + 1 < n; ++i) {
+        // Centripetal Catmull-Rom: no loops or overshoot where the finger turned sharply.
+        Vec3 p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
+        if (i == 0) p0 = p1 + (p1 - p2);
+        if (i + 2 >= n) p3 = p2 + (p2 - p1);
+        float t0 = 0;
+        float t1 = t0 + std::sqrt(std::max(Vec3::distance(p0, p1), 1e-6f));
+        float t2 = t1 + std::sqrt(std::max(Vec3::distance(p1, p2), 1e-6f));
+        float t3 = t2 + std::sqrt(std::max(Vec3::distance(p2, p3), 1e-6f));
+        for (int k = 1; k < std::max(1, smoothing); ++k) {
+            float t = t1 + (t2 - t1) * static_cast<float>(k) / static_cast<float>(smoothing);
+            auto mix = [](Vec3 a, Vec3 b, float ta, float tb, float t) {
+                float w = (t - ta) / (tb - ta);
+                return a + (b - a) * w;
+            };
+            Vec3 a1 = mix(p0, p1, t0, t1, t), a2 = mix(p1, p2, t1, t2, t),
+                 a3 = mix(p2, p3, t2, t3, t);
+            Vec3 b1 = mix(a1, a2, t0, t2, t), b2 = mix(a2, a3, t1, t3, t);
+            out.push_back(mix(b1, b2, t1, t2, t));
+        }
+        out.push_back(p2);
+    }
+    return out;
 }
 
 void ParticleSystem::Play() {

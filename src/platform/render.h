@@ -48,7 +48,12 @@ class TrailRenderer : public Component {
         Vec3 position;
         double time;
     };
+    // Ink: the path is drawn as a curve through the recorded points with this many pieces
+    // between two of them, so a fast finger draws a round stroke instead of a polygon.
+    int smoothing = 0;
     const std::vector<Point>& points() const { return points_; }
+    // The recorded positions, newest first, with the curve's in-between points when smoothing.
+    std::vector<Vec3> drawnPath() const;
     void Clear() { points_.clear(); }
     void lateUpdate() override;
 

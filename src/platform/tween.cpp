@@ -245,9 +245,12 @@ Vec4Like getTweenProperty(GameObject* o, TweenProperty p) {
             return Vec4Like::of(o->localRotation());
         case TweenProperty::ImageColor:
             if (auto* g = o->getComponent<Graphic>()) return Vec4Like::of(g->color);
+            // World pictures fade and tint like UI images.
+            if (auto* r = o->getComponent<SpriteRenderer>()) return Vec4Like::of(r->color);
             break;
         case TweenProperty::ImageAlpha:
             if (auto* g = o->getComponent<Graphic>()) return Vec4Like::of(g->color.a);
+            if (auto* r = o->getComponent<SpriteRenderer>()) return Vec4Like::of(r->color.a);
             break;
         case TweenProperty::TextColor:
             if (auto* g = o->getComponent<Text>()) return Vec4Like::of(g->color);
@@ -286,10 +289,16 @@ void setTweenProperty(GameObject* o, TweenProperty p, const Vec4Like& v) {
             o->setLocalRotation(v.v[0]);
             break;
         case TweenProperty::ImageColor:
-            if (auto* g = o->getComponent<Graphic>()) g->color = v.color();
+            if (auto* g = o->getComponent<Graphic>())
+                g->color = v.color();
+            else if (auto* r = o->getComponent<SpriteRenderer>())
+                r->color = v.color();
             break;
         case TweenProperty::ImageAlpha:
-            if (auto* g = o->getComponent<Graphic>()) g->color.a = v.v[0];
+            if (auto* g = o->getComponent<Graphic>())
+                g->color.a = v.v[0];
+            else if (auto* r = o->getComponent<SpriteRenderer>())
+                r->color.a = v.v[0];
             break;
         case TweenProperty::TextColor:
             if (auto* g = o->getComponent<Text>()) g->color = v.color();

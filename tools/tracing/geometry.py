@@ -48,7 +48,7 @@ def guide_dots(strokes, spacing, min_gap):
         samples = resample(stroke, spacing)
         step = length / max(1, len(samples) - 1)
         for k, p in enumerate(samples):
-            if previous is not None and dist(p, previous) < 0.5 * spacing:
+            if previous is not None and dist(p, previous) < min_gap:
                 continue
             if any(dist(p, q) < min_gap for q, _ in dots if q is not previous):
                 continue

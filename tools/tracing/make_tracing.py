@@ -1,6 +1,8 @@
 #!/usr/bin/python3
-"""Builds the tracing content: print and cursive letters A-Z from the Hershey single-stroke
-fonts, and the connect-the-dots pictures described in assets/dots/.
+"""Builds the tracing content: print capitals A-Z from the Hershey single-stroke font, joined
+lowercase cursive a-z from the authored strokes in assets/tracing/cursive.json, the
+connect-the-dots pictures described in assets/dots/, and the few pictures the tracing scenes
+draw their dots, numbers and demonstrating hand with.
 
 Every JSON file written here uses one frame: the unit box, x to the right and y up, which the
 512x512 pictures beside it cover exactly. A scene places a dot at ((x - 0.5) * size,
@@ -11,6 +13,7 @@ import io
 import json
 import multiprocessing
 import os
+import re
 import sys
 import time
 
@@ -25,16 +28,22 @@ import tool_common  # noqa: E402
 
 PICTURE_SIZE = 512
 LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+CURSIVE_LETTERS = "abcdefghijklmnopqrstuvwxyz"
 HERSHEY_DIR = "/usr/share/hershey-fonts"
 
-# Font units: a capital is 21 units tall in both fonts. The box side fits the largest glyph of
-# each font with a margin, and one scale serves every letter of a style so strokes match.
+# Print: font units, a capital 21 units tall (y -12 to 9); one scale for every letter so strokes
+# match, and every capital on one baseline. Cursive: authored units, x-height 1, ascenders to
+# 1.9 and descenders to -0.9, centred on the middle of the x-height band.
 STYLES = {
-    "print": {"font": "rowmans.jhf", "box": 30.0, "line": 0.085},
-    "cursive": {"font": "scripts.jhf", "box": 37.0, "line": 0.062},
+    "print": {"font": "rowmans.jhf", "box": 30.0, "line": 0.085, "letters": LETTERS,
+              "centre_y": -1.5},
+    "cursive": {"font": "cursive.json", "box": 3.05, "line": 0.07, "letters": CURSIVE_LETTERS,
+                "centre_y": 0.5},
 }
-CAP_HEIGHT = 21.0
-DOT_SPACING = 0.08  # of the capital's height
+# Guide dots, in the unit box: spaced so that a hit area of DOT_HIT_RADIUS_LETTER (52 design
+# units across on the 540-unit letter board) never covers a neighbour's centre.
+DOT_SPACING_BOX = 0.095
+DOT_HIT_RADIUS_LETTER = 0.048
 
 PALETTE = ["#FF6B6B", "#FFA94D", "#FAB005", "#51CF66", "#339AF0", "#845EF7", "#F06595",
            "#20C997"]
@@ -44,10 +53,10 @@ OUTLINE_FILL = "#EEF0F6"
 OUTLINE_DASH = "#98A0B3"
 
 MIN_DOTS, MAX_DOTS = 10, 25
-# Numbered dots closer than this crowd their numbers; it also keeps every dot centre outside its
-# neighbours' hit circles (DOT_HIT_RADIUS), so each dot has ground of its own.
-MIN_DOT_GAP = 0.075
+# Every dot's hit circle is its own: no two circles overlap, so a small finger between two dots
+# never lands on the wrong one, and the numbers never crowd.
 DOT_HIT_RADIUS = 0.05
+MIN_DOT_GAP = 2 * DOT_HIT_RADIUS
 
 
 class TracingError(Exception):
@@ -69,13 +78,39 @@ def load_overrides(assets_dir):
         return json.load(f)
 
 
+def _join_paths(strokes, paths, where):
+    """Font strokes joined into continuous pen paths: "2" is stroke 2, "2r" the same reversed."""
+    used = set()
+    out = []
+    for path in paths:
+        joined = []
+        for ref in path:
+            m = re.fullmatch(r"(\d+)(r?)", str(ref))
+            if not m or int(m.group(1)) >= len(strokes):
+                raise TracingError('%s: "paths" entry %r is not a stroke of the letter' %
+                                   (where, ref))
+            i = int(m.group(1))
+            used.add(i)
+            s = list(reversed(strokes[i])) if m.group(2) else list(strokes[i])
+            if joined and s[0] != joined[-1]:
+                raise TracingError('%s: "paths" %r lifts the pen between strokes' % (where, path))
+            joined.extend(s[1:] if joined else s)
+        out.append(joined)
+    if used != set(range(len(strokes))):
+        raise TracingError('%s: "paths" must use each of the %d strokes' % (where, len(strokes)))
+    return out
+
+
 def letter_strokes(glyph, style, override, where):
     """The glyph's strokes in the unit box (y up), in writing order."""
     box = STYLES[style]["box"]
     pts = [p for s in glyph.strokes for p in s]
     cx = (min(p[0] for p in pts) + max(p[0] for p in pts)) / 2.0
-    cy = (min(p[1] for p in pts) + max(p[1] for p in pts)) / 2.0
+    cy = STYLES[style]["centre_y"]
     strokes = [[(0.5 + (x - cx) / box, 0.5 - (y - cy) / box) for x, y in s] for s in glyph.strokes]
+    if "paths" in override:
+        out = _join_paths(strokes, override["paths"], where)
+        return [geometry.smooth_stroke(s) for s in _checked_fit(out, where)]
     order = override.get("order", list(range(len(strokes))))
     if sorted(order) != list(range(len(strokes))):
         raise TracingError("%s: \"order\" %r must list each of the %d strokes once" %
@@ -87,16 +122,69 @@ def letter_strokes(glyph, style, override, where):
         s = list(reversed(s)) if i in reverse else s
         # The font's curves are coarse polygons; round them for the pictures and the ink.
         out.append(geometry.smooth_stroke(s))
-    for s in out:
+    return _checked_fit(out, where)
+
+
+def _checked_fit(strokes, where):
+    for s in strokes:
         for x, y in s:
             if not (0.02 <= x <= 0.98 and 0.02 <= y <= 0.98):
                 raise TracingError("%s: the letter does not fit its box" % where)
-    return out
+    return strokes
+
+
+def load_cursive(assets_dir):
+    path = os.path.join(assets_dir, "tracing", "cursive.json")
+    try:
+        with open(path, encoding="utf-8") as f:
+            src = json.load(f)
+        letters = src["letters"]
+    except (OSError, ValueError, KeyError, TypeError) as e:
+        raise TracingError("%s: cannot read the cursive letters: %s" % (path, e))
+    missing = [c for c in CURSIVE_LETTERS if c not in letters]
+    if missing:
+        raise TracingError('%s: "letters" lacks %s' % (path, ", ".join(missing)))
+    return src, path
+
+
+def cursive_strokes(src, letter, path):
+    """An authored cursive letter in the unit box: slanted, centred, rounded between its sharp
+    turns (points marked [x, y, 1])."""
+    where = '%s: "letters"."%s"' % (path, letter)
+    box = STYLES["cursive"]["box"]
+    slant = float(src.get("slant", 0.0))
+    raw = []
+    for k, stroke in enumerate(src["letters"][letter]):
+        pts = []
+        for p in stroke:
+            if not isinstance(p, list) or len(p) not in (2, 3):
+                raise TracingError("%s stroke %d: a point is [x, y] or [x, y, 1]" % (where, k))
+            pts.append((float(p[0]) + slant * float(p[1]), float(p[1]), len(p) == 3 and p[2] == 1))
+        if not pts:
+            raise TracingError("%s stroke %d is empty" % (where, k))
+        raw.append(pts)
+    xs = [p[0] for s in raw for p in s]
+    cx = (min(xs) + max(xs)) / 2.0
+    cy = STYLES["cursive"]["centre_y"]
+    out = []
+    for s in raw:
+        pts = [(0.5 + (x - cx) / box, 0.5 + (y - cy) / box) for x, y, _ in s]
+        cuts = [0] + [i for i, p in enumerate(s) if p[2] and 0 < i < len(s) - 1] + [len(s) - 1]
+        if len(pts) == 1:
+            out.append(pts)
+            continue
+        curve = [pts[0]]
+        for a, b in zip(cuts, cuts[1:]):
+            piece = pts[a:b + 1]
+            smooth = geometry.catmull_rom(piece, closed=False, samples=8) if len(piece) > 2 \
+                else piece
+            curve.extend(smooth[1:])
+        out.append(curve)
+    return _checked_fit(out, where)
 
 
 def letter_data(style, letter, strokes):
-    box = STYLES[style]["box"]
-    spacing = DOT_SPACING * CAP_HEIGHT / box
+    spacing = DOT_SPACING_BOX
     # A dot centre never lies inside another dot's hit circle, so every dot has ground of its own.
     dots = geometry.guide_dots(strokes, spacing, 0.6 * spacing)
     pts = [p for s in strokes for p in s]
@@ -107,7 +195,7 @@ def letter_data(style, letter, strokes):
         "bounds": [r4(min(p[0] for p in pts)), r4(min(p[1] for p in pts)),
                    r4(max(p[0] for p in pts)), r4(max(p[1] for p in pts))],
         "lineWidth": STYLES[style]["line"],
-        "dotRadius": r4(0.5 * spacing),
+        "dotRadius": DOT_HIT_RADIUS_LETTER,
         "strokes": [[[r4(x), r4(y)] for x, y in s] for s in strokes],
         "dots": [{"x": r4(p[0]), "y": r4(p[1]), "stroke": k} for p, k in dots],
         "outline": "tracing/%s/%s_outline.png" % (style, letter),
@@ -115,10 +203,24 @@ def letter_data(style, letter, strokes):
     }
 
 
+def writing_lines(style):
+    """Heights (unit box) of the lines a school exercise book prints: top, middle, base."""
+    description = STYLES[style]
+    def y(v):
+        return 0.5 + (v - description["centre_y"]) / description["box"] * (-1 if style == "print" else 1)
+    if style == "print":
+        return y(-12), y(-1.5), y(9)
+    return y(1.9), y(1.0), y(0.0)
+
+
 def render_letter_outline(data):
     c = draw.Canvas(PICTURE_SIZE)
     w = data["lineWidth"]
     strokes = data["strokes"]
+    top, middle, base = writing_lines(data["style"])
+    c.polyline([(0.03, top), (0.97, top)], (150, 190, 235, 150), 0.006)
+    c.dashed([(0.03, middle), (0.97, middle)], (150, 190, 235, 150), 0.005, 0.03, 0.02)
+    c.polyline([(0.03, base), (0.97, base)], (240, 130, 130, 170), 0.008)
     for s in strokes:
         c.polyline(s, OUTLINE_EDGE, w + 0.016)
     for s in strokes:
@@ -262,6 +364,53 @@ def render_dots_done(extra):
     return draw.with_shadow(c.result())
 
 
+# ---------------------------------------------------------------- scene pictures
+
+EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
+DIGIT_INK = "#3B2A5A"
+
+
+def render_dot(ring, size=128):
+    """A dot to touch: a white button with a coloured rim and a soft shadow."""
+    c = draw.Canvas(size)
+    c.circle((0.5, 0.5), 0.40, "#FFFFFF", ring, 0.09)
+    return draw.with_shadow(c.result(), offset=(0.0, -0.03), blur=0.03, alpha=90)
+
+
+def render_digit(d, size=96):
+    """A digit in dark ink with a white rim, so it reads on a dot of any colour."""
+    c = draw.Canvas(size)
+    c.text((0.5, 0.47), str(d), 0.92, DIGIT_INK, stroke="#FFFFFF")
+    return c.result()
+
+
+def render_hand(size=160):
+    """The demonstrating hand: the pointing-finger emoji, fingertip at the top centre."""
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    try:
+        font = ImageFont.truetype(EMOJI_FONT, 109)
+    except OSError:
+        raise TracingError("%s is missing: install fonts-noto-color-emoji" % EMOJI_FONT)
+    glyph = Image.new("RGBA", (136, 128), (0, 0, 0, 0))
+    ImageDraw.Draw(glyph).text((0, 0), "\U0001F446", font=font, embedded_color=True)
+    box = glyph.getbbox()
+    glyph = glyph.crop(box)
+    scale = size * 0.92 / max(glyph.size)
+    glyph = glyph.resize((max(1, int(glyph.size[0] * scale)), max(1, int(glyph.size[1] * scale))),
+                         Image.LANCZOS)
+    img.alpha_composite(glyph, ((size - glyph.size[0]) // 2, 0))
+    return draw.with_shadow(img, offset=(0.01, -0.02), blur=0.02, alpha=80)
+
+
+def write_scene_pictures(out_dir):
+    write_png(render_dot("#FF922B"), os.path.join(out_dir, "tracing", "ui", "dot.png"))
+    write_png(render_dot("#4DABF7"), os.path.join(out_dir, "tracing", "ui", "guide_dot.png"))
+    write_png(render_dot("#51CF66"), os.path.join(out_dir, "tracing", "ui", "start_dot.png"))
+    for d in range(10):
+        write_png(render_digit(d), os.path.join(out_dir, "tracing", "ui", "digit_%d.png" % d))
+    write_png(render_hand(), os.path.join(out_dir, "tracing", "ui", "hand.png"))
+
+
 # ---------------------------------------------------------------- contact sheets
 
 
@@ -359,20 +508,34 @@ def _dots_job(job):
     return data["name"], thumb(outline, 220).tobytes(), thumb(done, 220).tobytes()
 
 
-def build(assets_dir, out_dir, jobs):
+def all_letters(assets_dir):
+    """Every letter of both styles as its data, in play order."""
     overrides = load_overrides(assets_dir)
-    letter_jobs = []
+    glyphs = hershey.load_font(os.path.join(HERSHEY_DIR, STYLES["print"]["font"]))
+    cursive, cursive_path = load_cursive(assets_dir)
+    out = []
     for style, description in STYLES.items():
-        glyphs = hershey.load_font(os.path.join(HERSHEY_DIR, description["font"]))
-        for i, letter in enumerate(LETTERS):
+        for letter in description["letters"]:
             where = "%s letter %s" % (style, letter)
-            strokes = letter_strokes(hershey.ascii_glyph(glyphs, letter), style,
-                                     overrides.get(style, {}).get(letter, {}), where)
-            data = letter_data(style, letter, strokes)
-            write_json(os.path.join(out_dir, "tracing", style, letter + ".json"), data)
-            letter_jobs.append((out_dir, data, PALETTE[i % len(PALETTE)]))
+            if style == "print":
+                strokes = letter_strokes(hershey.ascii_glyph(glyphs, letter), style,
+                                         overrides.get(style, {}).get(letter, {}), where)
+            else:
+                strokes = cursive_strokes(cursive, letter, cursive_path)
+            out.append(letter_data(style, letter, strokes))
+    return out
+
+
+def build(assets_dir, out_dir, jobs):
+    letter_jobs = []
+    for data in all_letters(assets_dir):
+        i = STYLES[data["style"]]["letters"].index(data["letter"])
+        write_json(os.path.join(out_dir, "tracing", data["style"], data["letter"] + ".json"), data)
+        letter_jobs.append((out_dir, data, PALETTE[i % len(PALETTE)]))
     write_json(os.path.join(out_dir, "tracing", "index.json"),
-               {style: ["tracing/%s/%s.json" % (style, l) for l in LETTERS] for style in STYLES})
+               {style: ["tracing/%s/%s.json" % (style, l) for l in description["letters"]]
+                for style, description in STYLES.items()})
+    write_scene_pictures(out_dir)
 
     dots_dir = os.path.join(assets_dir, "dots")
     dot_jobs = []
@@ -403,7 +566,7 @@ def build(assets_dir, out_dir, jobs):
                                         by_key[(st, letter)]["dots"],
                                         "%s  %d strokes, %d dots" % (
                                             letter, len(by_key[(st, letter)]["strokes"]),
-                                            len(by_key[(st, letter)]["dots"])), 160, False))
+                                            len(by_key[(st, letter)]["dots"])), 160, True))
         write_png(contact_sheet(cells, 6, "Tracing letters: %s" % style),
                   os.path.join(out_dir, "contact", "tracing_%s.png" % style))
     cells = []

@@ -16,8 +16,7 @@ import hershey  # noqa: E402
 import make_tracing as mt  # noqa: E402
 
 ASSETS = os.path.join(HERE, "..", "..", "assets")
-HAVE_FONTS = all(os.path.exists(os.path.join(mt.HERSHEY_DIR, s["font"]))
-                 for s in mt.STYLES.values())
+HAVE_FONTS = os.path.exists(os.path.join(mt.HERSHEY_DIR, mt.STYLES["print"]["font"]))
 
 
 class HersheyTest(unittest.TestCase):
@@ -86,14 +85,12 @@ class GeometryTest(unittest.TestCase):
 class LettersTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        overrides = mt.load_overrides(ASSETS)
-        cls.letters = {}
-        for style, description in mt.STYLES.items():
-            glyphs = hershey.load_font(os.path.join(mt.HERSHEY_DIR, description["font"]))
-            for letter in mt.LETTERS:
-                strokes = mt.letter_strokes(hershey.ascii_glyph(glyphs, letter), style,
-                                            overrides.get(style, {}).get(letter, {}), letter)
-                cls.letters[style, letter] = mt.letter_data(style, letter, strokes)
+        cls.letters = {(d["style"], d["letter"]): d for d in mt.all_letters(ASSETS)}
+
+    def test_both_sets_are_complete(self):
+        self.assertEqual(sorted(l for s, l in self.letters if s == "print"), list(mt.LETTERS))
+        self.assertEqual(sorted(l for s, l in self.letters if s == "cursive"),
+                         list(mt.CURSIVE_LETTERS))
 
     def test_dots_form_a_chain_a_finger_can_follow(self):
         for (style, letter), data in self.letters.items():
@@ -112,8 +109,9 @@ class LettersTest(unittest.TestCase):
                     for p in geometry.resample(stroke, r / 2):
                         nearest = min(geometry.dist(p, q) for q in dots)
                         self.assertLess(nearest, 2.2 * r, (p, stroke))
+                # A dot's centre lies in no other dot's hit circle, neighbours included.
                 for i in range(len(dots)):
-                    for j in range(i + 2, len(dots)):
+                    for j in range(i + 1, len(dots)):
                         self.assertGreater(geometry.dist(dots[i], dots[j]), 1.15 * r)
                 for x, y in dots:
                     self.assertTrue(0 < x < 1 and 0 < y < 1)
@@ -134,12 +132,63 @@ class LettersTest(unittest.TestCase):
         self.assertAlmostEqual(self.letters["print", "T"]["strokes"][0][0][1],
                                self.letters["print", "T"]["strokes"][0][1][1])
 
+    def test_school_stroke_order_of_m_n_v_w(self):
+        # One continuous stroke from the top left: down and back up the stem for M and N,
+        # a zigzag for V and W; the pen turns where the letter has its points.
+        table = [("M", 5), ("N", 4), ("V", 2), ("W", 4)]
+        for letter, legs in table:
+            with self.subTest(letter=letter):
+                strokes = self.letters["print", letter]["strokes"]
+                self.assertEqual(len(strokes), 1)
+                s = strokes[0]
+                self.assertAlmostEqual(s[0][1], 0.85, places=3)  # starts on the cap line
+                self.assertLess(s[0][0], 0.5)
+                turns = [i for i in range(1, len(s) - 1)
+                         if geometry.turn_angle(s[i - 1], s[i], s[i + 1]) > 90]
+                self.assertEqual(len(turns) + 1, legs)
+        m = self.letters["print", "M"]["strokes"][0]
+        self.assertAlmostEqual(m[2][1], 0.85, places=3, msg="M goes back up its stem")
+
+    def test_cursive_letters_join(self):
+        # Each letter enters on the baseline at its left and leaves rightwards from its last
+        # point, so the next letter's entry continues it; only dots and crosses lift the pen.
+        base = mt.writing_lines("cursive")[2]
+        lifts = {"i": 2, "j": 2, "t": 2, "x": 2}
+        for letter in mt.CURSIVE_LETTERS:
+            with self.subTest(letter=letter):
+                data = self.letters["cursive", letter]
+                strokes = data["strokes"]
+                self.assertEqual(len(strokes), lifts.get(letter, 1))
+                main = strokes[0]
+                self.assertAlmostEqual(main[0][1], base, places=3)
+                self.assertAlmostEqual(main[0][0], data["bounds"][0], delta=0.03)
+                self.assertGreater(main[-1][0], main[-2][0], "the exit runs to the right")
+                self.assertAlmostEqual(main[-1][0], data["bounds"][2], delta=0.03)
+
     def test_bad_stroke_order_is_refused(self):
         glyphs = hershey.load_font(os.path.join(mt.HERSHEY_DIR, "rowmans.jhf"))
         with self.assertRaises(mt.TracingError) as ctx:
             mt.letter_strokes(hershey.ascii_glyph(glyphs, "T"), "print", {"order": [0, 0]},
                               "print letter T")
         self.assertIn("print letter T", str(ctx.exception))
+        for paths, needle in (([["0", "1"]], "lifts the pen"), ([["0"]], "each of the"),
+                              ([["5"]], "not a stroke")):
+            with self.subTest(paths=paths):
+                with self.assertRaises(mt.TracingError) as ctx:
+                    mt.letter_strokes(hershey.ascii_glyph(glyphs, "T"), "print",
+                                      {"paths": paths}, "print letter T")
+                self.assertIn(needle, str(ctx.exception))
+
+    def test_cursive_source_errors_name_the_file(self):
+        d = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, d)
+        os.makedirs(os.path.join(d, "tracing"))
+        with open(os.path.join(d, "tracing", "cursive.json"), "w") as f:
+            json.dump({"letters": {"a": [[[0, 0], [1, 1]]]}}, f)
+        with self.assertRaises(mt.TracingError) as ctx:
+            mt.load_cursive(d)
+        self.assertIn("cursive.json", str(ctx.exception))
+        self.assertIn("lacks b", str(ctx.exception))
 
 
 class DotPicturesTest(unittest.TestCase):
@@ -158,6 +207,12 @@ class DotPicturesTest(unittest.TestCase):
                 self.assertEqual(len(data["dots"]), src.get("dots", 16))
                 self.assertEqual([d["number"] for d in data["dots"]],
                                  list(range(1, len(data["dots"]) + 1)))
+                # No two hit circles overlap: a finger between two dots meets only one.
+                pts = [(d["x"], d["y"]) for d in data["dots"]]
+                for i in range(len(pts)):
+                    for j in range(i + 1, len(pts)):
+                        self.assertGreaterEqual(geometry.dist(pts[i], pts[j]),
+                                                2 * data["dotRadius"], (i + 1, j + 1))
                 first = src["outline"]["points"][0]
                 self.assertAlmostEqual(data["dots"][0]["x"], first[0], places=3)
                 self.assertAlmostEqual(data["dots"][0]["y"], first[1], places=3)
@@ -200,6 +255,7 @@ class BuildTest(unittest.TestCase):
         with open(os.path.join(out, "dots", "index.json")) as f:
             names = json.load(f)["pictures"]
         self.assertEqual(len(names), pictures)
+        self.assertEqual(index["cursive"][0], "tracing/cursive/a.json")
         for rel in index["print"] + index["cursive"] + names:
             with open(os.path.join(out, rel)) as f:
                 data = json.load(f)
@@ -208,6 +264,8 @@ class BuildTest(unittest.TestCase):
                 self.assertEqual(image.size, (512, 512))
                 self.assertEqual(image.getpixel((0, 0))[3], 0, "the corners are transparent")
                 self.assertGreater(image.getchannel("A").getbbox()[2], 100)
+        for pic in ["dot", "guide_dot", "start_dot", "hand"] + ["digit_%d" % d for d in range(10)]:
+            self.assertTrue(os.path.exists(os.path.join(out, "tracing", "ui", pic + ".png")), pic)
         for sheet in ("tracing_print", "tracing_cursive", "dots"):
             self.assertTrue(os.path.exists(os.path.join(out, "contact", sheet + ".png")))
         # A second build rewrites nothing.

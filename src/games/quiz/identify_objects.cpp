@@ -430,6 +430,11 @@ void TwoDigitNumber::SetNumber(int32_t num) {
     } else if (leftDigit) {
         leftDigit->sprite = digit(num % 10);
     }
+    if (digitSpacing > 0) {
+        float half = two ? digitSpacing / 2 : 0;
+        if (leftDigit) leftDigit->gameObject()->setLocalPosition({-half, 0, 0});
+        if (rightDigit) rightDigit->gameObject()->setLocalPosition({half, 0, 0});
+    }
 }
 
 }  // namespace pipoca::game

@@ -135,6 +135,8 @@ class TwoDigitNumber : public platform::Component {
     std::vector<SpriteRef> numberSprites;  // index d: the digit d
     platform::SpriteRenderer* leftDigit = nullptr;
     platform::SpriteRenderer* rightDigit = nullptr;
+    // When set, the digits are placed this far apart and a single digit is centred.
+    float digitSpacing = 0;
 
     int32_t Value() const { return value; }
     void SetNumber(int32_t num);

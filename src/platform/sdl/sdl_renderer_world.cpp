@@ -56,11 +56,35 @@ void SdlRenderer::drawTrail(const TrailRenderer& r, const Space& s, float alpha)
     std::vector<float> hw;
     std::vector<SDL_Color> cols;
     // Newest first: the head has the start width and colour.
-    for (auto it = points.rbegin(); it != points.rend(); ++it) {
-        float f = clamp01(static_cast<float>((now - it->time) / r.time));
-        pts.push_back(toPx(s, it->position));
-        hw.push_back(lerp(r.startWidth, r.endWidth, f) * pxPerUnit(s) / 2);
-        cols.push_back(toSdl(mulAlpha(lerp(r.startColor, r.endColor, f), alpha)));
+    if (r.smoothing > 1) {
+        // Ink: one width and colour along the curve (its points are older than a frame
+        // only by the pieces between them, so the fade of a short trail is not needed).
+        float f = clamp01(static_cast<float>((now - points.back().time) / r.time));
+        float halfWidth = lerp(r.startWidth, r.endWidth, f) * pxPerUnit(s) / 2;
+        SDL_Color c = toSdl(mulAlpha(lerp(r.startColor, r.endColor, f), alpha));
+        for (const Vec3& p : r.drawnPath()) {
+            pts.push_back(toPx(s, p));
+            hw.push_back(halfWidth);
+            cols.push_back(c);
+        }
+        // Round joins where the finger turned back sharply (a mitre would leave a notch).
+        for (size_t i = 1; i + 1 < pts.size(); ++i) {
+            Vec2 a = pts[i] - pts[i - 1], b = pts[i + 1] - pts[i];
+            float la = a.length(), lb = b.length();
+            if (la <= 0 || lb <= 0 || (a.x * b.x + a.y * b.y) / (la * lb) > 0.5f) continue;
+            tess::fillPolygon(list_,
+                              tess::ellipseOutline({pts[i].x - halfWidth, pts[i].y - halfWidth,
+                                                    2 * halfWidth, 2 * halfWidth},
+                                                   tess::arcSegments(halfWidth, 360)),
+                              c);
+        }
+    } else {
+        for (auto it = points.rbegin(); it != points.rend(); ++it) {
+            float f = clamp01(static_cast<float>((now - it->time) / r.time));
+            pts.push_back(toPx(s, it->position));
+            hw.push_back(lerp(r.startWidth, r.endWidth, f) * pxPerUnit(s) / 2);
+            cols.push_back(toSdl(mulAlpha(lerp(r.startColor, r.endColor, f), alpha)));
+        }
     }
     tess::polyline(list_, pts, hw, cols, true);
 }

@@ -1,0 +1,154 @@
+#include "games/tracing/letter_writing.h"
+
+#include <string>
+
+#include "app/game_manager.h"
+#include "app/language.h"
+#include "app/sound_manager.h"
+#include "games/tracing/dot_chain.h"
+#include "games/tracing/multi_drawing.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/tween.h"
+
+namespace pipoca::game {
+
+using platform::Engine;
+using platform::GameObject;
+
+namespace {
+// "Escreva Alfabetos" read as broken Portuguese; this is what a Brazilian teacher says.
+constexpr const char* kPortuguesePrintTitle = "Escreva as letras";
+constexpr const char* kPortugueseCursiveTitle = "Letra cursiva";
+
+void restart(GameObject* obj, const char* id) {
+    if (obj) Engine::get().tweens().restart(obj, id);
+}
+}  // namespace
+
+// ---------------------------------------------------------------- letter
+
+void WriteLetterScript::start() {
+    if (OutlineSprite) OutlineSprite->gameObject()->SetActive(true);
+    if (OriginalSprite) OriginalSprite->gameObject()->SetActive(false);
+    initPos = gameObject()->position();
+    dots = tracing::childrenOf(DotsParent);
+    platform::Log::info("dotcount = " + std::to_string(dots.size()));
+    if (!dots.empty()) restart(dots[0], "yoyo");
+}
+
+void WriteLetterScript::update() {
+    if (!isInputActive) return;
+    platform::CircleCollider2D* hit = tracing::pointerHit(m_DragLayers);
+    if (currentDot < 0 || currentDot >= static_cast<int32_t>(dots.size())) return;
+    GameObject* dot = dots[currentDot];
+    if (!tracing::isHitAreaOf(hit, dot)) return;
+    platform::Log::info("Dot Collided");
+    tracing::rewindAll(dot);
+    if (passedDotColor)
+        if (auto* r = dot->getComponent<platform::SpriteRenderer>()) r->color = *passedDotColor;
+    currentDot += 1;
+    UpdateLineBetweenDots();
+}
+
+void WriteLetterScript::UpdateLineBetweenDots() {
+    if (currentDot < static_cast<int32_t>(dots.size())) {
+        restart(dots[currentDot], "yoyo");
+        return;
+    }
+    if (OutlineSprite) OutlineSprite->gameObject()->SetActive(false);
+    if (OriginalSprite) {
+        GameObject* done = OriginalSprite->gameObject();
+        restart(done, "fadeout");
+        done->SetActive(true);
+        restart(done, "fadein");
+    }
+    isInputActive = false;
+    if (gameManager) gameManager->OnDrawingComplete();
+    if (DotsParent) DotsParent->SetActive(false);
+}
+
+void WriteLetterScript::HideHandAnimation() {
+    if (handAnimation) handAnimation->SetActive(false);
+}
+
+void WriteLetterScript::OnFadeInComplete() {
+    if (OriginalSprite) restart(OriginalSprite->gameObject(), "yoyo");
+}
+
+void WriteLetterScript::ResetPos() {
+    gameObject()->setPosition(initPos);
+    gameObject()->SetActive(false);
+}
+
+// ---------------------------------------------------------------- manager
+
+void WriteAlphabetManager::start() {
+    SoundManager::SetBGMVolume(SoundManager::InGameBGMVolume);
+    if (isPortuguese() && titleText)
+        titleText->text = isCursiveWriting ? kPortugueseCursiveTitle : kPortuguesePrintTitle;
+    const Clip& intro =
+        isCursiveWriting
+            ? (isPortuguese() ? IntroCursiveVoiceoverSFX_Por : IntroCursiveVoiceoverSFX)
+            : (isPortuguese() ? IntroAlphabetVoiceoverSFX_Por : IntroAlphabetVoiceoverSFX);
+    SoundManager::PlaySFX(intro, true);
+    if (NextButton) NextButton->SetActive(false);
+    SetupLetter();
+}
+
+void WriteAlphabetManager::update() {
+    if (platform::Input::GetKeyDown(platform::Key::Escape)) GotoPreviousScreen();
+}
+
+WriteLetterScript* WriteAlphabetManager::currentLetter() const {
+    if (currentPicID < 0 || currentPicID >= static_cast<int32_t>(connectPictures.size()))
+        return nullptr;
+    return connectPictures[currentPicID]->getComponent<WriteLetterScript>();
+}
+
+void WriteAlphabetManager::SetupLetter() {
+    if (currentPicID >= 0 && currentPicID < static_cast<int32_t>(connectPictures.size()))
+        connectPictures[currentPicID]->SetActive(true);
+}
+
+void WriteAlphabetManager::GotoHomeScreen() {
+    GameManagerScript::Instance().GotoHomeScene();
+}
+
+void WriteAlphabetManager::GotoPreviousScreen() {
+    GameManagerScript::Instance().GotoPreviousScene();
+}
+
+void WriteAlphabetManager::OnDrawingComplete() {
+    SoundManager::PlaySFX(correctAnswerSFX, false);
+    if (winParticleFX) winParticleFX->Play();
+    if (auto* letter = currentLetter()) letter->HideHandAnimation();
+    if (drawingScript) drawingScript->ClearAllTrails();
+    if (currentPicID >= 0 && currentPicID < static_cast<int32_t>(letterVoices.size()))
+        SoundManager::PlaySFX(letterVoices[currentPicID], true);
+    // The set's own length bounds the next button: a fixed 24 would read past a shorter set.
+    if (currentPicID < static_cast<int32_t>(connectPictures.size()) - 1 && NextButton) {
+        NextButton->SetActive(true);
+        restart(NextButton, "scalein");
+    }
+}
+
+void WriteAlphabetManager::OnPictureSlideInComplete() {
+    if (auto* letter = currentLetter()) letter->setIsInputActive(true);
+    if (drawingScript) drawingScript->setIsWriteEnabled(true);
+}
+
+void WriteAlphabetManager::ShowNextPicture() {
+    SoundManager::PlaySFX(clickSFX, false);
+    if (NextButton) NextButton->SetActive(false);
+    if (currentPicID >= 0 && currentPicID < static_cast<int32_t>(connectPictures.size()))
+        restart(connectPictures[currentPicID], "moveout");
+}
+
+void WriteAlphabetManager::OnSlideOutComplete() {
+    currentPicID += 1;
+    SetupLetter();
+}
+
+}  // namespace pipoca::game
