@@ -1,11 +1,12 @@
-# Tracing letters (from the Hershey single-stroke fonts) and connect-the-dots pictures.
+# Tracing letters (print from the Hershey single-stroke font, cursive authored) and
+# connect-the-dots pictures.
 
 set(PIPOCA_TRACING_TOOL ${CMAKE_CURRENT_LIST_DIR}/tracing/make_tracing.py)
 file(GLOB PIPOCA_TRACING_TOOL_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tracing/*.py)
 file(GLOB_RECURSE PIPOCA_TRACING_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/assets/dots/*.json ${CMAKE_SOURCE_DIR}/assets/tracing/*.json)
 set(PIPOCA_TRACING_FONTS
-  /usr/share/hershey-fonts/rowmans.jhf /usr/share/hershey-fonts/scripts.jhf)
+  /usr/share/hershey-fonts/rowmans.jhf)
 foreach(font ${PIPOCA_TRACING_FONTS})
   if(NOT EXISTS ${font})
     message(FATAL_ERROR "${font} is missing: install the Debian package hershey-fonts-data")

@@ -27,6 +27,8 @@ class LineRenderer : public Component {
     float startWidth = 0.1f, endWidth = 0.1f;
     bool useWorldSpace = true;
     bool roundCaps = true;
+    // The material's colour: multiplies the start and end colours when drawn.
+    Color tint = Color::white();
     int sortingOrder = 0;
     int positionCount() const { return static_cast<int>(positions.size()); }
     void setPositionCount(int n) { positions.resize(n > 0 ? n : 0); }

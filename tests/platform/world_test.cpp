@@ -161,3 +161,45 @@ TEST_F(WorldTest, MessagesReachEveryComponentThatImplementsTheInterface) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorldTest, InkTrailIsACurveThroughEveryRecordedPoint) {
+    GameObject* pen = hb.engine().activeScene()->createObject("pen");
+    auto* trail = pen->addComponent<TrailRenderer>();
+    trail->time = 1e6f;
+    trail->smoothing = 6;
+    // A fast finger: a quarter circle in five frames.
+    const int n = 5;
+    for (int i = 0; i <= n; ++i) {
+        float a = 1.5708f * static_cast<float>(i) / n;
+        pen->setLocalPosition({std::cos(a), std::sin(a), 0});
+        hb.runFrames(1);
+    }
+    ASSERT_EQ(trail->points().size(), static_cast<size_t>(n + 1));
+    std::vector<Vec3> path = trail->drawnPath();
+    ASSERT_EQ(path.size(), static_cast<size_t>(n * 6 + 1));
+    // Newest first, through every recorded point, and the in-between points lie on the arc.
+    for (int i = 0; i <= n; ++i)
+        EXPECT_LT(Vec3::distance(path[i * 6], trail->points()[n - i].position), 1e-5f);
+    for (const Vec3& p : path) EXPECT_NEAR(p.length(), 1.0f, 0.01f);
+    trail->smoothing = 0;
+    EXPECT_EQ(trail->drawnPath().size(), static_cast<size_t>(n + 1));
+}
+
+TEST_F(WorldTest, AuthoredTweensFadeWorldPictures) {
+    GameObject* o = hb.engine().activeScene()->createObject("picture");
+    auto* sprite = o->addComponent<SpriteRenderer>();
+    auto* fade = o->addComponent<TweenAnimation>();
+    fade->property = TweenProperty::ImageAlpha;
+    fade->from = Vec4Like::of(0.f);
+    fade->to = Vec4Like::of(1.f);
+    fade->duration = 0.5f;
+    fade->ease = Ease::Linear;
+    hb.runSeconds(0.25);
+    EXPECT_NEAR(sprite->color.a, 0.5f, 0.05f);
+    hb.runSeconds(0.5);
+    EXPECT_NEAR(sprite->color.a, 1.0f, 1e-4);
+}
+
+}  // namespace

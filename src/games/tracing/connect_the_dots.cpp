@@ -63,7 +63,13 @@ void ConnectPictureScript::update() {
 
 void ConnectPictureScript::UpdateLineBetweenDots() {
     const int32_t count = static_cast<int32_t>(dots.size());
-    auto dotPos = [&](int32_t i) { return dots[i < count ? i : 0]->position(); };
+    // World positions; a line that moves with its picture keeps them in its own space.
+    auto dotPos = [&](int32_t i) {
+        Vec3 w = dots[i < count ? i : 0]->position();
+        return ConnectLine && !ConnectLine->useWorldSpace
+                   ? ConnectLine->gameObject()->inverseTransformPoint(w)
+                   : w;
+    };
     // The three steps exclude each other: the last dot must not also close the shape.
     if (!isFinalDot && currentDot < count) {
         restart(dots[currentDot], "yoyo");
@@ -131,6 +137,9 @@ ConnectPictureScript* ConnectTheDotsManager::currentPicture() const {
 }
 
 void ConnectTheDotsManager::SetupPicture() {
+    // Each picture may carry its own line (it then slides with the picture); the line reset
+    // here is the current picture's.
+    if (auto* p = currentPicture(); p && p->ConnectLine) lineRender = p->ConnectLine;
     if (lineRender) {
         // A quick next must not let the last picture's fade reach this picture's line.
         tween::kill(lineRender->gameObject());

@@ -42,7 +42,7 @@ void DemoHandScript::start() {
 }
 
 void DemoHandScript::placeAt(Vec3 p) {
-    gameObject()->setPosition(p - fingertip);
+    gameObject()->setLocalPosition(p - fingertip);
 }
 
 void DemoHandScript::update() {
@@ -65,7 +65,7 @@ void DemoHandScript::update() {
         left -= d;
     }
     // End of this stroke: lift, and go to the next one (or start over after a rest).
-    placeAt(s.empty() ? gameObject()->position() : s.back());
+    if (!s.empty()) placeAt(s.back());
     along_ = 0;
     stroke_ = (stroke_ + 1) % strokes.size();
     rest_ = stroke_ == 0 ? restSeconds * 1.6f : restSeconds * 0.5f;

@@ -30,7 +30,7 @@ namespace pipoca::game {
 // strokes), rests, and starts over, until it is hidden.
 class DemoHandScript : public platform::Component {
   public:
-    std::vector<std::vector<platform::Vec3>> strokes;  // world points
+    std::vector<std::vector<platform::Vec3>> strokes;  // in the parent's space
     float speed = 3.2f;                                // world units per second
     float restSeconds = 0.9f;                          // before each stroke and at the end
     // Where the fingertip is inside the hand's picture (offset from the object's centre).

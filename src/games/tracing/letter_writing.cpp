@@ -5,6 +5,7 @@
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "app/sound_manager.h"
+#include "content/game_data_language.h"
 #include "games/tracing/dot_chain.h"
 #include "games/tracing/multi_drawing.h"
 #include "platform/engine.h"
@@ -125,8 +126,7 @@ void WriteAlphabetManager::OnDrawingComplete() {
     if (winParticleFX) winParticleFX->Play();
     if (auto* letter = currentLetter()) letter->HideHandAnimation();
     if (drawingScript) drawingScript->ClearAllTrails();
-    if (currentPicID >= 0 && currentPicID < static_cast<int32_t>(letterVoices.size()))
-        SoundManager::PlaySFX(letterVoices[currentPicID], true);
+    if (gameData) SoundManager::PlaySFX(gameData->GetAudioClip(currentPicID), true);
     // The set's own length bounds the next button: a fixed 24 would read past a shorter set.
     if (currentPicID < static_cast<int32_t>(connectPictures.size()) - 1 && NextButton) {
         NextButton->SetActive(true);

@@ -20,6 +20,7 @@ class AudioClip;
 namespace pipoca::game {
 
 using Clip = std::shared_ptr<platform::AudioClip>;
+class GameDataLanguageScript;
 class MultiDrawingScript;
 class WriteAlphabetManager;
 
@@ -67,8 +68,7 @@ class WriteAlphabetManager : public platform::Component {
     Clip IntroAlphabetVoiceoverSFX_Por;
     Clip IntroCursiveVoiceoverSFX;
     Clip IntroCursiveVoiceoverSFX_Por;
-    // The letters' names in the current language, by letter index (from the letter catalogue).
-    std::vector<Clip> letterVoices;
+    GameDataLanguageScript* gameData = nullptr;
 
     void start() override;
     void update() override;  // the back key

@@ -95,6 +95,9 @@ std::optional<TracingLetter> loadLetter(const std::string& relative) {
     }
     if (!j.contains("dots") || !points(j["dots"], l.dots) || l.dots.empty())
         return fail(relative, "dots"), std::nullopt;
+    for (const auto& d : j["dots"])
+        l.dotStrokes.push_back(
+            d.contains("stroke") && d["stroke"].is_number_integer() ? d["stroke"].get<int>() : 0);
     if (!j.contains("dotRadius") || !j["dotRadius"].is_number())
         return fail(relative, "dotRadius"), std::nullopt;
     l.dotRadius = j["dotRadius"].get<float>();

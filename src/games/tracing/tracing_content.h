@@ -18,7 +18,8 @@ struct TracingLetter {
     std::string style;   // "print" or "cursive"
     std::vector<std::vector<platform::Vec2>> strokes;
     std::vector<platform::Vec2> dots;
-    float dotRadius = 0;  // suggested hit area, unit box
+    std::vector<int> dotStrokes;  // the stroke each dot lies on
+    float dotRadius = 0;          // suggested hit area, unit box
     std::string outline, done;
 };
 

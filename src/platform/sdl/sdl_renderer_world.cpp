@@ -43,7 +43,9 @@ void SdlRenderer::drawLine(const LineRenderer& r, const Space& s, float alpha) {
     for (size_t i = 0; i < pts.size(); ++i) {
         float f = total > 0 ? lengths[i] / total : 0;
         hw.push_back(lerp(r.startWidth, r.endWidth, f) * pxPerUnit(s) / 2);
-        cols.push_back(toSdl(mulAlpha(lerp(r.startColor, r.endColor, f), alpha)));
+        Color c = lerp(r.startColor, r.endColor, f);
+        c = {c.r * r.tint.r, c.g * r.tint.g, c.b * r.tint.b, c.a * r.tint.a};
+        cols.push_back(toSdl(mulAlpha(c, alpha)));
     }
     tess::polyline(list_, pts, hw, cols, r.roundCaps);
 }

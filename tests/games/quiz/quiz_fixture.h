@@ -35,7 +35,8 @@ struct HeardSound {
     double start;  // game time
     float volume;
     float pitch;
-    std::string owner;  // the object of its source
+    std::string owner;                                // the object of its source
+    const platform::AudioClip* clipObject = nullptr;  // which clip of that name (language)
 };
 
 class QuizTest : public GameTest {
@@ -132,7 +133,7 @@ class QuizTest : public GameTest {
                     auto key = std::make_pair(static_cast<const void*>(v), v->startFrame());
                     if (!seen_.insert(key).second) continue;
                     heard.push_back({v->clip()->name(), static_cast<double>(v->startFrame()) / rate,
-                                     v->volume(), v->pitch(), o->name()});
+                                     v->volume(), v->pitch(), o->name(), v->clip().get()});
                 }
             },
             false);

@@ -1,0 +1,118 @@
+// The connect-the-dots scene: a meadow, a wooden board whose paper takes each picture's
+// colour, the numbered dots over a faint outline, a white crayon line with a dark rim, a hand
+// that shows the first three dots, stars and a sound when the shape closes, and a next button.
+
+#include <string>
+
+#include "app/language.h"
+#include "content/catalogue_file.h"
+#include "games/tracing/connect_the_dots.h"
+#include "games/tracing/tracing_bar.h"
+#include "games/tracing/tracing_content.h"
+#include "games/tracing/tracing_look.h"
+#include "games/tracing/tracing_scenes.h"
+#include "platform/assets.h"
+#include "platform/render.h"
+#include "ui/kit.h"
+
+namespace pipoca::game {
+
+using platform::Color;
+using platform::GameObject;
+using platform::SpriteRenderer;
+using platform::Vec3;
+using namespace tracing;
+
+namespace {
+
+constexpr float kDotSize = 0.66f;  // 48 design units; the hit area is larger
+constexpr float kLineWidth = 0.16f;
+
+SpriteRenderer* picture(platform::Scene& s, GameObject* parent, const char* name,
+                        const std::string& path, int order) {
+    GameObject* o = s.createObject(name, parent);
+    auto* r = o->addComponent<SpriteRenderer>();
+    r->sprite = platform::Assets::sprite(path);
+    r->size = {kPictureSize, kPictureSize};
+    r->sortingOrder = order;
+    return r;
+}
+
+platform::LineRenderer* makeLine(platform::Scene& s, GameObject* parent) {
+    GameObject* o = s.createObject("ConnectLine", parent);
+    auto* line = o->addComponent<platform::LineRenderer>();
+    line->startWidth = line->endWidth = kLineWidth;
+    line->useWorldSpace = false;
+    line->tint = Color::hex(0x7048e8);  // a purple crayon
+    line->sortingOrder = kSortLine;
+    return line;
+}
+
+}  // namespace
+
+void buildConnectTheDotsScene(platform::Scene& s) {
+    const char* cls = "ConnectTheDotsManager";
+    const CatalogueFile& voices = CatalogueFile::forClass(cls);
+    std::vector<DotPicture> pictures = loadDotPictures();
+
+    GameObject* back = ui::makeCanvas(s, "BackgroundCanvas", -2);
+    ui::makeBackdrop(s, back, ui::Backdrop::Meadow);
+    GameObject* boardCanvas = ui::makeCanvas(s, "BoardCanvas", -1);
+    platform::Image* paper =
+        makeBoard(s, boardCanvas, pictures.empty() ? Color::white() : pictures[0].background);
+    makeCamera(s);
+
+    GameObject* managerObj = s.createObject("GameManager");
+    auto* manager = managerObj->addComponent<ConnectTheDotsManager>();
+    manager->CrayonImage = paper;
+    manager->clickSFX = platform::Assets::clip("sfx/click.ogg");
+    manager->correctAnswerSFX = platform::Assets::clip("sfx/jingle.ogg");
+    manager->IntroVoiceoverSFX = voices.clip(cls, "IntroVoiceoverSFX");
+    manager->IntroVoiceoverSFX_Por = voices.clip(cls, "IntroVoiceoverSFX_Por");
+
+    for (size_t k = 0; k < pictures.size(); ++k) {
+        const DotPicture& p = pictures[k];
+        GameObject* root = s.createObject("Picture_" + p.name);
+        root->setLocalPosition(kPictureCentre);
+        auto* script = root->addComponent<ConnectPictureScript>();
+        script->gameManager = manager;
+        script->m_DragLayers = kDotMask;
+        script->passedDotColor = Color::hex(0xb2f2bb);
+        script->OutlineSprite = picture(s, root, "Outline", p.outline, kSortOutline);
+        script->OriginalSprite = picture(s, root, "Done", p.done, kSortDone);
+        script->ConnectLine = makeLine(s, root);
+        GameObject* dots = s.createObject("Dots", root);
+        script->DotsParent = dots;
+        for (size_t i = 0; i < p.dots.size(); ++i) {
+            Vec3 local = toWorld(p.dots[i], {0, 0, 0}, kPictureSize);
+            GameObject* dot =
+                makeDot(s, dots, static_cast<int>(i), local, kDotSize, p.dotRadius * kPictureSize,
+                        i == 0 ? "tracing/ui/start_dot.png" : "tracing/ui/dot.png");
+            addNumber(s, dot, kDotSize * 0.52f);
+        }
+        if (k == 0) {
+            // The hand shows the first three dots; it goes when the child reaches the third.
+            std::vector<Vec3> path;
+            for (size_t i = 0; i < 3 && i < p.dots.size(); ++i)
+                path.push_back(toWorld(p.dots[i], {0, 0, 0}, kPictureSize));
+            manager->TutorialObj = makeHand(s, root, {path});
+        }
+        addSlides(root, false, [manager] { manager->OnPictureSlideInComplete(); },
+                  {[script] { script->ResetPos(); }, [manager] { manager->OnSlideOutComplete(); }});
+        addReveal(script->OriginalSprite->gameObject(), [script] { script->OnFadeInComplete(); });
+        root->SetActive(false);
+        manager->connectPictures.push_back(root);
+        manager->BackgroundColors.push_back(p.background);
+    }
+
+    GameObject* canvas = ui::makeCanvas(s, "GameCanvas", 1);
+    TracingBar bar = placeTracingBar(s, canvas, voices.string(cls, "texts", "titleText"));
+    ui::buttonOf(bar.home)->onClick.push_back([manager] { manager->GotoHomeScreen(); });
+    ui::buttonOf(bar.back)->onClick.push_back([manager] { manager->GotoPreviousScreen(); });
+    ui::buttonOf(bar.next)->onClick.push_back([manager] { manager->ShowNextPicture(); });
+    manager->titleText = bar.title;
+    manager->NextButton = bar.next;
+    manager->winParticleFX = makeWinParticles(s);
+}
+
+}  // namespace pipoca::game

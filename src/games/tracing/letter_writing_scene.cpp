@@ -1,0 +1,147 @@
+// The letter-writing scenes, print and cursive: a playroom, a wooden slate with exercise-book
+// lines, the letter's soft grey path with guide dots (green where a stroke starts), blue
+// crayon ink under the finger, a hand that shows the strokes of the first letters, then the
+// finished letter in colour with stars, its name spoken, and a next button.
+
+#include <string>
+
+#include "app/game_manager.h"
+#include "content/catalogue_file.h"
+#include "content/game_data_language.h"
+#include "content/game_data_language_loader.h"
+#include "games/tracing/letter_writing.h"
+#include "games/tracing/multi_drawing.h"
+#include "games/tracing/tracing_bar.h"
+#include "games/tracing/tracing_content.h"
+#include "games/tracing/tracing_look.h"
+#include "games/tracing/tracing_scenes.h"
+#include "platform/assets.h"
+#include "platform/render.h"
+#include "ui/kit.h"
+
+namespace pipoca::game {
+
+using platform::Color;
+using platform::GameObject;
+using platform::SpriteRenderer;
+using platform::Vec3;
+using namespace tracing;
+
+namespace {
+
+constexpr float kGuideDotSize = 0.5f;  // 36 design units; the hit area is 52 across
+constexpr float kInkWidth = 0.44f;     // 32 design units: a fat crayon on the grey path
+constexpr int kLettersWithHand = 3;
+
+SpriteRenderer* picture(platform::Scene& s, GameObject* parent, const char* name,
+                        const std::string& path, int order) {
+    GameObject* o = s.createObject(name, parent);
+    auto* r = o->addComponent<SpriteRenderer>();
+    r->sprite = platform::Assets::sprite(path);
+    r->size = {kPictureSize, kPictureSize};
+    r->sortingOrder = order;
+    return r;
+}
+
+MultiDrawingScript* makeDrawing(platform::Scene& s, Color ink) {
+    GameObject* o = s.createObject("Drawing");
+    o->setLocalPosition({0, 0, 0});
+    auto* drawing = o->addComponent<MultiDrawingScript>();
+    drawing->writeWidth = kInkWidth;
+    drawing->trailTemplate = [ink](platform::Scene& scene, GameObject* parent) {
+        GameObject* stroke = scene.createObject("Stroke", parent);
+        auto* trail = stroke->addComponent<platform::TrailRenderer>();
+        trail->time = 1e7f;  // ink stays until the letter is finished
+        trail->minVertexDistance = 0.03f;
+        trail->smoothing = 5;
+        trail->startColor = trail->endColor = ink;
+        trail->sortingOrder = kSortInk;
+        return stroke;
+    };
+    return drawing;
+}
+
+void buildLetterWritingScene(platform::Scene& s, bool cursive) {
+    auto& app = GameManagerScript::Instance();
+    const char* cls = "WriteAlphabetManager";
+    const CatalogueFile& voices = CatalogueFile::forClass(cls);
+    std::vector<TracingLetter> letters = loadLetters(cursive ? "cursive" : "print");
+
+    GameObject* back = ui::makeCanvas(s, "BackgroundCanvas", -2);
+    ui::makeBackdrop(s, back, ui::Backdrop::Playroom);
+    GameObject* boardCanvas = ui::makeCanvas(s, "BoardCanvas", -1);
+    makeBoard(s, boardCanvas, Color::hex(0xfffdf6));
+    makeCamera(s);
+
+    // The catalogue first, so it is ready before the manager starts.
+    GameObject* dataObj = s.createObject("GameData");
+    auto* data = dataObj->addComponent<GameDataLanguageScript>();
+    loadGameDataLanguage(*data, app.currentSceneType);
+
+    GameObject* managerObj = s.createObject("GameManager");
+    auto* manager = managerObj->addComponent<WriteAlphabetManager>();
+    manager->isCursiveWriting = cursive;
+    manager->gameData = data;
+    manager->clickSFX = platform::Assets::clip("sfx/click.ogg");
+    manager->correctAnswerSFX = platform::Assets::clip("sfx/right.ogg");
+    manager->IntroAlphabetVoiceoverSFX = voices.clip(cls, "IntroAlphabetVoiceoverSFX");
+    manager->IntroAlphabetVoiceoverSFX_Por = voices.clip(cls, "IntroAlphabetVoiceoverSFX_Por");
+    manager->IntroCursiveVoiceoverSFX = voices.clip(cls, "IntroCursiveVoiceoverSFX");
+    manager->IntroCursiveVoiceoverSFX_Por = voices.clip(cls, "IntroCursiveVoiceoverSFX_Por");
+    manager->drawingScript = makeDrawing(s, cursive ? Color::hex(0x7048e8) : Color::hex(0x3b5bdb));
+
+    for (size_t k = 0; k < letters.size(); ++k) {
+        const TracingLetter& l = letters[k];
+        GameObject* root = s.createObject("Letter_" + l.letter);
+        root->setLocalPosition(kPictureCentre);
+        auto* script = root->addComponent<WriteLetterScript>();
+        script->gameManager = manager;
+        script->m_DragLayers = kDotMask;
+        script->passedDotColor = Color::white().withAlpha(0.35f);
+        script->OutlineSprite = picture(s, root, "Outline", l.outline, kSortOutline);
+        script->OriginalSprite = picture(s, root, "Done", l.done, kSortDone);
+        GameObject* dots = s.createObject("Dots", root);
+        script->DotsParent = dots;
+        for (size_t i = 0; i < l.dots.size(); ++i) {
+            bool starts = i == 0 || l.dotStrokes[i] != l.dotStrokes[i - 1];
+            makeDot(s, dots, static_cast<int>(i), toWorld(l.dots[i], {0, 0, 0}, kPictureSize),
+                    kGuideDotSize, l.dotRadius * kPictureSize,
+                    starts ? "tracing/ui/start_dot.png" : "tracing/ui/guide_dot.png");
+        }
+        if (k < kLettersWithHand) {
+            std::vector<std::vector<Vec3>> strokes;
+            for (const auto& stroke : l.strokes) {
+                strokes.emplace_back();
+                for (auto p : stroke) strokes.back().push_back(toWorld(p, {0, 0, 0}, kPictureSize));
+            }
+            script->handAnimation = makeHand(s, root, strokes);
+        }
+        addSlides(root, true, [manager] { manager->OnPictureSlideInComplete(); },
+                  {[script] { script->ResetPos(); }, [manager] { manager->OnSlideOutComplete(); }});
+        addReveal(script->OriginalSprite->gameObject(), [script] { script->OnFadeInComplete(); });
+        root->SetActive(false);
+        manager->connectPictures.push_back(root);
+    }
+
+    GameObject* canvas = ui::makeCanvas(s, "GameCanvas", 1);
+    TracingBar bar = placeTracingBar(
+        s, canvas, voices.string(cls, "texts", cursive ? "cursiveTitleText" : "printTitleText"));
+    ui::buttonOf(bar.home)->onClick.push_back([manager] { manager->GotoHomeScreen(); });
+    ui::buttonOf(bar.back)->onClick.push_back([manager] { manager->GotoPreviousScreen(); });
+    ui::buttonOf(bar.next)->onClick.push_back([manager] { manager->ShowNextPicture(); });
+    manager->titleText = bar.title;
+    manager->NextButton = bar.next;
+    manager->winParticleFX = makeWinParticles(s);
+}
+
+}  // namespace
+
+void buildAlphabetWritingScene(platform::Scene& s) {
+    buildLetterWritingScene(s, false);
+}
+
+void buildCursiveWritingScene(platform::Scene& s) {
+    buildLetterWritingScene(s, true);
+}
+
+}  // namespace pipoca::game

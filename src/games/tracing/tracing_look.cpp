@@ -1,0 +1,177 @@
+#include "games/tracing/tracing_look.h"
+
+#include "games/quiz/identify_objects.h"
+#include "games/tracing/dot_chain.h"
+#include "platform/assets.h"
+#include "platform/camera.h"
+#include "platform/tween.h"
+#include "ui/kit.h"
+
+namespace pipoca::game::tracing {
+
+using platform::Color;
+using platform::Ease;
+using platform::GameObject;
+using platform::Image;
+using platform::ImageShape;
+using platform::SpriteRenderer;
+using platform::TweenAnimation;
+using platform::TweenProperty;
+using platform::Vec2;
+using platform::Vec3;
+using platform::Vec4Like;
+
+namespace {
+constexpr float kDesignPerUnit = 72;
+
+Image* rounded(platform::Scene& s, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
+               Color color, float radius) {
+    GameObject* o = s.createUI(name, parent);
+    o->rect().anchoredPosition = pos;
+    o->rect().sizeDelta = size;
+    auto* img = o->addComponent<Image>();
+    img->shape = ImageShape::RoundedRect;
+    img->cornerRadius = radius;
+    img->color = color;
+    img->raycastTarget = false;
+    return img;
+}
+
+TweenAnimation* tweenOf(GameObject* o, const char* id, TweenProperty p, Vec4Like from, Vec4Like to,
+                        float duration, Ease ease) {
+    auto* t = o->addComponent<TweenAnimation>();
+    t->id = id;
+    t->property = p;
+    t->from = from;
+    t->to = to;
+    t->duration = duration;
+    t->ease = ease;
+    t->autoPlay = false;
+    return t;
+}
+}  // namespace
+
+platform::Camera* makeCamera(platform::Scene& s) {
+    GameObject* c = s.createObject("Main Camera");
+    c->setLocalPosition({0, 0, -10});
+    auto* cam = c->addComponent<platform::Camera>();
+    cam->orthographicSize = 5;  // 720 design units = 10 world units
+    return cam;
+}
+
+Image* makeBoard(platform::Scene& s, GameObject* canvas, Color paper) {
+    Vec2 centre{kPictureCentre.x * kDesignPerUnit, kPictureCentre.y * kDesignPerUnit};
+    float side = kPictureSize * kDesignPerUnit;
+    GameObject* board = s.createUI("Board", canvas);
+    ui::place(board, {0.5f, 0.5f}, centre, {side + 64, side + 44});
+    Image* frame =
+        rounded(s, board, "Frame", {0, 0}, {side + 64, side + 44}, Color::hex(0xc98a4b), 40);
+    frame->shadow = true;
+    rounded(s, board, "FrameInner", {0, 0}, {side + 40, side + 20}, Color::hex(0xe6a96b), 30);
+    Image* paperImg = rounded(s, board, "Paper", {0, 0}, {side + 16, side - 4}, paper, 22);
+    return paperImg;
+}
+
+GameObject* makeDot(platform::Scene& s, GameObject* parent, int index, Vec3 local, float size,
+                    float hitRadius, const std::string& picture) {
+    GameObject* dot = s.createObject("Dot" + std::to_string(index), parent);
+    dot->setLocalPosition(local);
+    dot->layer = kDotLayer;
+    auto* r = dot->addComponent<SpriteRenderer>();
+    r->sprite = platform::Assets::sprite(picture);
+    r->size = {size, size};
+    r->sortingOrder = kSortDot;
+    // The hit area is in the dot's own units, so the pulse grows it a little too.
+    dot->addComponent<platform::CircleCollider2D>()->radius = hitRadius;
+    auto* pulse = tweenOf(dot, "yoyo", TweenProperty::Scale, Vec4Like::of(Vec3{1, 1, 1}),
+                          Vec4Like::of(Vec3{1.45f, 1.45f, 1}), 0.45f, Ease::InOutSine);
+    pulse->loops = -1;
+    pulse->loopType = platform::LoopType::Yoyo;
+    return dot;
+}
+
+void addNumber(platform::Scene& s, GameObject* dot, float digitHeight) {
+    GameObject* n = s.createObject("Number", dot);
+    auto* number = n->addComponent<TwoDigitNumber>();
+    for (int d = 0; d < 10; ++d)
+        number->numberSprites.push_back(
+            platform::Assets::sprite("tracing/ui/digit_" + std::to_string(d) + ".png"));
+    auto digit = [&](const char* name) {
+        GameObject* o = s.createObject(name, n);
+        auto* r = o->addComponent<SpriteRenderer>();
+        r->size = {digitHeight, digitHeight};
+        r->sortingOrder = kSortNumber;
+        return r;
+    };
+    number->leftDigit = digit("Tens");
+    number->rightDigit = digit("Units");
+    number->digitSpacing = digitHeight * 0.52f;
+}
+
+GameObject* makeHand(platform::Scene& s, GameObject* parent,
+                     std::vector<std::vector<Vec3>> strokes) {
+    GameObject* hand = s.createObject("TutorialHand", parent);
+    auto* r = hand->addComponent<SpriteRenderer>();
+    r->sprite = platform::Assets::sprite("tracing/ui/hand.png");
+    r->size = {1.5f, 1.5f};
+    r->sortingOrder = kSortHand;
+    auto* demo = hand->addComponent<DemoHandScript>();
+    demo->strokes = std::move(strokes);
+    demo->fingertip = {0.02f, 0.66f, 0};
+    return hand;
+}
+
+void addSlides(GameObject* picture, bool autoPlayIn, std::function<void()> inDone,
+               std::vector<std::function<void()>> outDone) {
+    Vec3 home = picture->localPosition();
+    auto* in =
+        tweenOf(picture, "movein", TweenProperty::LocalPosition,
+                Vec4Like::of(home + Vec3{13, 0, 0}), Vec4Like::of(home), 0.85f, Ease::OutBack);
+    in->autoPlay = autoPlayIn;
+    in->onComplete.push_back(std::move(inDone));
+    auto* out = tweenOf(picture, "moveout", TweenProperty::LocalPosition, Vec4Like::of(home),
+                        Vec4Like::of(home - Vec3{13, 0, 0}), 0.6f, Ease::InBack);
+    for (auto& f : outDone) out->onComplete.push_back(std::move(f));
+}
+
+void addReveal(GameObject* done, std::function<void()> fadeInDone) {
+    tweenOf(done, "fadeout", TweenProperty::ImageAlpha, Vec4Like::of(1.f), Vec4Like::of(0.f), 0.05f,
+            Ease::Linear);
+    auto* fade = tweenOf(done, "fadein", TweenProperty::ImageAlpha, Vec4Like::of(0.f),
+                         Vec4Like::of(1.f), 0.6f, Ease::OutQuad);
+    fade->onComplete.push_back(std::move(fadeInDone));
+    tweenOf(done, "fadein", TweenProperty::Scale, Vec4Like::of(Vec3{0.82f, 0.82f, 1}),
+            Vec4Like::of(Vec3{1, 1, 1}), 0.6f, Ease::OutBack);
+    auto* pulse = tweenOf(done, "yoyo", TweenProperty::Scale, Vec4Like::of(Vec3{1, 1, 1}),
+                          Vec4Like::of(Vec3{1.04f, 1.04f, 1}), 0.9f, Ease::InOutSine);
+    pulse->loops = -1;
+    pulse->loopType = platform::LoopType::Yoyo;
+}
+
+platform::ParticleSystem* makeWinParticles(platform::Scene& s) {
+    GameObject* fx = ui::makeCanvas(s, "FxCanvas", 60);
+    GameObject* o = s.createUI("WinParticles", fx);
+    ui::place(o, {0.5f, 0.5f}, {0, kPictureCentre.y * kDesignPerUnit + 60}, {0, 0});
+    auto* p = o->addComponent<platform::ParticleSystem>();
+    p->burstCount = 60;
+    p->lifetime = 1.5f;
+    p->minSpeed = 280;
+    p->maxSpeed = 700;
+    p->gravity = -700;
+    p->startSize = 36;
+    p->endSize = 8;
+    p->shape = platform::ParticleShape::Star;
+    p->colors = {ui::palette::yellow, ui::palette::orange, ui::palette::pink,
+                 ui::palette::teal,   ui::palette::blue,   Color::white()};
+    return p;
+}
+
+void LineOutlineScript::lateUpdate() {
+    auto* mine = getComponent<platform::LineRenderer>();
+    if (!mine || !source) return;
+    mine->positions = source->positions;
+    mine->startColor = color.withAlpha(color.a * source->startColor.a);
+    mine->endColor = color.withAlpha(color.a * source->endColor.a);
+}
+
+}  // namespace pipoca::game::tracing
