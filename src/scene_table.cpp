@@ -5,6 +5,7 @@
 #include "games/quiz/quiz_scenes.h"
 #include "games/showtell/show_letters_scenes.h"
 #include "games/showtell/showtell_cards_scenes.h"
+#include "games/tracing/tracing_scenes.h"
 #include "menus/menu_scenes.h"
 #include "platform/engine.h"
 
@@ -34,9 +35,9 @@ constexpr scenes::SceneRow kTable[] = {
     {scenes::kMatchMaking,         buildMatchGameScene,         Act::act_MatchingGame,    {scn_Alphabets, scn_Colors, scn_Vegetables, scn_Animals, scn_BodyParts, scn_Shapes, scn_Fruits, scn_Flowers}},
     {scenes::kPictureNumber,       nullptr,                     Act::act_SelectFromOptions, {scn_Numbers, scn_Colors, scn_Vegetables, scn_Fruits, scn_Flowers}},
     {scenes::kPictureWords,        nullptr,                     Act::act_SelectFromOptions, {scn_Alphabets, scn_Shapes}},
-    {scenes::kConnectTheDots,      nullptr,                     kByCategory,              {scn_ConnectTheDots}},
-    {scenes::kAlphabetWriting,     nullptr,                     kByCategory,              {scn_AlphabetWriting}},
-    {scenes::kCursiveWriting,      nullptr,                     kByCategory,              {scn_CursiveWriting}},
+    {scenes::kConnectTheDots,      buildConnectTheDotsScene,    kByCategory,              {scn_ConnectTheDots}},
+    {scenes::kAlphabetWriting,     buildAlphabetWritingScene,   kByCategory,              {scn_AlphabetWriting}},
+    {scenes::kCursiveWriting,      buildCursiveWritingScene,    kByCategory,              {scn_CursiveWriting}},
     {scenes::kDaysOfWeek,          buildDaysOfWeekScene,        kByCategory,              {scn_DaysOfWeek}},
     {scenes::kCalendarMonths,      buildCalendarMonthsScene,    kByCategory,              {scn_MonthsCalendar}},
     {scenes::kLearnWords,          buildLearnWordsScene,        kByCategory,              {scn_LearnWords}},

@@ -8,9 +8,10 @@
 #include "games/quiz/identify_objects.h"
 #include "games/tracing/dot_chain.h"
 #include "platform/engine.h"
-#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/tween.h"
+#include "ui/game_bar.h"
+#include "ui/tween_ids.h"
 
 namespace pipoca::game {
 
@@ -42,7 +43,7 @@ void ConnectPictureScript::start() {
     dots = tracing::childrenOf(DotsParent);
     platform::Log::info("dotcount = " + std::to_string(dots.size()));
     for (size_t i = 0; i < dots.size(); ++i) showNumber(dots[i], static_cast<int32_t>(i) + 1);
-    if (!dots.empty()) restart(dots[0], "yoyo");
+    if (!dots.empty()) restart(dots[0], ui::ids::kYoyo);
 }
 
 void ConnectPictureScript::update() {
@@ -72,7 +73,7 @@ void ConnectPictureScript::UpdateLineBetweenDots() {
     };
     // The three steps exclude each other: the last dot must not also close the shape.
     if (!isFinalDot && currentDot < count) {
-        restart(dots[currentDot], "yoyo");
+        restart(dots[currentDot], ui::ids::kYoyo);
         if (currentDot >= 2 && ConnectLine) {
             ConnectLine->setPositionCount(currentDot);
             for (int32_t i = 0; i < currentDot; ++i) ConnectLine->setPosition(i, dotPos(i));
@@ -80,7 +81,7 @@ void ConnectPictureScript::UpdateLineBetweenDots() {
     } else if (!isFinalDot && currentDot == count) {
         isFinalDot = true;
         currentDot = 0;
-        restart(dots[0], "yoyo");
+        restart(dots[0], ui::ids::kYoyo);
         if (ConnectLine) {
             int n = ConnectLine->positionCount() + 1;
             ConnectLine->setPositionCount(n);
@@ -90,9 +91,9 @@ void ConnectPictureScript::UpdateLineBetweenDots() {
         if (OutlineSprite) OutlineSprite->gameObject()->SetActive(false);
         if (OriginalSprite) {
             GameObject* done = OriginalSprite->gameObject();
-            restart(done, "fadeout");
+            restart(done, ui::ids::kFadeOut);
             done->SetActive(true);
-            restart(done, "fadein");
+            restart(done, ui::ids::kFadeIn);
         }
         for (int32_t i = 0; i < count; ++i)
             tween::scale(dots[i], {0, 0, 0}, 0.65f).setDelay(static_cast<float>(i) * 0.25f);
@@ -108,7 +109,7 @@ void ConnectPictureScript::UpdateLineBetweenDots() {
 }
 
 void ConnectPictureScript::OnFadeInComplete() {
-    if (OriginalSprite) restart(OriginalSprite->gameObject(), "yoyo");
+    if (OriginalSprite) restart(OriginalSprite->gameObject(), ui::ids::kYoyo);
 }
 
 void ConnectPictureScript::ResetPos() {
@@ -119,7 +120,7 @@ void ConnectPictureScript::ResetPos() {
 // ---------------------------------------------------------------- manager
 
 void ConnectTheDotsManager::start() {
-    SoundManager::SetBGMVolume(SoundManager::InGameBGMVolume);
+    ui::setInGameMusicLevel();
     if (NextButton) NextButton->SetActive(false);
     if (isPortuguese() && titleText) titleText->text = kPortugueseTitle;
     SoundManager::PlaySFX(isPortuguese() ? IntroVoiceoverSFX_Por : IntroVoiceoverSFX, true);
@@ -127,7 +128,7 @@ void ConnectTheDotsManager::start() {
 }
 
 void ConnectTheDotsManager::update() {
-    if (platform::Input::GetKeyDown(platform::Key::Escape)) GotoPreviousScreen();
+    if (ui::backKeyPressed()) GotoPreviousScreen();
 }
 
 ConnectPictureScript* ConnectTheDotsManager::currentPicture() const {
@@ -152,7 +153,7 @@ void ConnectTheDotsManager::SetupPicture() {
     if (currentPicID < 0 || currentPicID >= static_cast<int32_t>(connectPictures.size())) return;
     GameObject* picture = connectPictures[currentPicID];
     picture->SetActive(true);
-    restart(picture, "movein");
+    restart(picture, ui::ids::kMoveIn);
 }
 
 void ConnectTheDotsManager::GotoHomeScreen() {
@@ -173,7 +174,7 @@ void ConnectTheDotsManager::OnDrawingComplete() {
     SoundManager::PlaySFX(correctAnswerSFX, false);
     if (currentPicID < static_cast<int32_t>(connectPictures.size()) - 1 && NextButton) {
         NextButton->SetActive(true);
-        restart(NextButton, "scalein");
+        restart(NextButton, ui::ids::kScaleIn);
     }
 }
 
@@ -185,7 +186,7 @@ void ConnectTheDotsManager::ShowNextPicture() {
     SoundManager::PlaySFX(clickSFX, false);
     if (NextButton) NextButton->SetActive(false);
     if (currentPicID < static_cast<int32_t>(connectPictures.size()))
-        restart(connectPictures[currentPicID], "moveout");
+        restart(connectPictures[currentPicID], ui::ids::kMoveOut);
 }
 
 void ConnectTheDotsManager::OnSlideOutComplete() {

@@ -7,12 +7,12 @@
 #include "app/language.h"
 #include "content/catalogue_file.h"
 #include "games/tracing/connect_the_dots.h"
-#include "games/tracing/tracing_bar.h"
 #include "games/tracing/tracing_content.h"
 #include "games/tracing/tracing_look.h"
 #include "games/tracing/tracing_scenes.h"
 #include "platform/assets.h"
 #include "platform/render.h"
+#include "ui/game_bar.h"
 #include "ui/kit.h"
 
 namespace pipoca::game {
@@ -106,10 +106,13 @@ void buildConnectTheDotsScene(platform::Scene& s) {
     }
 
     GameObject* canvas = ui::makeCanvas(s, "GameCanvas", 1);
-    TracingBar bar = placeTracingBar(s, canvas, voices.string(cls, "texts", "titleText"));
-    ui::buttonOf(bar.home)->onClick.push_back([manager] { manager->GotoHomeScreen(); });
-    ui::buttonOf(bar.back)->onClick.push_back([manager] { manager->GotoPreviousScreen(); });
-    ui::buttonOf(bar.next)->onClick.push_back([manager] { manager->ShowNextPicture(); });
+    ui::GameBarOptions options;
+    options.next = true;
+    options.title = voices.string(cls, "texts", "titleText");
+    ui::GameBar bar = ui::placeGameBar(s, canvas, options);
+    ui::GameBar::onClick(bar.home, [manager] { manager->GotoHomeScreen(); });
+    ui::GameBar::onClick(bar.back, [manager] { manager->GotoPreviousScreen(); });
+    ui::GameBar::onClick(bar.next, [manager] { manager->ShowNextPicture(); });
     manager->titleText = bar.title;
     manager->NextButton = bar.next;
     manager->winParticleFX = makeWinParticles(s);

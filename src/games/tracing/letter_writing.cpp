@@ -9,9 +9,10 @@
 #include "games/tracing/dot_chain.h"
 #include "games/tracing/multi_drawing.h"
 #include "platform/engine.h"
-#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/tween.h"
+#include "ui/game_bar.h"
+#include "ui/tween_ids.h"
 
 namespace pipoca::game {
 
@@ -36,7 +37,7 @@ void WriteLetterScript::start() {
     initPos = gameObject()->position();
     dots = tracing::childrenOf(DotsParent);
     platform::Log::info("dotcount = " + std::to_string(dots.size()));
-    if (!dots.empty()) restart(dots[0], "yoyo");
+    if (!dots.empty()) restart(dots[0], ui::ids::kYoyo);
 }
 
 void WriteLetterScript::update() {
@@ -55,15 +56,15 @@ void WriteLetterScript::update() {
 
 void WriteLetterScript::UpdateLineBetweenDots() {
     if (currentDot < static_cast<int32_t>(dots.size())) {
-        restart(dots[currentDot], "yoyo");
+        restart(dots[currentDot], ui::ids::kYoyo);
         return;
     }
     if (OutlineSprite) OutlineSprite->gameObject()->SetActive(false);
     if (OriginalSprite) {
         GameObject* done = OriginalSprite->gameObject();
-        restart(done, "fadeout");
+        restart(done, ui::ids::kFadeOut);
         done->SetActive(true);
-        restart(done, "fadein");
+        restart(done, ui::ids::kFadeIn);
     }
     isInputActive = false;
     if (gameManager) gameManager->OnDrawingComplete();
@@ -75,7 +76,7 @@ void WriteLetterScript::HideHandAnimation() {
 }
 
 void WriteLetterScript::OnFadeInComplete() {
-    if (OriginalSprite) restart(OriginalSprite->gameObject(), "yoyo");
+    if (OriginalSprite) restart(OriginalSprite->gameObject(), ui::ids::kYoyo);
 }
 
 void WriteLetterScript::ResetPos() {
@@ -86,7 +87,7 @@ void WriteLetterScript::ResetPos() {
 // ---------------------------------------------------------------- manager
 
 void WriteAlphabetManager::start() {
-    SoundManager::SetBGMVolume(SoundManager::InGameBGMVolume);
+    ui::setInGameMusicLevel();
     if (isPortuguese() && titleText)
         titleText->text = isCursiveWriting ? kPortugueseCursiveTitle : kPortuguesePrintTitle;
     const Clip& intro =
@@ -99,7 +100,7 @@ void WriteAlphabetManager::start() {
 }
 
 void WriteAlphabetManager::update() {
-    if (platform::Input::GetKeyDown(platform::Key::Escape)) GotoPreviousScreen();
+    if (ui::backKeyPressed()) GotoPreviousScreen();
 }
 
 WriteLetterScript* WriteAlphabetManager::currentLetter() const {
@@ -130,7 +131,7 @@ void WriteAlphabetManager::OnDrawingComplete() {
     // The set's own length bounds the next button: a fixed 24 would read past a shorter set.
     if (currentPicID < static_cast<int32_t>(connectPictures.size()) - 1 && NextButton) {
         NextButton->SetActive(true);
-        restart(NextButton, "scalein");
+        restart(NextButton, ui::ids::kScaleIn);
     }
 }
 
@@ -143,7 +144,7 @@ void WriteAlphabetManager::ShowNextPicture() {
     SoundManager::PlaySFX(clickSFX, false);
     if (NextButton) NextButton->SetActive(false);
     if (currentPicID >= 0 && currentPicID < static_cast<int32_t>(connectPictures.size()))
-        restart(connectPictures[currentPicID], "moveout");
+        restart(connectPictures[currentPicID], ui::ids::kMoveOut);
 }
 
 void WriteAlphabetManager::OnSlideOutComplete() {

@@ -11,12 +11,12 @@
 #include "content/game_data_language_loader.h"
 #include "games/tracing/letter_writing.h"
 #include "games/tracing/multi_drawing.h"
-#include "games/tracing/tracing_bar.h"
 #include "games/tracing/tracing_content.h"
 #include "games/tracing/tracing_look.h"
 #include "games/tracing/tracing_scenes.h"
 #include "platform/assets.h"
 #include "platform/render.h"
+#include "ui/game_bar.h"
 #include "ui/kit.h"
 
 namespace pipoca::game {
@@ -124,11 +124,13 @@ void buildLetterWritingScene(platform::Scene& s, bool cursive) {
     }
 
     GameObject* canvas = ui::makeCanvas(s, "GameCanvas", 1);
-    TracingBar bar = placeTracingBar(
-        s, canvas, voices.string(cls, "texts", cursive ? "cursiveTitleText" : "printTitleText"));
-    ui::buttonOf(bar.home)->onClick.push_back([manager] { manager->GotoHomeScreen(); });
-    ui::buttonOf(bar.back)->onClick.push_back([manager] { manager->GotoPreviousScreen(); });
-    ui::buttonOf(bar.next)->onClick.push_back([manager] { manager->ShowNextPicture(); });
+    ui::GameBarOptions options;
+    options.next = true;
+    options.title = voices.string(cls, "texts", cursive ? "cursiveTitleText" : "printTitleText");
+    ui::GameBar bar = ui::placeGameBar(s, canvas, options);
+    ui::GameBar::onClick(bar.home, [manager] { manager->GotoHomeScreen(); });
+    ui::GameBar::onClick(bar.back, [manager] { manager->GotoPreviousScreen(); });
+    ui::GameBar::onClick(bar.next, [manager] { manager->ShowNextPicture(); });
     manager->titleText = bar.title;
     manager->NextButton = bar.next;
     manager->winParticleFX = makeWinParticles(s);

@@ -6,6 +6,8 @@
 #include "platform/camera.h"
 #include "platform/tween.h"
 #include "ui/kit.h"
+#include "ui/tween_builder.h"
+#include "ui/tween_ids.h"
 
 namespace pipoca::game::tracing {
 
@@ -15,11 +17,9 @@ using platform::GameObject;
 using platform::Image;
 using platform::ImageShape;
 using platform::SpriteRenderer;
-using platform::TweenAnimation;
 using platform::TweenProperty;
 using platform::Vec2;
 using platform::Vec3;
-using platform::Vec4Like;
 
 namespace {
 constexpr float kDesignPerUnit = 72;
@@ -37,18 +37,6 @@ Image* rounded(platform::Scene& s, GameObject* parent, const std::string& name, 
     return img;
 }
 
-TweenAnimation* tweenOf(GameObject* o, const char* id, TweenProperty p, Vec4Like from, Vec4Like to,
-                        float duration, Ease ease) {
-    auto* t = o->addComponent<TweenAnimation>();
-    t->id = id;
-    t->property = p;
-    t->from = from;
-    t->to = to;
-    t->duration = duration;
-    t->ease = ease;
-    t->autoPlay = false;
-    return t;
-}
 }  // namespace
 
 platform::Camera* makeCamera(platform::Scene& s) {
@@ -83,10 +71,11 @@ GameObject* makeDot(platform::Scene& s, GameObject* parent, int index, Vec3 loca
     r->sortingOrder = kSortDot;
     // The hit area is in the dot's own units, so the pulse grows it a little too.
     dot->addComponent<platform::CircleCollider2D>()->radius = hitRadius;
-    auto* pulse = tweenOf(dot, "yoyo", TweenProperty::Scale, Vec4Like::of(Vec3{1, 1, 1}),
-                          Vec4Like::of(Vec3{1.45f, 1.45f, 1}), 0.45f, Ease::InOutSine);
-    pulse->loops = -1;
-    pulse->loopType = platform::LoopType::Yoyo;
+    ui::tween(dot, ui::ids::kYoyo, TweenProperty::Scale, Vec3{1, 1, 1}, Vec3{1.45f, 1.45f, 1},
+              0.45f)
+        .ease(Ease::InOutSine)
+        .loops(-1, platform::LoopType::Yoyo)
+        .autoPlay(false);
     return dot;
 }
 
@@ -124,28 +113,33 @@ GameObject* makeHand(platform::Scene& s, GameObject* parent,
 void addSlides(GameObject* picture, bool autoPlayIn, std::function<void()> inDone,
                std::vector<std::function<void()>> outDone) {
     Vec3 home = picture->localPosition();
-    auto* in =
-        tweenOf(picture, "movein", TweenProperty::LocalPosition,
-                Vec4Like::of(home + Vec3{13, 0, 0}), Vec4Like::of(home), 0.85f, Ease::OutBack);
-    in->autoPlay = autoPlayIn;
-    in->onComplete.push_back(std::move(inDone));
-    auto* out = tweenOf(picture, "moveout", TweenProperty::LocalPosition, Vec4Like::of(home),
-                        Vec4Like::of(home - Vec3{13, 0, 0}), 0.6f, Ease::InBack);
-    for (auto& f : outDone) out->onComplete.push_back(std::move(f));
+    ui::tween(picture, ui::ids::kMoveIn, TweenProperty::LocalPosition, home + Vec3{13, 0, 0}, home,
+              0.85f)
+        .ease(Ease::OutBack)
+        .autoPlay(autoPlayIn)
+        .onComplete(std::move(inDone));
+    auto out = ui::tween(picture, ui::ids::kMoveOut, TweenProperty::LocalPosition, home,
+                         home - Vec3{13, 0, 0}, 0.6f);
+    out.ease(Ease::InBack).autoPlay(false);
+    for (auto& f : outDone) out.onComplete(std::move(f));
 }
 
 void addReveal(GameObject* done, std::function<void()> fadeInDone) {
-    tweenOf(done, "fadeout", TweenProperty::ImageAlpha, Vec4Like::of(1.f), Vec4Like::of(0.f), 0.05f,
-            Ease::Linear);
-    auto* fade = tweenOf(done, "fadein", TweenProperty::ImageAlpha, Vec4Like::of(0.f),
-                         Vec4Like::of(1.f), 0.6f, Ease::OutQuad);
-    fade->onComplete.push_back(std::move(fadeInDone));
-    tweenOf(done, "fadein", TweenProperty::Scale, Vec4Like::of(Vec3{0.82f, 0.82f, 1}),
-            Vec4Like::of(Vec3{1, 1, 1}), 0.6f, Ease::OutBack);
-    auto* pulse = tweenOf(done, "yoyo", TweenProperty::Scale, Vec4Like::of(Vec3{1, 1, 1}),
-                          Vec4Like::of(Vec3{1.04f, 1.04f, 1}), 0.9f, Ease::InOutSine);
-    pulse->loops = -1;
-    pulse->loopType = platform::LoopType::Yoyo;
+    ui::tween(done, ui::ids::kFadeOut, TweenProperty::ImageAlpha, 1.f, 0.f, 0.05f)
+        .ease(Ease::Linear)
+        .autoPlay(false);
+    ui::tween(done, ui::ids::kFadeIn, TweenProperty::ImageAlpha, 0.f, 1.f, 0.6f)
+        .autoPlay(false)
+        .onComplete(std::move(fadeInDone));
+    ui::tween(done, ui::ids::kFadeIn, TweenProperty::Scale, Vec3{0.82f, 0.82f, 1}, Vec3{1, 1, 1},
+              0.6f)
+        .ease(Ease::OutBack)
+        .autoPlay(false);
+    ui::tween(done, ui::ids::kYoyo, TweenProperty::Scale, Vec3{1, 1, 1}, Vec3{1.04f, 1.04f, 1},
+              0.9f)
+        .ease(Ease::InOutSine)
+        .loops(-1, platform::LoopType::Yoyo)
+        .autoPlay(false);
 }
 
 platform::ParticleSystem* makeWinParticles(platform::Scene& s) {

@@ -2,6 +2,7 @@
 
 #include "games/tracing/tracing_fixture.h"
 #include "platform/tween.h"
+#include "support/tween_ids_check.h"
 
 namespace pipoca::game::testing {
 namespace {
@@ -156,6 +157,26 @@ TEST_F(ConnectTheDotsTest, NextAfterEveryPictureButTheLastAndAQuickNextKeepsTheL
         EXPECT_FALSE(manager->connectPictures[k]->activeSelf());
     }
     EXPECT_EQ(manager->currentPicID, pictures - 1);
+}
+
+TEST_F(ConnectTheDotsTest, TweenIdsReachTheirOwnObjects) {
+    begin();
+    std::vector<std::string> pictures, yoyo, done;
+    for (auto* pic : manager->connectPictures) {
+        pictures.push_back(pic->name());
+        done.push_back("Done");
+        for (auto* d : pic->getComponent<ConnectPictureScript>()->DotsParent->children())
+            yoyo.push_back(d->name());
+    }
+    yoyo.insert(yoyo.end(), done.begin(), done.end());
+    std::vector<std::string> fadeIn = done;
+    fadeIn.insert(fadeIn.end(), done.begin(), done.end());
+    expectTweenIdsReach(engine(), {{ui::ids::kYoyo, yoyo},
+                                   {ui::ids::kMoveIn, pictures},
+                                   {ui::ids::kMoveOut, pictures},
+                                   {ui::ids::kFadeIn, fadeIn},
+                                   {ui::ids::kFadeOut, done},
+                                   {ui::ids::kScaleIn, {"NextButton"}}});
 }
 
 TEST_F(ConnectTheDotsTest, TheBackKeyGoesBack) {

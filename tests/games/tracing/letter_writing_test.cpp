@@ -2,6 +2,7 @@
 
 #include "content/game_data_language.h"
 #include "games/tracing/tracing_fixture.h"
+#include "support/tween_ids_check.h"
 
 namespace pipoca::game::testing {
 namespace {
@@ -31,38 +32,70 @@ class LetterWritingTest : public TracingTest {
         return path;
     }
     int strokes() { return static_cast<int>(manager->drawingScript->trailsArray.size()); }
+    void traceEveryLetter(bool cursive);
 };
 
-TEST_F(LetterWritingTest, EveryLetterTracesAlongItsOwnDots) {
+// Traces each letter of a set along its own dots, one continuous stroke through them in
+// order, and checks that it completes, is spoken, wipes the ink and offers the next letter.
+void LetterWritingTest::traceEveryLetter(bool cursive) {
+    begin(cursive);
+    ASSERT_EQ(manager->connectPictures.size(), 26u);
+    for (int k = 0; k < 26; ++k) {
+        ASSERT_EQ(manager->currentPicID, k);
+        WriteLetterScript* l = letter();
+        ASSERT_TRUE(l->IsInputActive()) << k;
+        int collided = log.count("Dot Collided");
+        double t = now();
+        drag(dotPath(), true, 14);
+        EXPECT_EQ(log.count("Dot Collided") - collided, static_cast<int>(l->dots.size()))
+            << "letter " << k;
+        EXPECT_FALSE(l->IsInputActive()) << "letter " << k << " did not complete";
+        EXPECT_FALSE(l->OutlineSprite->gameObject()->activeSelf());
+        EXPECT_TRUE(l->OriginalSprite->gameObject()->activeSelf());
+        EXPECT_FALSE(l->DotsParent->activeSelf());
+        EXPECT_EQ(strokes(), 0) << "the ink is wiped";
+        Clip name = data->GetAudioClip(k);
+        ASSERT_NE(name, nullptr);
+        const HeardSound* said = firstHeard(name->name(), t);
+        ASSERT_NE(said, nullptr) << "letter " << k;
+        EXPECT_EQ(said->clipObject, name.get());
+        EXPECT_EQ(manager->NextButton->activeSelf(), k <= 24) << "letter " << k;
+        if (k == 25) break;
+        tap("NextButton");
+        hb().runSeconds(1.6);
+        EXPECT_FALSE(manager->connectPictures[k]->activeSelf());
+    }
+}
+
+TEST_F(LetterWritingTest, EveryPrintLetterTracesAlongItsOwnDots) {
+    traceEveryLetter(false);
+}
+
+TEST_F(LetterWritingTest, EveryCursiveLetterTracesAlongItsOwnDots) {
+    traceEveryLetter(true);
+}
+
+TEST_F(LetterWritingTest, TweenIdsReachTheirOwnObjects) {
     for (bool cursive : {false, true}) {
         SCOPED_TRACE(cursive ? "cursive" : "print");
         begin(cursive);
-        ASSERT_EQ(manager->connectPictures.size(), 26u);
-        for (int k = 0; k < 26; ++k) {
-            ASSERT_EQ(manager->currentPicID, k);
-            WriteLetterScript* l = letter();
-            ASSERT_TRUE(l->IsInputActive()) << k;
-            int collided = log.count("Dot Collided");
-            double t = now();
-            drag(dotPath());
-            EXPECT_EQ(log.count("Dot Collided") - collided, static_cast<int>(l->dots.size()))
-                << "letter " << k;
-            EXPECT_FALSE(l->IsInputActive()) << "letter " << k << " did not complete";
-            EXPECT_FALSE(l->OutlineSprite->gameObject()->activeSelf());
-            EXPECT_TRUE(l->OriginalSprite->gameObject()->activeSelf());
-            EXPECT_FALSE(l->DotsParent->activeSelf());
-            EXPECT_EQ(strokes(), 0) << "the ink is wiped";
-            Clip name = data->GetAudioClip(k);
-            ASSERT_NE(name, nullptr);
-            const HeardSound* said = firstHeard(name->name(), t);
-            ASSERT_NE(said, nullptr) << "letter " << k;
-            EXPECT_EQ(said->clipObject, name.get());
-            EXPECT_EQ(manager->NextButton->activeSelf(), k <= 24) << "letter " << k;
-            if (k == 25) break;
-            tap("NextButton");
-            hb().runSeconds(1.6);
-            EXPECT_FALSE(manager->connectPictures[k]->activeSelf());
+        std::vector<std::string> letters, dots, done;
+        for (auto* pic : manager->connectPictures) {
+            auto* l = pic->getComponent<WriteLetterScript>();
+            letters.push_back(pic->name());
+            done.push_back("Done");
+            for (auto* d : l->DotsParent->children()) dots.push_back(d->name());
         }
+        std::vector<std::string> yoyo = dots;
+        yoyo.insert(yoyo.end(), done.begin(), done.end());
+        std::vector<std::string> fadeIn = done;
+        fadeIn.insert(fadeIn.end(), done.begin(), done.end());
+        expectTweenIdsReach(engine(), {{ui::ids::kYoyo, yoyo},
+                                       {ui::ids::kMoveIn, letters},
+                                       {ui::ids::kMoveOut, letters},
+                                       {ui::ids::kFadeIn, fadeIn},
+                                       {ui::ids::kFadeOut, done},
+                                       {ui::ids::kScaleIn, {"NextButton"}}});
     }
 }
 
