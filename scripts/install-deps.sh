@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Pipoca needs to build, test and play.
 # Idempotent: only missing packages are installed. Uses sudo when not root.
+# Extra package names given as arguments are installed too (the packaging script's tools).
 set -euo pipefail
 
 PKGS=(
@@ -17,6 +18,9 @@ PKGS=(
   fonts-sil-andika
   # windowed checks and screenshots without a display
   xvfb xauth x11-utils imagemagick
+  # checks of the desktop install
+  appstream desktop-file-utils file
+  "$@"
 )
 
 missing=()

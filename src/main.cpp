@@ -2,6 +2,7 @@
 // an offscreen surface with --headless), registers the game's scenes and runs them.
 // Exit codes: 0 done, 1 could not start, 2 bad command line or script error, 3 no display.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "scene_table.h"
 #include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/network.h"
@@ -20,9 +20,14 @@
 #include "platform/script.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/wav.h"
+#include "scene_table.h"
 
 #ifdef __EMSCRIPTEN__
 #include "platform/web/browser_loop.h"
+#endif
+
+#ifndef PIPOCA_VERSION
+#define PIPOCA_VERSION "dev"
 #endif
 
 using namespace pipoca::platform;
@@ -42,10 +47,11 @@ const char* kUsage =
     "  --headless          no window: fixed 1/60 s steps, offscreen drawing (needs --script)\n"
     "  --script FILE       run a script of input and shots, then exit\n"
     "  --shots DIR         where the script's shots go (default .)\n"
-    "  --audio-out FILE    write the mix heard to a WAV file at exit\n";
+    "  --audio-out FILE    write the mix heard to a WAV file at exit\n"
+    "  --version           print the version and exit\n";
 
 struct Args {
-    bool headless = false, fullscreen = false, help = false;
+    bool headless = false, fullscreen = false, help = false, version = false;
     std::string script, dataDir, log, audioOut, shots, assets;
     bool haveSeed = false;
     uint64_t seed = 1;
@@ -65,7 +71,9 @@ bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
             return true;
         };
         std::string v;
-        if (k == "--help" || k == "-h") {
+        if (k == "--version") {
+            a.version = true;
+        } else if (k == "--help" || k == "-h") {
             a.help = true;
         } else if (k == "--headless") {
             a.headless = true;
@@ -135,6 +143,15 @@ std::string exeDir() {
     return slash == std::string::npos ? "." : p.substr(0, slash);
 }
 
+// Next to the program in a build tree; in share/pipoca beside bin/ once installed.
+std::string defaultAssetDir() {
+    std::string beside = exeDir() + "/assets";
+    std::string installed = exeDir() + "/../share/pipoca/assets";
+    struct stat st {};
+    if (::stat(beside.c_str(), &st) != 0 && ::stat(installed.c_str(), &st) == 0) return installed;
+    return beside;
+}
+
 int64_t nowNs() {
     using namespace std::chrono;
     return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
@@ -161,6 +178,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pipoca: %s\n\n%s", error.c_str(), kUsage);
         return 2;
     }
+    if (args.version) {
+        std::printf("pipoca %s\n", PIPOCA_VERSION);
+        return 0;
+    }
     if (args.help) {
         std::fputs(kUsage, stdout);
         return 0;
@@ -171,7 +192,7 @@ int main(int argc, char** argv) {
     // A folder that can't be made is reported once, by the preferences' first save, which
     // then keeps the child's progress in memory.
     makeDirectories(dataDir);
-    Assets::setRoot(args.assets.empty() ? exeDir() + "/assets" : args.assets);
+    Assets::setRoot(args.assets.empty() ? defaultAssetDir() : args.assets);
 
     SdlOptions opt;
     opt.headless = args.headless;
