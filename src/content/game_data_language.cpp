@@ -12,14 +12,50 @@ namespace pipoca::game {
 using platform::Log;
 using Scene = SceneTypes::eSceneType;
 
+namespace {
+
+using G = GameDataLanguageScript;
+const Scene kLetterSpeakers[] = {Scene::scn_Alphabets, Scene::scn_AlphabetWriting,
+                                 Scene::scn_CursiveWriting};
+const Scene kNumberSpeakers[] = {Scene::scn_Numbers};
+// clang-format off
+const G::Category kCategories[] = {
+    {Scene::scn_Alphabets, kLetterSpeakers, true,
+     {"englishAlphabetSprites", &G::englishAlphabetSprites},
+     {"englishVoiceOvers", &G::englishVoiceOvers}, {"portugeseVoiceOvers", &G::portugeseVoiceOvers},
+     {"VO_IntroToEnglishAlphabets", &G::VO_IntroToEnglishAlphabets},
+     {"VO_IntroToEnglishAlphabets_Por", &G::VO_IntroToEnglishAlphabets_Por}},
+    {Scene::scn_Numbers, kNumberSpeakers, false,
+     {"numberSprites", &G::numberSprites},
+     {"numberVoiceOvers", &G::numberVoiceOvers}, {"numberVoiceOvers_Por", &G::numberVoiceOvers_Por},
+     {"VO_IntroToNumbers", &G::VO_IntroToNumbers}, {"VO_IntroToNumbers_Por", &G::VO_IntroToNumbers_Por}},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const G::Category> GameDataLanguageScript::categories() {
+    return kCategories;
+}
+
+const G::Category* GameDataLanguageScript::shownBy(Scene scene) {
+    for (const Category& c : kCategories)
+        if (c.scene == scene) return &c;
+    return nullptr;
+}
+
+const G::Category* GameDataLanguageScript::spokenBy(Scene scene) {
+    for (const Category& c : kCategories)
+        for (Scene s : c.speakers)
+            if (s == scene) return &c;
+    return nullptr;
+}
+
 void GameDataLanguageScript::awake() {
     currentSceneType = GameManagerScript::Instance().currentSceneType;
-    if (currentSceneType == Scene::scn_Numbers) {
-        numOfItems = static_cast<int32_t>(numberSprites.size());
-        VO_IntroToGame = pick(VO_IntroToNumbers, VO_IntroToNumbers_Por);
-    } else if (currentSceneType == Scene::scn_Alphabets) {
-        numOfItems = static_cast<int32_t>(englishAlphabetSprites.size());
-        VO_IntroToGame = pick(VO_IntroToEnglishAlphabets, VO_IntroToEnglishAlphabets_Por);
+    if (const Category* c = shownBy(currentSceneType)) {
+        numOfItems = static_cast<int32_t>((this->*c->sprites.member).size());
+        VO_IntroToGame = pick(this->*c->intro.member, this->*c->introPor.member);
     }
 }
 
@@ -31,10 +67,9 @@ SpriteRef GameDataLanguageScript::GetAlphabetSprite(int32_t index) {
 
 SpriteRef GameDataLanguageScript::GetSprite(int32_t index) {
     Log::info("get Sprite");
-    if (currentSceneType == Scene::scn_Alphabets)
-        return index < numOfItems ? itemOrNone(englishAlphabetSprites, index) : nullptr;
-    if (currentSceneType == Scene::scn_Numbers) return itemOrNone(numberSprites, index);
-    return nullptr;
+    const Category* c = shownBy(currentSceneType);
+    if (!c || (c->countBound && index >= numOfItems)) return nullptr;
+    return itemOrNone(this->*c->sprites.member, index);
 }
 
 SpriteRef GameDataLanguageScript::GetNumberSprite(int32_t num) {
@@ -45,16 +80,9 @@ SpriteRef GameDataLanguageScript::GetNumberSprite(int32_t num) {
 
 Clip GameDataLanguageScript::GetAudioClip(int32_t index) {
     Log::info("index is " + std::to_string(index));
-    switch (currentSceneType) {
-        case Scene::scn_Alphabets:
-        case Scene::scn_AlphabetWriting:
-        case Scene::scn_CursiveWriting:
-            return itemOrNone(pickRef(englishVoiceOvers, portugeseVoiceOvers), index);
-        case Scene::scn_Numbers:
-            return itemOrNone(pickRef(numberVoiceOvers, numberVoiceOvers_Por), index);
-        default:
-            return nullptr;
-    }
+    const Category* c = spokenBy(currentSceneType);
+    if (!c) return nullptr;
+    return itemOrNone(pickRef(this->*c->voices.member, this->*c->voicesPor.member), index);
 }
 
 Clip GameDataLanguageScript::GetLetterAudioClip(int32_t index) {

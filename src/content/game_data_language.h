@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "app/scene_types.h"
@@ -57,6 +58,31 @@ class GameDataLanguageScript : public platform::Component {
     Clip GetLetterAudioClip(int32_t index);
 
     SceneTypes::eSceneType category() const { return currentSceneType; }
+
+    // One array of the catalogue: its field name in the catalogue file and its member here.
+    template <class T>
+    struct Field {
+        const char* name = nullptr;
+        T GameDataLanguageScript::*member = nullptr;
+    };
+    // One kind of item the catalogue serves (letters, numbers): the arrays that hold it, its
+    // introductions and the scenes that speak its voices. The lookups, the introduction and
+    // the loader all read these rows.
+    struct Category {
+        SceneTypes::eSceneType scene;  // the scene that shows its pictures and introduction
+        std::span<const SceneTypes::eSceneType> speakers;  // the scenes that speak its voices
+        bool countBound;                                   // GetSprite stops at numOfItems
+        Field<std::vector<SpriteRef>> sprites;
+        Field<std::vector<Clip>> voices;
+        Field<std::vector<Clip>> voicesPor;
+        Field<Clip> intro;
+        Field<Clip> introPor;
+    };
+    static std::span<const Category> categories();
+    // The row whose pictures `scene` shows, or null.
+    static const Category* shownBy(SceneTypes::eSceneType scene);
+    // The row whose voices `scene` speaks, or null.
+    static const Category* spokenBy(SceneTypes::eSceneType scene);
 
   private:
     SceneTypes::eSceneType currentSceneType = SceneTypes::eSceneType::scn_Numbers;

@@ -15,98 +15,73 @@ Scene MatchGameData::servedCategory() {
     return app.IsCheatEnabled ? Scene::scn_Numbers : app.currentSceneType;
 }
 
+namespace {
+
+using M = MatchGameData;
+// clang-format off
+const M::Category kCategories[] = {
+    {Scene::scn_Alphabets, 0,
+     {"alphabetsBaseSprites", &M::alphabetsBaseSprites}, {"alphabetsMatchSprites", &M::alphabetsMatchSprites}, {}, {},
+     {"alphabetsVO", &M::alphabetsVO}, {"alphabetsVO_Por", &M::alphabetsVO_Por}, {}, {}},
+    {Scene::scn_Numbers, 1,
+     {"countBaseSprites", &M::countBaseSprites}, {"countMatchSprites", &M::countMatchSprites}, {}, {},
+     {"countVO", &M::countVO}, {"countVO_Por", &M::countVO_Por}, {}, {}},
+    {Scene::scn_Colors, 2,
+     {"colorBaseSprites", &M::colorBaseSprites}, {"colorMatchSprites", &M::colorMatchSprites}, {}, {},
+     {"colorsVO", &M::colorsVO}, {"colorsVO_Por", &M::colorsVO_Por}, {}, {}},
+    {Scene::scn_BodyParts, 3,
+     {"bodypartsBaseSprites", &M::bodypartsBaseSprites}, {},
+     {"bodypartsMatchNames", &M::bodypartsMatchNames}, {"bodypartsMatchNames_por", &M::bodypartsMatchNames_por},
+     {"bodypartsVO", &M::bodypartsVO}, {"bodypartsVO_Por", &M::bodypartsVO_Por}, {}, {}},
+    {Scene::scn_Animals, 4,
+     {"animalBaseSprites", &M::animalBaseSprites}, {"animalMatchSprites", &M::animalMatchSprites}, {}, {},
+     {"animalBaseVO", &M::animalBaseVO}, {"animalBaseVO_Por", &M::animalBaseVO_Por},
+     {"animalMatchVO", &M::animalMatchVO}, {"animalMatchVO_Por", &M::animalMatchVO_Por}},
+    {Scene::scn_Shapes, 5,
+     {"shapeBaseSprites", &M::shapeBaseSprites}, {"shapeSideCountMatchSprites", &M::shapeSideCountMatchSprites}, {}, {},
+     {"shapesVO", &M::shapesVO}, {"shapesVO_Por", &M::shapesVO_Por}, {}, {}},
+    {Scene::scn_Fruits, 6,
+     {"fruitsBaseSprites", &M::fruitsBaseSprites}, {},
+     {"fruitsMatchNames", &M::fruitsMatchNames}, {"fruitsMatchNames_por", &M::fruitsMatchNames_por},
+     {"fruitsVO", &M::fruitsVO}, {"fruitsVO_Por", &M::fruitsVO_Por}, {}, {}},
+    {Scene::scn_Flowers, 7,
+     {"flowersBaseSprites", &M::flowersBaseSprites}, {},
+     {"flowersMatchNames", &M::flowersMatchNames}, {"flowersMatchNames_por", &M::flowersMatchNames_por},
+     {"flowersVO", &M::flowersVO}, {"flowersVO_Por", &M::flowersVO_Por}, {}, {}},
+    {Scene::scn_Vegetables, 8,
+     {"vegBaseSprites", &M::vegBaseSprites}, {},
+     {"vegMatchNames", &M::vegMatchNames}, {"vegMatchNames_por", &M::vegMatchNames_por},
+     {"vegVO", &M::vegVO}, {"vegVO_Por", &M::vegVO_Por}, {}, {}},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const M::Category> MatchGameData::categories() {
+    return kCategories;
+}
+
+const M::Category* MatchGameData::categoryOf(Scene scene) {
+    for (const Category& c : kCategories)
+        if (c.scene == scene) return &c;
+    return nullptr;
+}
+
 int32_t MatchGameData::introSlot(Scene scene) {
-    switch (scene) {
-        case Scene::scn_Alphabets:
-            return 0;
-        case Scene::scn_Numbers:
-            return 1;
-        case Scene::scn_Colors:
-            return 2;
-        case Scene::scn_BodyParts:
-            return 3;
-        case Scene::scn_Animals:
-            return 4;
-        case Scene::scn_Shapes:
-            return 5;
-        case Scene::scn_Fruits:
-            return 6;
-        case Scene::scn_Flowers:
-            return 7;
-        case Scene::scn_Vegetables:
-            return 8;
-        default:
-            return 0;
-    }
+    const Category* c = categoryOf(scene);
+    return c ? c->slot : 0;
 }
 
 bool MatchGameData::isTextCategory(Scene scene) {
-    return scene == Scene::scn_Fruits || scene == Scene::scn_Vegetables ||
-           scene == Scene::scn_Flowers || scene == Scene::scn_BodyParts;
-}
-
-bool MatchGameData::served(Served& s) const {
-    switch (currentSceneType) {
-        case Scene::scn_Alphabets:
-            s = {&alphabetsBaseSprites, &alphabetsMatchSprites, nullptr, nullptr,
-                 &alphabetsVO,          &alphabetsVO_Por,       nullptr, nullptr};
-            return true;
-        case Scene::scn_Numbers:
-            s = {&countBaseSprites, &countMatchSprites, nullptr, nullptr,
-                 &countVO,          &countVO_Por,       nullptr, nullptr};
-            return true;
-        case Scene::scn_Colors:
-            s = {&colorBaseSprites, &colorMatchSprites, nullptr, nullptr,
-                 &colorsVO,         &colorsVO_Por,      nullptr, nullptr};
-            return true;
-        case Scene::scn_Animals:
-            s = {&animalBaseSprites, &animalMatchSprites, nullptr,        nullptr,
-                 &animalBaseVO,      &animalBaseVO_Por,   &animalMatchVO, &animalMatchVO_Por};
-            return true;
-        case Scene::scn_Shapes:
-            s = {&shapeBaseSprites, &shapeSideCountMatchSprites,
-                 nullptr,           nullptr,
-                 &shapesVO,         &shapesVO_Por,
-                 nullptr,           nullptr};
-            return true;
-        case Scene::scn_Fruits:
-            s = {&fruitsBaseSprites, nullptr,       &fruitsMatchNames, &fruitsMatchNames_por,
-                 &fruitsVO,          &fruitsVO_Por, nullptr,           nullptr};
-            return true;
-        case Scene::scn_Vegetables:
-            s = {&vegBaseSprites, nullptr,    &vegMatchNames, &vegMatchNames_por,
-                 &vegVO,          &vegVO_Por, nullptr,        nullptr};
-            return true;
-        case Scene::scn_Flowers:
-            s = {&flowersBaseSprites,
-                 nullptr,
-                 &flowersMatchNames,
-                 &flowersMatchNames_por,
-                 &flowersVO,
-                 &flowersVO_Por,
-                 nullptr,
-                 nullptr};
-            return true;
-        case Scene::scn_BodyParts:
-            s = {&bodypartsBaseSprites,
-                 nullptr,
-                 &bodypartsMatchNames,
-                 &bodypartsMatchNames_por,
-                 &bodypartsVO,
-                 &bodypartsVO_Por,
-                 nullptr,
-                 nullptr};
-            return true;
-        default:
-            return false;
-    }
+    const Category* c = categoryOf(scene);
+    return c && c->names.member;
 }
 
 void MatchGameData::awake() {
     numOfItems = 0;
     currentSceneType = servedCategory();
-    Served s;
-    if (served(s)) numOfItems = static_cast<int32_t>(s.base->size());
+    if (const Category* c = served())
+        numOfItems = static_cast<int32_t>((this->*c->base.member).size());
 }
 
 MatchGameData::Clip MatchGameData::GetIntroVO() {
@@ -116,37 +91,38 @@ MatchGameData::Clip MatchGameData::GetIntroVO() {
 
 MatchGameData::SpriteRef MatchGameData::GetBaseSprite(int32_t index) {
     Log::info("get Sprite");
-    Served s;
-    if (!served(s)) return nullptr;
+    const Category* c = served();
+    if (!c) return nullptr;
     if (currentSceneType == Scene::scn_Fruits && index == 3 && isPortuguese())
         return fruitsAvocadoSprite;
-    return itemOrNone(*s.base, index);
+    return itemOrNone(this->*c->base.member, index);
 }
 
 MatchGameData::SpriteRef MatchGameData::GetMatchSprite(int32_t index) {
     Log::info("get Match Sprite");
-    Served s;
-    if (!served(s) || !s.match) return nullptr;
-    return itemOrNone(*s.match, index);
+    const Category* c = served();
+    if (!c || !c->match.member) return nullptr;
+    return itemOrNone(this->*c->match.member, index);
 }
 
 std::string MatchGameData::GetMatchText(int32_t index) {
     Log::info("get Match String");
-    Served s;
-    if (!served(s) || !s.names) return std::string();
-    return itemOrNone(isPortuguese() ? *s.namesPor : *s.names, index);
+    const Category* c = served();
+    if (!c || !c->names.member) return std::string();
+    return itemOrNone(this->*(isPortuguese() ? c->namesPor.member : c->names.member), index);
 }
 
 MatchGameData::Clip MatchGameData::GetAudioClip(int32_t index) {
-    Served s;
-    if (!served(s)) return nullptr;
-    return itemOrNone(isPortuguese() ? *s.voicesPor : *s.voices, index);
+    const Category* c = served();
+    if (!c) return nullptr;
+    return itemOrNone(this->*(isPortuguese() ? c->voicesPor.member : c->voices.member), index);
 }
 
 MatchGameData::Clip MatchGameData::GetMatchAudioClip(int32_t index) {
-    Served s;
-    if (!served(s) || !s.matchVoices) return nullptr;
-    return itemOrNone(isPortuguese() ? *s.matchVoicesPor : *s.matchVoices, index);
+    const Category* c = served();
+    if (!c || !c->matchVoices.member) return nullptr;
+    return itemOrNone(this->*(isPortuguese() ? c->matchVoicesPor.member : c->matchVoices.member),
+                      index);
 }
 
 }  // namespace pipoca::game

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -72,18 +73,32 @@ class MatchGameData : public platform::Component {
     // Whether the right-hand side of the category shows written names.
     static bool isTextCategory(SceneTypes::eSceneType scene);
 
-  private:
-    struct Served {
-        const std::vector<SpriteRef>* base;
-        const std::vector<SpriteRef>* match;  // null: names
-        const std::vector<std::string>* names;
-        const std::vector<std::string>* namesPor;
-        const std::vector<Clip>* voices;
-        const std::vector<Clip>* voicesPor;
-        const std::vector<Clip>* matchVoices;  // null: no second voice
-        const std::vector<Clip>* matchVoicesPor;
+    // One array of the catalogue: its field name in the catalogue file and its member here.
+    template <class T>
+    struct Field {
+        const char* name = nullptr;  // null: the category has no such array
+        std::vector<T> MatchGameData::*member = nullptr;
     };
-    bool served(Served& out) const;
+    // One category the catalogue serves: the arrays that hold it and its introduction slot.
+    // The lookups, the introduction and the loader all read these rows.
+    struct Category {
+        SceneTypes::eSceneType scene;
+        int32_t slot;
+        Field<SpriteRef> base;
+        Field<SpriteRef> match;  // null: names
+        Field<std::string> names;
+        Field<std::string> namesPor;
+        Field<Clip> voices;
+        Field<Clip> voicesPor;
+        Field<Clip> matchVoices;  // null: no second voice
+        Field<Clip> matchVoicesPor;
+    };
+    static std::span<const Category> categories();
+    // The row of a category, or null when the catalogue does not serve it.
+    static const Category* categoryOf(SceneTypes::eSceneType scene);
+
+  private:
+    const Category* served() const { return categoryOf(currentSceneType); }
 };
 
 }  // namespace pipoca::game
