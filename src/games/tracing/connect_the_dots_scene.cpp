@@ -113,6 +113,7 @@ void buildConnectTheDotsScene(platform::Scene& s) {
     ui::GameBar::onClick(bar.home, [manager] { manager->GotoHomeScreen(); });
     ui::GameBar::onClick(bar.back, [manager] { manager->GotoPreviousScreen(); });
     ui::GameBar::onClick(bar.next, [manager] { manager->ShowNextPicture(); });
+    fitTitle(bar.title, options.title, voices.string(cls, "texts", "titleText_Por"));
     manager->titleText = bar.title;
     manager->NextButton = bar.next;
     manager->winParticleFX = makeWinParticles(s);

@@ -131,6 +131,8 @@ void buildLetterWritingScene(platform::Scene& s, bool cursive) {
     ui::GameBar::onClick(bar.home, [manager] { manager->GotoHomeScreen(); });
     ui::GameBar::onClick(bar.back, [manager] { manager->GotoPreviousScreen(); });
     ui::GameBar::onClick(bar.next, [manager] { manager->ShowNextPicture(); });
+    // The Portuguese titles are the controller's own (the content's print one was mended).
+    fitTitle(bar.title, options.title, cursive ? "Letra cursiva" : "Escreva as letras");
     manager->titleText = bar.title;
     manager->NextButton = bar.next;
     manager->winParticleFX = makeWinParticles(s);

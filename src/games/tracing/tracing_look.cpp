@@ -1,5 +1,7 @@
 #include "games/tracing/tracing_look.h"
 
+#include <algorithm>
+
 #include "games/quiz/identify_objects.h"
 #include "games/tracing/dot_chain.h"
 #include "platform/assets.h"
@@ -140,6 +142,18 @@ void addReveal(GameObject* done, std::function<void()> fadeInDone) {
         .ease(Ease::InOutSine)
         .loops(-1, platform::LoopType::Yoyo)
         .autoPlay(false);
+}
+
+void fitTitle(platform::Text* title, const std::string& english, const std::string& portuguese) {
+    if (!title) return;
+    auto letters = [](const std::string& t) {
+        int n = 0;
+        for (unsigned char ch : t) n += (ch & 0xC0) != 0x80;
+        return n;
+    };
+    int longest = std::max(letters(english), letters(portuguese));
+    if (longest > 15) title->fontSize *= 15.0f / static_cast<float>(longest);
+    title->wrap = false;
 }
 
 platform::ParticleSystem* makeWinParticles(platform::Scene& s) {
