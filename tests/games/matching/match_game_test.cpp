@@ -473,6 +473,47 @@ TEST_F(MatchGameTest, BackKeyAndBarButtonsLeaveThroughTheAppState) {
     EXPECT_EQ(engine().activeSceneName(), scenes::kMenu);
 }
 
+TEST_F(MatchGameTest, EveryCategoryPlaysFromTheActivityButtonToTheDialogAndBack) {
+    struct Row {
+        Scene scene;
+        int button;  // the matching activity's place on the selection screen
+    };
+    const Row rows[] = {
+        {Scene::scn_Alphabets, 1},  {Scene::scn_Numbers, 2}, {Scene::scn_Colors, 1},
+        {Scene::scn_Animals, 2},    {Scene::scn_Shapes, 1},  {Scene::scn_Fruits, 1},
+        {Scene::scn_Vegetables, 1}, {Scene::scn_Flowers, 1}, {Scene::scn_BodyParts, 1}};
+    // Each category once, the languages taking turns.
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const Row& r = rows[i];
+        {
+            const char* lang = i % 2 ? "POR" : "ENG";
+            SCOPED_TRACE(std::to_string(toInt(r.scene)) + " " + lang);
+            launch();
+            LanguageData::SetLanguage(lang);
+            auto& app = GameManagerScript::Instance();
+            engine().prefs().setInt(app.saveprefix_tutMatchGameTutorialShown, 1);
+            app.currentSceneType = r.scene;
+            app.PrevSceneName = scenes::kMenu;
+            hb().start(scenes::kActivitySelection);
+            hb().runSeconds(1.0);
+            tap("GameButton" + std::to_string(r.button));
+            hb().runSeconds(2.0);
+            ASSERT_EQ(engine().activeSceneName(), r.scene == Scene::scn_Numbers
+                                                      ? scenes::kMatchCounting
+                                                      : scenes::kMatchMaking);
+            ASSERT_NE(round(), nullptr);
+            playRound(4);
+            hb().runSeconds(3.0);
+            EXPECT_TRUE(round()->gameOverScript->gameObject()->activeSelf());
+            EXPECT_EQ(round()->numStarsRemaining, 4);
+            tap("CloseButton");
+            hb().runSeconds(1.5);
+            EXPECT_EQ(engine().activeSceneName(), scenes::kActivitySelection);
+            EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+        }
+    }
+}
+
 TEST_F(MatchGameTest, EachTweenIdReachesExactlyItsObjects) {
     const std::vector<std::string> cards = {"LeftButton0",  "LeftButton1",  "LeftButton2",
                                             "LeftButton3",  "RightButton0", "RightButton1",
