@@ -69,17 +69,32 @@ void SdlRenderer::drawTrail(const TrailRenderer& r, const Space& s, float alpha)
             hw.push_back(halfWidth);
             cols.push_back(c);
         }
-        // Round joins where the finger turned back sharply (a mitre would leave a notch).
-        for (size_t i = 1; i + 1 < pts.size(); ++i) {
-            Vec2 a = pts[i] - pts[i - 1], b = pts[i + 1] - pts[i];
-            float la = a.length(), lb = b.length();
-            if (la <= 0 || lb <= 0 || (a.x * b.x + a.y * b.y) / (la * lb) > 0.5f) continue;
-            tess::fillPolygon(list_,
-                              tess::ellipseOutline({pts[i].x - halfWidth, pts[i].y - halfWidth,
-                                                    2 * halfWidth, 2 * halfWidth},
-                                                   tess::arcSegments(halfWidth, 360)),
-                              c);
+        // Where the finger turned back, the curve is drawn in pieces, each with round ends (a
+        // mitre there would leave a spike); lesser turns get a round join.
+        size_t from = 0;
+        for (size_t i = 1; i < pts.size(); ++i) {
+            bool last = i + 1 == pts.size();
+            float turn = 1;
+            if (!last) {
+                Vec2 a = pts[i] - pts[i - 1], b = pts[i + 1] - pts[i];
+                float la = a.length(), lb = b.length();
+                if (la > 0 && lb > 0) turn = (a.x * b.x + a.y * b.y) / (la * lb);
+            }
+            if (turn < 0.87f)
+                tess::fillPolygon(list_,
+                                  tess::ellipseOutline({pts[i].x - halfWidth, pts[i].y - halfWidth,
+                                                        2 * halfWidth, 2 * halfWidth},
+                                                       tess::arcSegments(halfWidth, 360)),
+                                  c);
+            if (last || turn < 0) {
+                std::vector<Vec2> run(pts.begin() + from, pts.begin() + i + 1);
+                tess::polyline(list_, run, std::vector<float>(run.size(), halfWidth),
+                               std::vector<SDL_Color>(run.size(), c), true);
+                from = i;
+            }
         }
+        if (pts.size() == 1) tess::polyline(list_, pts, hw, cols, true);
+        return;
     } else {
         for (auto it = points.rbegin(); it != points.rend(); ++it) {
             float f = clamp01(static_cast<float>((now - it->time) / r.time));
