@@ -23,7 +23,11 @@ import tool_common  # noqa: E402
 # Bump when the render chain changes in a way the settings below do not capture.
 TOOL_VERSION = "2"
 
-SAMPLE_RATE = 22050
+# Speech needs no more: flite speaks at 16 kHz, and Vorbis at its lowest quality still sounds
+# clean for one voice while a clip is half the bytes of quality 2 at 22 kHz (the browser
+# downloads every English clip with the page).
+SAMPLE_RATE = 16000
+OGG_QUALITY = -1
 PEAK_DBFS = -3.0
 
 # English is spoken by flite's SLT voice, which pocketsphinx understood best of the packaged
@@ -137,6 +141,7 @@ def engine_version(settings):
 
 def cache_key(text, lang, engine, languages=None):
     settings = dict((languages or LANGUAGES)[lang], rate_hz=SAMPLE_RATE, peak=PEAK_DBFS,
+                    ogg_quality=OGG_QUALITY,
                     tool=TOOL_VERSION, engine=engine)
     blob = json.dumps({"text": text, "lang": lang, "settings": settings}, sort_keys=True)
     return hashlib.sha256(blob.encode("utf-8")).hexdigest()
@@ -190,7 +195,7 @@ def render_clip(job):
                 raise RuntimeError("the speech came out empty")
             # A serial from the key keeps the bytes of a render reproducible.
             serial = str(int(key[:7], 16))
-            _run(["oggenc", "-Q", "-q", "2", "-s", serial, "-o", ogg, clean])
+            _run(["oggenc", "-Q", "-q", str(OGG_QUALITY), "-s", serial, "-o", ogg, clean])
             os.replace(ogg, os.path.join(cache_dir, key + ".ogg"))
     except (OSError, RuntimeError) as e:
         return job, str(e)

@@ -153,8 +153,10 @@ class BuildTest(unittest.TestCase):
                         os.path.join(self.out, "voices", lang, voice + ".ogg"))
                     self.assertGreater(length, low)
                     self.assertLess(length, high)
-                    # Peak near -3 dBFS (0.708); the encoder may overshoot a little.
-                    self.assertAlmostEqual(peak, 0.708, delta=0.08)
+                    # Peak near -3 dBFS (0.708); at its lowest quality the encoder moves peaks
+                    # by up to a tenth either way.
+                    self.assertAlmostEqual(peak, 0.708, delta=0.12)
+                    self.assertLess(peak, 0.95)
                     self.assertGreater(rms, 0.05)
         with open(os.path.join(self.out, "voices", "manifest.json"), encoding="utf-8") as f:
             manifest = json.load(f)["voices"]
