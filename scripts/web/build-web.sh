@@ -9,12 +9,20 @@ set -euo pipefail
 REPO="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 cd "$REPO"
 bash scripts/install-deps.sh
-if ! dpkg-query -W -f='${Status}' python3-fonttools 2>/dev/null | grep -q "install ok installed"; then
+# fonttools cuts the emoji font; pngquant makes the page's pictures smaller.
+need=()
+for p in python3-fonttools pngquant; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
+done
+if [ ${#need[@]} -gt 0 ]; then
   SUDO=""
   if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
   export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get install -y -qq --no-install-recommends python3-fonttools
+  $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}" || {
+    $SUDO apt-get update -qq
+    $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}"
+  }
 fi
 cmake --preset web > /dev/null
 cmake --build --preset web
-echo "build-web: $(du -ch build/web/pipoca.{html,js,wasm,data} | tail -n1 | cut -f1) in $REPO/build/web/"
+echo "build-web: $(du -ch build/web/pipoca.{html,js,wasm,data} build/web/pipoca-voices-*.{js,data} | tail -n1 | cut -f1) in $REPO/build/web/"

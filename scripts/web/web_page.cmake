@@ -21,6 +21,26 @@ target_link_options(pipoca PRIVATE -lidbfs.js "SHELL:--pre-js ${PIPOCA_WEB_PRE_J
   -sEXPORTED_RUNTIME_METHODS=ccall)
 set_property(TARGET pipoca APPEND PROPERTY LINK_DEPENDS ${PIPOCA_WEB_PRE_JS})
 
+# Each language's voices are a data package of their own (pipoca-voices-LANG.js and .data):
+# the page loads English with itself and fetches another language the first time it is chosen
+# (shell.html), so the first download carries one language's voices.
+set(PIPOCA_WEB_LANGUAGES en pt)
+set(PIPOCA_WEB_PACKAGES)
+foreach(lang IN LISTS PIPOCA_WEB_LANGUAGES)
+  set(pkg pipoca-voices-${lang})
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/${pkg}.data ${CMAKE_BINARY_DIR}/${pkg}.js
+    COMMAND ${CMAKE_COMMAND} -E env EMCC_SKIP_SANITY_CHECK=1
+      /usr/bin/python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${pkg}.data
+      --preload ${PIPOCA_ASSET_OUT}/voices/${lang}@/assets/voices/${lang}
+      --js-output=${pkg}.js
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    DEPENDS ${PIPOCA_VOICE_STAMP}
+    COMMENT "Packing the ${lang} voices"
+    VERBATIM)
+  list(APPEND PIPOCA_WEB_PACKAGES ${CMAKE_BINARY_DIR}/${pkg}.data ${CMAKE_BINARY_DIR}/${pkg}.js)
+endforeach()
+
 # Fonts go where the desktop finds them, so the text code needs no browser case. Colour emoji
 # are cut down to the ones the game writes as text: the whole font is 10 MB gzipped.
 set(PIPOCA_WEB_FONT_DIR /usr/share/fonts)
@@ -31,7 +51,21 @@ set(PIPOCA_WEB_TEXT_FONTS
 set(PIPOCA_WEB_EMOJI_FONT truetype/noto/NotoColorEmoji.ttf)
 set(PIPOCA_WEB_EMOJI_OUT ${CMAKE_BINARY_DIR}/web-fonts/NotoColorEmoji.ttf)
 
-set(PIPOCA_WEB_PRELOAD "${PIPOCA_ASSET_OUT}@/assets")
+# The page's own copy of the generated assets: pictures with smaller palettes, no review sheets,
+# no voices (they are packages of their own). Run on every build; it redoes only what changed
+# and touches its stamp only then.
+set(PIPOCA_WEB_ASSETS ${CMAKE_BINARY_DIR}/web-assets)
+set(PIPOCA_WEB_ASSETS_STAMP ${CMAKE_BINARY_DIR}/web-assets.stamp)
+add_custom_target(pipoca_web_assets
+  COMMAND /usr/bin/python3 ${PIPOCA_WEB_DIR}/shrink_pictures.py --src ${PIPOCA_ASSET_OUT}
+    --out ${PIPOCA_WEB_ASSETS} --stamp ${PIPOCA_WEB_ASSETS_STAMP}
+  BYPRODUCTS ${PIPOCA_WEB_ASSETS_STAMP}
+  COMMENT "Making the page's pictures smaller"
+  VERBATIM)
+if(TARGET pipoca_assets)
+  add_dependencies(pipoca_web_assets pipoca_assets)
+endif()
+set(PIPOCA_WEB_PRELOAD "${PIPOCA_WEB_ASSETS}@/assets")
 set(text_font_paths)
 foreach(font IN LISTS PIPOCA_WEB_TEXT_FONTS)
   if(NOT EXISTS ${PIPOCA_WEB_FONT_DIR}/${font})
@@ -68,8 +102,8 @@ endif()
 add_dependencies(pipoca pipoca_web_emoji)
 
 pipoca_web_page(pipoca PRELOAD ${PIPOCA_WEB_PRELOAD})
-# Review sheets and build stamps are not for the player.
-target_link_options(pipoca PRIVATE "SHELL:--exclude-file */contact/*" "SHELL:--exclude-file */.stamp")
+# Packages loaded beside the page's own (the voices) need the file system's loaders exported.
+target_link_options(pipoca PRIVATE -sFORCE_FILESYSTEM=1)
 set_property(TARGET pipoca APPEND PROPERTY LINK_DEPENDS ${PIPOCA_WEB_EMOJI_OUT} ${text_font_paths})
 if(TARGET pipoca_assets)
   add_dependencies(pipoca pipoca_assets)
@@ -80,3 +114,33 @@ if(TARGET pipoca_assets)
     endif()
   endforeach()
 endif()
+
+# The page as an app: a manifest with icons, and a service worker that keeps the page, its code
+# and every package once fetched, so it installs on a home screen and plays offline. The
+# worker's cache is named after a hash of the files it serves, so a new build replaces it.
+set(PIPOCA_WEB_ICONS ${CMAKE_BINARY_DIR}/icon-192.png ${CMAKE_BINARY_DIR}/icon-512.png
+  ${CMAKE_BINARY_DIR}/icon-maskable-512.png)
+add_custom_command(
+  OUTPUT ${PIPOCA_WEB_ICONS}
+  COMMAND /usr/bin/python3 ${PIPOCA_WEB_DIR}/make_icons.py --out ${CMAKE_BINARY_DIR}
+  DEPENDS ${PIPOCA_WEB_DIR}/make_icons.py
+  COMMENT "Drawing the app icons"
+  VERBATIM)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/manifest.webmanifest
+  COMMAND ${CMAKE_COMMAND} -E copy ${PIPOCA_WEB_DIR}/manifest.webmanifest
+    ${CMAKE_BINARY_DIR}/manifest.webmanifest
+  DEPENDS ${PIPOCA_WEB_DIR}/manifest.webmanifest
+  VERBATIM)
+add_custom_target(pipoca_web_app ALL DEPENDS ${PIPOCA_WEB_PACKAGES} ${PIPOCA_WEB_ICONS}
+  ${CMAKE_BINARY_DIR}/manifest.webmanifest)
+if(TARGET pipoca_assets)
+  add_dependencies(pipoca_web_app pipoca_assets)
+endif()
+# The worker is written after the page is linked, as it names the hash of what was built.
+add_custom_command(TARGET pipoca POST_BUILD
+  COMMAND /usr/bin/python3 ${PIPOCA_WEB_DIR}/write_worker.py
+    --template ${PIPOCA_WEB_DIR}/service_worker.js --dir ${CMAKE_BINARY_DIR}
+  VERBATIM)
+add_dependencies(pipoca pipoca_web_app pipoca_web_assets)
+set_property(TARGET pipoca APPEND PROPERTY LINK_DEPENDS ${PIPOCA_WEB_ASSETS_STAMP})

@@ -1,5 +1,9 @@
 #include "app/language.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/engine.h"
 #include "platform/prefs.h"
 
@@ -8,6 +12,21 @@ namespace pipoca::game {
 int32_t LanguageData::currentLanguageId = 0;
 std::string LanguageData::currentLanguage = "ENG";
 const std::array<std::string, 2> LanguageData::languages{"ENG", "POR"};
+
+namespace {
+// The browser page fetches a language's voices the first time it is chosen.
+void announce(const std::string& code) {
+#ifdef __EMSCRIPTEN__
+    EM_ASM(
+        {
+            if (Module.pipocaLanguage) Module.pipocaLanguage(UTF8ToString($0));
+        },
+        code.c_str());
+#else
+    (void)code;
+#endif
+}
+}  // namespace
 
 void LanguageData::matchIndex() {
     for (size_t i = 0; i < languages.size(); ++i) {
@@ -21,11 +40,13 @@ void LanguageData::matchIndex() {
 void LanguageData::Init() {
     currentLanguage = platform::Engine::get().prefs().getString("lang", "ENG");
     matchIndex();
+    announce(currentLanguage);
 }
 
 void LanguageData::SetLanguage(const std::string& newLang) {
     currentLanguage = newLang;
     matchIndex();
+    announce(newLang);
     auto& prefs = platform::Engine::get().prefs();
     prefs.setString("lang", newLang);
     prefs.save();

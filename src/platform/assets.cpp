@@ -101,6 +101,10 @@ bool Assets::readText(const std::string& rel, std::string& out) {
     return true;
 }
 
+void Assets::forgetMissing() {
+    st().clipMissing.clear();
+}
+
 void Assets::clearCache() {
     st().sprites.clear();
     st().clips.clear();

@@ -32,6 +32,9 @@ class Assets {
     // Reads a whole text file; false (and one error line) if it can't.
     static bool readText(const std::string& relative, std::string& out);
     static void clearCache();
+    // Clips that were missing are looked for again: the browser fetches a language's voices
+    // the first time it is chosen, after scenes may have asked for them.
+    static void forgetMissing();
 };
 
 // Reads width and height from a PNG header; false if the file is not a PNG.

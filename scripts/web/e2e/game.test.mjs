@@ -1,5 +1,7 @@
 // Plays the browser build in Debian's Chromium: the splash, the menu, a category, the canvas
-// following the page, and a language that survives a reload.
+// following the page, a language (and its voices, fetched when chosen) that survives a reload,
+// and the offline copy: with the network and the server gone, a reload plays a category to
+// its dialog.
 //   node --test scripts/web/e2e/game.test.mjs      (page from build/web/)
 // PIPOCA_WEB_DIR names another build folder; screenshots and the measurements go to its shots/.
 import { after, before, test } from 'node:test';
@@ -117,6 +119,9 @@ test('the splash shows, the menu follows, and sound waits for the first tap', as
   await waitForLine('Loaded scene menuscreen');
   figures.menuMs = Date.now() - t0;
   figures.download = new Map(site.stats);
+  // English voices come with the page; Portuguese ones only when that language is chosen.
+  assert.ok(figures.download.has('/pipoca-voices-en.data'), [...figures.download.keys()].join(' '));
+  assert.ok(![...figures.download.keys()].some((p) => p.includes('voices-pt')), [...figures.download.keys()].join(' '));
   await settled('Button_scn_Alphabets');
   await shot('game-2-menu.png');
 });
@@ -189,7 +194,12 @@ test('a language picked in the panel is still picked after a reload', async () =
   await page.mouse.click(lang.x, lang.y);
   const por = await settled('LanguagePortuguese');
   await shot('game-5-language-panel.png');
+  const choose = lines.length;
   await page.mouse.click(por.x, por.y);
+  // The Portuguese voices are fetched now, once.
+  await waitForLine('voices pt loading', choose);
+  await waitForLine('voices pt ready', choose);
+  assert.ok(site.stats.get('/pipoca-voices-pt.data') > 0, [...site.stats.keys()].join(' '));
 
   // The save reaches IndexedDB, where emscripten's file system keeps the data folder.
   const stored = () =>
@@ -224,6 +234,10 @@ test('a language picked in the panel is still picked after a reload', async () =
   const reload = lines.length;
   await page.reload();
   await waitForLine('Loaded scene menuscreen', reload);
+  // The saved language's voices are in before the game starts.
+  const ready = lines.findIndex((l, i) => i >= reload && l === 'voices pt ready');
+  const main = lines.findIndex((l, i) => i >= reload && l === 'Loaded scene splash');
+  assert.ok(ready >= 0 && ready < main, lines.slice(reload).join('\n'));
   assert.ok(!lines.slice(reload).some((l) => l.includes('could not be read')), lines.slice(reload).join('\n'));
   const again = await settled('LanguageButton');
   await page.mouse.click(again.x, again.y);
@@ -233,12 +247,58 @@ test('a language picked in the panel is still picked after a reload', async () =
   await shot('game-8-after-reload.png');
 });
 
+test('with no network after the first visit, a reload comes from the offline copy and a category plays to its dialog', async () => {
+  // The worker looks after the page by now, having kept everything it served.
+  assert.ok(await page.evaluate(() => navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)));
+  const manifest = await page.evaluate(() => fetch('manifest.webmanifest').then((r) => r.json()));
+  assert.deepEqual(manifest.icons.map((i) => i.sizes), ['192x192', '512x512', '512x512']);
+  // Offline as the browser sees it, and the server gone too, so nothing can come from it.
+  await context.setOffline(true);
+  site.server.closeAllConnections();
+  await new Promise((done) => site.server.close(done));
+  const mark = lines.length;
+  await page.reload();
+  await waitForLine('Loaded scene menuscreen', mark);
+  await waitForLine('voices pt ready', mark);
+  await page.waitForTimeout(800);
+  await shot('game-9-offline-menu.png');
+
+  const tapAt = async (name) => {
+    const p = await settled(name);
+    await page.mouse.click(p.x, p.y);
+  };
+  // The colours live in the second section of the menu.
+  await tapAt('TabNumber');
+  await page.waitForTimeout(1100);
+  const open = lines.length;
+  await tapAt('Button_scn_Colors');
+  await waitForLine('Activity Selection of type scn_Colors', open);
+  const play = lines.length;
+  await tapAt('GameButton0');
+  await waitForLine('Correct answer is', play);
+  let rounds = 0;
+  while (!lines.slice(play).includes('Game End')) {
+    assert.ok(++rounds <= 20, `no end after ${rounds - 1} questions:\n${lines.slice(play).join('\n')}`);
+    await tapAt('Option0');
+    const next = lines.length;
+    await tapAt('NextButton');
+    const found = () => lines.slice(next).some((l) => l.startsWith('Correct answer is') || l === 'Game End');
+    const end = Date.now() + 10000;
+    while (!found() && Date.now() < end) await page.waitForTimeout(100);
+    assert.ok(found(), `nothing after the next button:\n${lines.slice(next).join('\n')}`);
+  }
+  await waitForLine('startCollect Animation', play);
+  await settled('ReplayButton');
+  await shot('game-10-offline-dialog.png');
+  figures.offlineRounds = rounds;
+});
+
 test('nothing left the machine and neither the page nor the game reported an error', async () => {
   assert.deepEqual(offsite, []);
   assert.deepEqual(errors, []);
   // The game's own error lines: a font, picture or voice missing from the page's files.
   assert.deepEqual(lines.filter((l) => l.startsWith('[error]')), []);
-  // The first load only: the reload fetched everything again from this no-cache server.
+  // The first load only: the offline copy serves the reloads.
   const sent = [...figures.download.entries()];
   const total = sent.reduce((sum, [, n]) => sum + n, 0);
   const cdp = await context.newCDPSession(page);
@@ -251,6 +311,7 @@ test('nothing left the machine and neither the page nor the game reported an err
   const report = [
     `first frame ${figures.firstFrameMs} ms after navigation, menu after ${figures.menuMs} ms`,
     `download ${total} bytes gzip: ${sent.map(([p, n]) => `${p} ${n}`).join(', ')}`,
+    `offline: ${figures.offlineRounds} questions played to the dialog after a reload with no network`,
     `JS heap ${mib(jsHeap)} MiB, wasm memory ${mib(wasm)} MiB` +
       `; resident: tab ${mib(rss.tab)} MiB, GPU process ${mib(rss.gpu)} MiB`,
   ].join('\n');

@@ -15,6 +15,7 @@ const TYPES = {
   '.data': 'application/octet-stream',
   '.png': 'image/png',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Resolves with { server, port, url, stats }; stats counts bytes sent per path.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/assets.h"
 #include "platform/script.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -52,4 +53,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pipoca_object_centre(const char* nam
     std::snprintf(buf, sizeof buf, "%.1f %.1f", px.x * cssW / lb.outW, px.y * cssH / lb.outH);
     out = buf;
     return out.c_str();
+}
+
+// The page calls this when a language's voices have landed in the file system.
+extern "C" EMSCRIPTEN_KEEPALIVE void pipoca_voices_arrived() {
+    pipoca::platform::Assets::forgetMissing();
 }

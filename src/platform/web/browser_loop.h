@@ -13,6 +13,7 @@ namespace web {
 // close itself. While it runs, the page (its tests) can ask where an object is drawn:
 //   Module.ccall('pipoca_object_centre', 'string', ['string'], [name])
 // gives "x y" in CSS pixels of the canvas, or "" when no active object has that name.
+// pipoca_voices_arrived() tells the game that a language's voices were fetched.
 void runMainLoop(SdlBackend& backend);
 
 }  // namespace web

@@ -1,0 +1,127 @@
+#!/usr/bin/python3
+"""Tests of the page's own files: the smaller pictures, the service worker and the icons.
+
+  /usr/bin/python3 -m unittest discover -s scripts/web -p 'test_*.py'
+"""
+
+import os
+import random
+import shutil
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import make_icons  # noqa: E402
+import shrink_pictures  # noqa: E402
+import write_worker  # noqa: E402
+from PIL import Image  # noqa: E402
+
+
+def put(root, rel, data=b"x"):
+    path = os.path.join(root, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+    return path
+
+
+def gradient(path):
+    """A picture of many colours, shaded and speckled, transparent at its left edge."""
+    rnd = random.Random(7)
+    img = Image.new("RGBA", (96, 96))
+    img.putdata([(x * 2 + rnd.randrange(16), y * 2 + rnd.randrange(16), x + y, 255 if x > 4 else 0)
+                 for y in range(96) for x in range(96)])
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    img.save(path)
+
+
+class TempDir(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.dir)
+
+
+@unittest.skipUnless(shutil.which("pngquant"), "pngquant is needed")
+class ShrinkPictures(TempDir):
+    def run_tool(self, src, out, stamp):
+        self.assertEqual(shrink_pictures.main(["--src", src, "--out", out, "--stamp", stamp, "--jobs", "2"]), 0)
+
+    def test_mirror_leaves_out_what_the_page_must_not_carry_and_redoes_only_changes(self):
+        src, out, stamp = (os.path.join(self.dir, n) for n in ("src", "out", "stamp"))
+        gradient(os.path.join(src, "pictures", "farm", "cat.png"))
+        put(src, "catalogue/farm.json", b'{"a": 1}')
+        put(src, "voices/manifest.json", b"{}")
+        for rel in ("voices/en/cat.ogg", "voices/pt/cat.ogg", "contact/farm.png", "voices/.stamp"):
+            put(src, rel)
+        self.run_tool(src, out, stamp)
+        found = sorted(os.path.relpath(os.path.join(r, n), out) for r, _, ns in os.walk(out) for n in ns)
+        self.assertEqual(found, ["catalogue/farm.json", "pictures/farm/cat.png", "voices/manifest.json"])
+        small = Image.open(os.path.join(out, "pictures/farm/cat.png"))
+        self.assertEqual((small.size, small.mode), ((96, 96), "P"))
+        self.assertLessEqual(len(small.getcolors(1000)), shrink_pictures.COLOURS)
+        # Transparency survives the palette.
+        self.assertEqual(small.convert("RGBA").getpixel((0, 0))[3], 0)
+
+        with open(stamp) as f:
+            first = f.read()
+        before = os.path.getmtime(stamp)
+        self.run_tool(src, out, stamp)
+        self.assertEqual(os.path.getmtime(stamp), before, "nothing changed, so the page is not repacked")
+        os.remove(os.path.join(src, "catalogue/farm.json"))
+        self.run_tool(src, out, stamp)
+        self.assertFalse(os.path.exists(os.path.join(out, "catalogue")), "a file gone from the source goes")
+        with open(stamp) as f:
+            self.assertNotEqual(f.read(), first)
+
+
+class Worker(TempDir):
+    def setUp(self):
+        super().setUp()
+        for name in write_worker.SERVED:
+            put(self.dir, name, name.encode())
+        put(self.dir, "pipoca-voices-pt.data", b"pt")
+        put(self.dir, "pipoca-voices-pt.js", b"js")
+
+    def worker(self):
+        self.assertEqual(write_worker.main(["--template", os.path.join(HERE, "service_worker.js"), "--dir", self.dir]), 0)
+        with open(os.path.join(self.dir, "sw.js")) as f:
+            return f.read()
+
+    def test_cache_name_follows_every_served_file_and_the_page_is_kept_at_install(self):
+        first = self.worker()
+        self.assertNotIn("@CACHE@", first)
+        self.assertIn('"pipoca.html"', first)
+        self.assertEqual(self.worker(), first, "the same build, the same worker")
+        for name in ("pipoca.wasm", "pipoca-voices-pt.data"):
+            with self.subTest(changed=name):
+                put(self.dir, name, b"new " + name.encode())
+                changed = self.worker()
+                self.assertNotEqual(changed, first)
+                first = changed
+
+    def test_a_missing_file_is_an_error_not_a_worker_without_it(self):
+        os.remove(os.path.join(self.dir, "pipoca.data"))
+        self.assertEqual(write_worker.main(["--template", os.path.join(HERE, "service_worker.js"), "--dir", self.dir]), 1)
+        self.assertFalse(os.path.exists(os.path.join(self.dir, "sw.js")))
+
+
+class Icons(TempDir):
+    def test_icons_are_square_opaque_where_launchers_crop_and_sized_as_the_manifest_says(self):
+        make_icons.main(["--out", self.dir])
+        for name, size in (("icon-192.png", 192), ("icon-512.png", 512), ("icon-maskable-512.png", 512)):
+            with self.subTest(icon=name):
+                img = Image.open(os.path.join(self.dir, name)).convert("RGBA")
+                self.assertEqual(img.size, (size, size))
+                # The middle is drawn (the box's red stripes), not empty sky.
+                reds = sum(1 for p in img.crop((size // 4, size // 2, 3 * size // 4, 3 * size // 4)).getdata()
+                           if p[0] > 190 and p[1] < 100 and p[2] < 100)
+                self.assertGreater(reds, size * size // 100)
+        # A maskable icon has no transparent corners: the launcher shapes it.
+        self.assertEqual(Image.open(os.path.join(self.dir, "icon-maskable-512.png")).convert("RGBA").getpixel((0, 0))[3], 255)
+        self.assertEqual(Image.open(os.path.join(self.dir, "icon-512.png")).convert("RGBA").getpixel((0, 0))[3], 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
