@@ -26,20 +26,23 @@ set_property(TARGET pipoca APPEND PROPERTY LINK_DEPENDS ${PIPOCA_WEB_PRE_JS})
 # (shell.html), so the first download carries one language's voices.
 set(PIPOCA_WEB_LANGUAGES en pt)
 set(PIPOCA_WEB_PACKAGES)
-foreach(lang IN LISTS PIPOCA_WEB_LANGUAGES)
-  set(pkg pipoca-voices-${lang})
-  add_custom_command(
-    OUTPUT ${CMAKE_BINARY_DIR}/${pkg}.data ${CMAKE_BINARY_DIR}/${pkg}.js
-    COMMAND ${CMAKE_COMMAND} -E env EMCC_SKIP_SANITY_CHECK=1
-      /usr/bin/python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${pkg}.data
-      --preload ${PIPOCA_ASSET_OUT}/voices/${lang}@/assets/voices/${lang}
-      --js-output=${pkg}.js
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    DEPENDS ${PIPOCA_VOICE_STAMP}
-    COMMENT "Packing the ${lang} voices"
-    VERBATIM)
-  list(APPEND PIPOCA_WEB_PACKAGES ${CMAKE_BINARY_DIR}/${pkg}.data ${CMAKE_BINARY_DIR}/${pkg}.js)
-endforeach()
+# Without the generated assets (the compile check) there is nothing to pack.
+if(TARGET pipoca_assets)
+  foreach(lang IN LISTS PIPOCA_WEB_LANGUAGES)
+    set(pkg pipoca-voices-${lang})
+    add_custom_command(
+      OUTPUT ${CMAKE_BINARY_DIR}/${pkg}.data ${CMAKE_BINARY_DIR}/${pkg}.js
+      COMMAND ${CMAKE_COMMAND} -E env EMCC_SKIP_SANITY_CHECK=1
+        /usr/bin/python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${pkg}.data
+        --preload ${PIPOCA_ASSET_OUT}/voices/${lang}@/assets/voices/${lang}
+        --js-output=${pkg}.js
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+      DEPENDS ${PIPOCA_VOICE_STAMP}
+      COMMENT "Packing the ${lang} voices"
+      VERBATIM)
+    list(APPEND PIPOCA_WEB_PACKAGES ${CMAKE_BINARY_DIR}/${pkg}.data ${CMAKE_BINARY_DIR}/${pkg}.js)
+  endforeach()
+endif()
 
 # Fonts go where the desktop finds them, so the text code needs no browser case. Colour emoji
 # are cut down to the ones the game writes as text: the whole font is 10 MB gzipped.
@@ -56,16 +59,17 @@ set(PIPOCA_WEB_EMOJI_OUT ${CMAKE_BINARY_DIR}/web-fonts/NotoColorEmoji.ttf)
 # and touches its stamp only then.
 set(PIPOCA_WEB_ASSETS ${CMAKE_BINARY_DIR}/web-assets)
 set(PIPOCA_WEB_ASSETS_STAMP ${CMAKE_BINARY_DIR}/web-assets.stamp)
-add_custom_target(pipoca_web_assets
-  COMMAND /usr/bin/python3 ${PIPOCA_WEB_DIR}/shrink_pictures.py --src ${PIPOCA_ASSET_OUT}
-    --out ${PIPOCA_WEB_ASSETS} --stamp ${PIPOCA_WEB_ASSETS_STAMP}
-  BYPRODUCTS ${PIPOCA_WEB_ASSETS_STAMP}
-  COMMENT "Making the page's pictures smaller"
-  VERBATIM)
+set(PIPOCA_WEB_PRELOAD)
 if(TARGET pipoca_assets)
+  add_custom_target(pipoca_web_assets
+    COMMAND /usr/bin/python3 ${PIPOCA_WEB_DIR}/shrink_pictures.py --src ${PIPOCA_ASSET_OUT}
+      --out ${PIPOCA_WEB_ASSETS} --stamp ${PIPOCA_WEB_ASSETS_STAMP}
+    BYPRODUCTS ${PIPOCA_WEB_ASSETS_STAMP}
+    COMMENT "Making the page's pictures smaller"
+    VERBATIM)
   add_dependencies(pipoca_web_assets pipoca_assets)
+  set(PIPOCA_WEB_PRELOAD "${PIPOCA_WEB_ASSETS}@/assets")
 endif()
-set(PIPOCA_WEB_PRELOAD "${PIPOCA_WEB_ASSETS}@/assets")
 set(text_font_paths)
 foreach(font IN LISTS PIPOCA_WEB_TEXT_FONTS)
   if(NOT EXISTS ${PIPOCA_WEB_FONT_DIR}/${font})
@@ -134,13 +138,14 @@ add_custom_command(
   VERBATIM)
 add_custom_target(pipoca_web_app ALL DEPENDS ${PIPOCA_WEB_PACKAGES} ${PIPOCA_WEB_ICONS}
   ${CMAKE_BINARY_DIR}/manifest.webmanifest)
+add_dependencies(pipoca pipoca_web_app)
 if(TARGET pipoca_assets)
   add_dependencies(pipoca_web_app pipoca_assets)
+  # The worker is written after the page is linked, as it names the hash of what was built.
+  add_custom_command(TARGET pipoca POST_BUILD
+    COMMAND /usr/bin/python3 ${PIPOCA_WEB_DIR}/write_worker.py
+      --template ${PIPOCA_WEB_DIR}/service_worker.js --dir ${CMAKE_BINARY_DIR}
+    VERBATIM)
+  add_dependencies(pipoca pipoca_web_assets)
+  set_property(TARGET pipoca APPEND PROPERTY LINK_DEPENDS ${PIPOCA_WEB_ASSETS_STAMP})
 endif()
-# The worker is written after the page is linked, as it names the hash of what was built.
-add_custom_command(TARGET pipoca POST_BUILD
-  COMMAND /usr/bin/python3 ${PIPOCA_WEB_DIR}/write_worker.py
-    --template ${PIPOCA_WEB_DIR}/service_worker.js --dir ${CMAKE_BINARY_DIR}
-  VERBATIM)
-add_dependencies(pipoca pipoca_web_app pipoca_web_assets)
-set_property(TARGET pipoca APPEND PROPERTY LINK_DEPENDS ${PIPOCA_WEB_ASSETS_STAMP})
