@@ -287,7 +287,7 @@ test('with no network after the first visit, a reload comes from the offline cop
     while (!found() && Date.now() < end) await page.waitForTimeout(100);
     assert.ok(found(), `nothing after the next button:\n${lines.slice(next).join('\n')}`);
   }
-  await waitForLine('startCollect Animation', play);
+  // The dialog, whatever the score (stars fly in only for right answers).
   await settled('ReplayButton');
   await shot('game-10-offline-dialog.png');
   figures.offlineRounds = rounds;
