@@ -134,10 +134,9 @@ std::string WordSelectManager::scoreLabel(int32_t score) {
     return pick<std::string>("Score - ", "Pontos - ") + std::to_string(score);
 }
 
-// The Portuguese line says what the English one says, as the identify game's does.
-static std::string finalScoreText(int32_t score) {
-    return isPortuguese() ? "Você fez " + std::to_string(score) + " pontos"
-                          : "You Scored " + std::to_string(score) + " points";
+std::string WordSelectManager::finalScoreText(int32_t score) {
+    if (!isPortuguese()) return "You Scored " + std::to_string(score) + " points";
+    return "Você fez " + std::to_string(score) + (score == 1 ? " ponto" : " pontos");
 }
 
 int32_t WordSelectManager::starsFor(int32_t score, int32_t R) {

@@ -43,6 +43,27 @@ TEST_F(SelectTest, StarsFollowTheIntegerThresholds) {
         EXPECT_EQ(WordSelectManager::starsFor(c.score, c.R), c.stars) << c.score << " of " << c.R;
 }
 
+TEST_F(SelectTest, TheScoreLinesSpeakTheChildsLanguage) {
+    struct Case {
+        const char* lang;
+        int score;
+        const char* label;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"ENG", 1, "Score - 1", "You Scored 1 points"},
+        {"ENG", 7, "Score - 7", "You Scored 7 points"},
+        {"POR", 0, "Pontos - 0", "Você fez 0 pontos"},
+        {"POR", 1, "Pontos - 1", "Você fez 1 ponto"},
+        {"POR", 52, "Pontos - 52", "Você fez 52 pontos"},
+    };
+    for (const auto& c : cases) {
+        LanguageData::SetLanguage(c.lang);
+        EXPECT_EQ(WordSelectManager::scoreLabel(c.score), c.label);
+        EXPECT_EQ(WordSelectManager::finalScoreText(c.score), c.line);
+    }
+}
+
 TEST_F(SelectTest, SoundAlikeLettersFollowTheLanguage) {
     auto L = [](char c) { return c - 'A'; };
     struct Case {
