@@ -57,6 +57,7 @@ TEST_F(SelectTest, TheScoreLinesSpeakTheChildsLanguage) {
         {"POR", 1, "Pontos - 1", "Você fez 1 ponto"},
         {"POR", 52, "Pontos - 52", "Você fez 52 pontos"},
     };
+    launch();  // the language is kept in the engine's preferences
     for (const auto& c : cases) {
         LanguageData::SetLanguage(c.lang);
         EXPECT_EQ(WordSelectManager::scoreLabel(c.score), c.label);
