@@ -325,12 +325,39 @@ def check_word_select(e):
         for f in voices:
             e.covers(f, items)
         e.distinct(options, "a wrong option that looks like the answer cannot be told apart")
+    # Every array of a set takes item i from the same source item, so a title, its answer and
+    # the voice that names it always belong together.
+    for rounds, items, options, voices in SELECT_SETS:
+        same_items(e, [items, rounds] + voices)
+        e.distinct(items, "two questions with the same title picture have different answers")
+    same_items(e, WORD_ARRAYS)
+    same_items(e, ["alphabetsSprites", "alphabetsVO", "alphabetsVO_Por"])
+    for f in ("itemSprites", "itemSprites_por"):
+        e.distinct(f, "a wrong word that shows an answer's picture cannot be told apart")
     e.covers("shapesNames", "shapesSprites")
     for f in ("shapesNames_por", "shapesVO", "shapesVO_Por"):
         e.covers(f, "shapesNames")
+    same_items(e, ["shapesSprites", "shapesNames", "shapesNames_por", "shapesVO", "shapesVO_Por"])
+    e.distinct("shapesSprites", "two questions with the same shape have different answers")
     e.distinct("shapesNames", "two options with the same name")
     e.distinct("shapesNames_por", "two options with the same name")
     e.at_least("selectIntroVOs", 7, "introduction slots 0 to 6")
+
+
+def same_items(e, fields):
+    """The arrays' entries come from the same source item, index by index."""
+    base = fields[0]
+    first = e.origins.get(base)
+    if not isinstance(first, list):
+        return
+    for f in fields[1:]:
+        other = e.origins.get(f)
+        if not isinstance(other, list):
+            continue
+        for i, (a, b) in enumerate(zip(first, other)):
+            if a != b:
+                e.error(f, "comes from %s but %s[%d] from %s: arrays of one set are aligned by item" % (b, base, i, a), index=i)
+                break
 
 
 def check_aligned(e, base, others, count=None, least=None):

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/scene_types.h"
+#include "content/lookup.h"
 #include "platform/object.h"
 
 namespace pipoca::platform {
@@ -121,12 +122,8 @@ class GameDataScript : public platform::Component {
     // The introduction slot of a category (0 to 11), or -1 when it is not served.
     static int32_t introSlot(SceneTypes::eSceneType scene, SceneTypes::eSubActivityType sub);
 
-    // One array of the catalogue: its field name in the catalogue file and its member here.
     template <class T>
-    struct Field {
-        const char* name = nullptr;  // null: the category has no such array
-        std::vector<T> GameDataScript::*member = nullptr;
-    };
+    using Field = CatalogueField<GameDataScript, std::vector<T>>;
     // One category the catalogue serves: the arrays that hold it and its introduction slot.
     // The lookups, the introduction and the loader all read these rows.
     struct Category {

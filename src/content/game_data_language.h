@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/scene_types.h"
+#include "content/lookup.h"
 #include "platform/object.h"
 
 namespace pipoca::platform {
@@ -59,12 +60,8 @@ class GameDataLanguageScript : public platform::Component {
 
     SceneTypes::eSceneType category() const { return currentSceneType; }
 
-    // One array of the catalogue: its field name in the catalogue file and its member here.
     template <class T>
-    struct Field {
-        const char* name = nullptr;
-        T GameDataLanguageScript::*member = nullptr;
-    };
+    using Field = CatalogueField<GameDataLanguageScript, T>;
     // One kind of item the catalogue serves (letters, numbers): the arrays that hold it, its
     // introductions and the scenes that speak its voices. The lookups, the introduction and
     // the loader all read these rows.

@@ -13,4 +13,12 @@ T itemOrNone(const std::vector<T>& v, int32_t index) {
                                                                 : T{};
 }
 
+// One field of a catalogue row: its name in the catalogue file and the member of `Owner` that
+// holds it; a null name and member mean the category has no such field.
+template <class Owner, class T>
+struct CatalogueField {
+    const char* name = nullptr;
+    T Owner::*member = nullptr;
+};
+
 }  // namespace pipoca::game

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/scene_types.h"
+#include "content/lookup.h"
 #include "platform/object.h"
 
 namespace pipoca::platform {
@@ -73,12 +74,8 @@ class MatchGameData : public platform::Component {
     // Whether the right-hand side of the category shows written names.
     static bool isTextCategory(SceneTypes::eSceneType scene);
 
-    // One array of the catalogue: its field name in the catalogue file and its member here.
     template <class T>
-    struct Field {
-        const char* name = nullptr;  // null: the category has no such array
-        std::vector<T> MatchGameData::*member = nullptr;
-    };
+    using Field = CatalogueField<MatchGameData, std::vector<T>>;
     // One category the catalogue serves: the arrays that hold it and its introduction slot.
     // The lookups, the introduction and the loader all read these rows.
     struct Category {

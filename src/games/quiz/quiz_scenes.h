@@ -10,4 +10,9 @@ namespace pipoca::game {
 // "game1_voiceidentify" for the category in the app state.
 void buildIdentifyObjectsScene(platform::Scene& scene);
 
+// "game3_picturewords" (letters and their words, shape names) and "game3_picturenumber"
+// (numbers, colours, fruits, vegetables, flowers) for the category in the app state.
+void buildPictureWordsScene(platform::Scene& scene);
+void buildPictureNumberScene(platform::Scene& scene);
+
 }  // namespace pipoca::game

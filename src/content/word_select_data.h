@@ -1,0 +1,103 @@
+#pragma once
+// The content of the selection games: letters with two words each (words by letter), and for
+// the picture categories a title picture, an option picture and an option voice per item.
+// It fixes its category and counts when it is created (before the scene's manager starts) and
+// answers lookups by index from then on, for that category and in the language current at each
+// call. An index outside an array gives none (a null picture or clip, an empty name).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scene_types.h"
+#include "platform/object.h"
+
+namespace pipoca::platform {
+class AudioClip;
+struct Sprite;
+}  // namespace pipoca::platform
+
+namespace pipoca::game {
+
+using Clip = std::shared_ptr<platform::AudioClip>;
+using SpriteRef = std::shared_ptr<platform::Sprite>;
+
+class WordSelectData : public platform::Component {
+  public:
+    std::vector<SpriteRef> alphabetsSprites;
+    std::vector<Clip> alphabetsVO;
+    std::vector<Clip> alphabetsVO_Por;
+    Clip alphabetStartsWithVO;
+    Clip alphabetStartsWithVO_Por;
+
+    std::vector<SpriteRef> numberSprites;
+    std::vector<SpriteRef> countItemSprites;
+    std::vector<Clip> countItemsVO;
+    std::vector<Clip> countItemsVO_Por;
+
+    std::vector<SpriteRef> colorSprites;
+    std::vector<SpriteRef> colorItemSprites;
+    std::vector<Clip> colorsVO;
+    std::vector<Clip> colorsVO_Por;
+
+    std::vector<SpriteRef> fruitColorSprites;
+    std::vector<SpriteRef> fruitItemSprites;
+    std::vector<Clip> fruitcolorVO;
+    std::vector<Clip> fruitcolorVO_Por;
+
+    std::vector<SpriteRef> vegColorSprites;
+    std::vector<SpriteRef> vegItemSprites;
+    std::vector<Clip> vegcolorVO;
+    std::vector<Clip> vegcolorVO_Por;
+
+    std::vector<SpriteRef> flowerColorSprites;
+    std::vector<SpriteRef> flowerItemSprites;
+    std::vector<Clip> flowercolorVO;
+    std::vector<Clip> flowercolorVO_Por;
+
+    std::vector<SpriteRef> itemSprites_por;
+    std::vector<SpriteRef> itemSprites;
+    std::vector<std::string> itemNames;
+    std::vector<std::string> itemNames_por;
+    std::vector<Clip> itemsVO;
+    std::vector<Clip> itemsVO_Por;
+
+    std::vector<SpriteRef> shapesSprites;
+    std::vector<std::string> shapesNames;
+    std::vector<std::string> shapesNames_por;
+    std::vector<Clip> shapesVO;
+    std::vector<Clip> shapesVO_Por;
+
+    std::vector<Clip> selectIntroVOs;
+    std::vector<Clip> selectIntroVOs_Por;
+
+    int32_t numOfRounds = 0;
+    int32_t numOfItems = 0;
+    SceneTypes::eSceneType currentSceneType = SceneTypes::eSceneType::scn_Numbers;
+
+    // Fixes the category from the app state (numbers while the developer switch is on) and
+    // sets the counts from the category's arrays; a category it does not serve keeps them.
+    void awake() override;
+
+    // The letter's spoken name, in the alphabets only; none elsewhere.
+    Clip GetTitleVO(int32_t id);
+    Clip GetIntroVO();
+    // The title picture. Logs "get Alphabet" first, on every call.
+    SpriteRef GetAlphabetSprite(int32_t index);
+    // The option picture; none in shapes, whose options are names.
+    SpriteRef GetItemSprite(int32_t index);
+    std::string GetItemName(int32_t index);
+    Clip GetItemVO(int32_t index);
+
+    // The category a catalogue created now serves (the app state's, or numbers while the
+    // developer switch is on): the loader decodes only its voices.
+    static SceneTypes::eSceneType servedCategory();
+    // True for the categories the catalogue has content for.
+    static bool serves(SceneTypes::eSceneType scene);
+
+  private:
+    Clip introSlot(int32_t slot) const;
+};
+
+}  // namespace pipoca::game
