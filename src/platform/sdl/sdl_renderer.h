@@ -141,6 +141,7 @@ class SdlRenderer {
     };
     std::unordered_map<const Image*, LaidOut> laidOut_;
     uint64_t frame_ = 0;
+    int loads_ = -1;
 
     void clearTo(SDL_Renderer* r);
     void dropCache();
