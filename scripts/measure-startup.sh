@@ -2,9 +2,12 @@
 # Measures the game in a real window on a virtual X display (Xvfb):
 #   - time from process start to the first presented frame (median of the runs; goal < 200 ms)
 #   - CPU use of the process, in % of one core, over IDLE seconds while the menu sits untouched,
-#     from SETTLE seconds after the first frame (median; goal < 5 %); and, for comparison,
-#     over the splash's first 2 s, which animates all the time
-#   - peak resident memory (largest of the runs; goal < 150 MB)
+#     from SETTLE seconds after the first frame (median; goal < 0.3 %); over the splash's first
+#     2 s, which animates all the time; and over IDLE seconds of a running quiz (Science,
+#     Animals, Identify Birds, reached with xdotool clicks, then left to play)
+#   - peak resident memory over that visit (largest of the runs; goal < 50 MB)
+# Compare with the old frame loop: scripts/measure-startup.sh -- --set frame-loop=poll
+# With OpenGL (software GL under Xvfb): scripts/measure-startup.sh -- --set renderer=opengl
 #   scripts/measure-startup.sh [--bin PATH] [--runs N] [--idle SECONDS] [--settle SECONDS]
 #                              [-- game options]
 # Measure an optimised build without sanitizers (build/release/pipoca by default).
@@ -25,8 +28,8 @@ while [ $# -gt 0 ]; do
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
 done
-for tool in Xvfb xdpyinfo; do
-  command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb x11-utils)" >&2; exit 1; }
+for tool in Xvfb xdpyinfo xdotool; do
+  command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb x11-utils xdotool)" >&2; exit 1; }
 done
 [ -x "$bin" ] || { echo "no game binary at $bin (build it first)" >&2; exit 1; }
 
@@ -55,6 +58,7 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 starts=()
 cpus=()
 splashes=()
+quizzes=()
 peak_kb=0
 renderer=""
 for i in $(seq 1 "$runs"); do
@@ -87,22 +91,34 @@ for i in $(seq 1 "$runs"); do
   c0=$(cpu_ticks "$game_pid")
   sleep "$idle"
   c1=$(cpu_ticks "$game_pid")
+  # Into a quiz, as a child would tap (design pixels; the window fills the 1280x720 screen).
+  click() { DISPLAY=":$disp" xdotool mousemove "$1" "$2" click 1; sleep "$3"; }
+  click 905 70 1.5    # the Science section
+  click 295 240 1.5   # Animals
+  click 1095 430 2    # Identify Birds
+  q0=$(cpu_ticks "$game_pid")
+  sleep "$idle"
+  q1=$(cpu_ticks "$game_pid")
+  grep -q "Loaded scene game1_voiceidentify" "$log" || echo "run $i: the clicks did not reach the quiz" >&2
   hwm=$(awk '/VmHWM/ {print $2}' "/proc/$game_pid/status")
   kill "$game_pid"
   wait "$game_pid" 2>/dev/null || true
   game_pid=""
-  cpu=$(awk -v a="$c0" -v b="$c1" -v t="$ticks" -v s="$idle" 'BEGIN {printf "%.1f", (b - a) * 100 / t / s}')
+  cpu=$(awk -v a="$c0" -v b="$c1" -v t="$ticks" -v s="$idle" 'BEGIN {printf "%.2f", (b - a) * 100 / t / s}')
+  quiz=$(awk -v a="$q0" -v b="$q1" -v t="$ticks" -v s="$idle" 'BEGIN {printf "%.2f", (b - a) * 100 / t / s}')
   splash=$(awk -v a="$s0" -v b="$s1" -v t="$ticks" 'BEGIN {printf "%.1f", (b - a) * 100 / t / 2}')
   starts+=("$ms")
   cpus+=("$cpu")
   splashes+=("$splash")
+  quizzes+=("$quiz")
   [ "$hwm" -gt "$peak_kb" ] && peak_kb=$hwm
-  echo "run $i: first frame after $ms ms, menu idle CPU $cpu %, splash CPU $splash %, peak RSS $((hwm / 1024)) MB"
+  echo "run $i: first frame after $ms ms, menu idle CPU $cpu %, splash CPU $splash %, quiz CPU $quiz %, peak RSS $((hwm / 1024)) MB"
 done
 
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
 echo "renderer: $renderer"
 echo "first frame presented (median of $runs): $(median "${starts[@]}") ms   (goal < 200)"
-echo "menu idle CPU over ${idle} s (median of $runs): $(median "${cpus[@]}") % of one core   (goal < 5)"
+echo "menu idle CPU over ${idle} s (median of $runs): $(median "${cpus[@]}") % of one core   (goal < 0.3)"
 echo "splash CPU over its first 2 s (median of $runs): $(median "${splashes[@]}") % of one core"
-echo "peak resident memory (largest): $((peak_kb / 1024)) MB   (goal < 150)"
+echo "running quiz CPU over ${idle} s (median of $runs): $(median "${quizzes[@]}") % of one core"
+echo "peak resident memory of the visit (largest): $((peak_kb / 1024)) MB   (goal < 50)"

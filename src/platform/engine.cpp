@@ -297,6 +297,16 @@ void eachLiveComponent(const Engine& e, F f) {
 }
 }  // namespace
 
+double Engine::secondsToNextWake() const {
+    double best = tweens_.secondsToNextChange();
+    double at = routines_.nextWake(time_, frame_);
+    if (at >= 0) {
+        double in = std::max(0.0, at - time_);
+        if (best < 0 || in < best) best = in;
+    }
+    return best;
+}
+
 void Engine::tick(float dt) {
     ++frame_;
     dt_ = dt;

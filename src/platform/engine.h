@@ -41,6 +41,10 @@ class Engine {
     double time() const { return time_; }
     float deltaTime() const { return dt_; }
     uint64_t frameCount() const { return frame_; }
+    // Seconds of game time until a tween, an animation or a routine next needs a frame: 0
+    // while one runs every frame, negative when only input can change anything. Components'
+    // own update() is not seen here: a backend that sleeps also watches the picture.
+    double secondsToNextWake() const;
 
     // Scenes
     Scene* activeScene() const { return active_.get(); }

@@ -11,6 +11,7 @@ void WaitSeconds::await_suspend(Routine::Handle h) const {
     auto& p = h.promise();
     p.until = nullptr;
     p.wakeFrame = 0;
+    p.pollSince = 0;
     p.wakeTime = Engine::get().time() + seconds;
 }
 
@@ -18,12 +19,14 @@ void WaitFrame::await_suspend(Routine::Handle h) const {
     auto& p = h.promise();
     p.until = nullptr;
     p.wakeTime = 0;
+    if (p.pollSince == 0) p.pollSince = Engine::get().frameCount() + 1;
     p.wakeFrame = Engine::get().frameCount() + 1;
 }
 
 void WaitUntil::await_suspend(Routine::Handle h) const {
     auto& p = h.promise();
     p.wakeTime = 0;
+    if (p.pollSince == 0) p.pollSince = Engine::get().frameCount() + 1;
     p.wakeFrame = Engine::get().frameCount() + 1;
     p.until = pred;
 }
@@ -113,6 +116,21 @@ void RoutineScheduler::step(Entry& e, double now, uint64_t frame) {
         e.h = {};
         e.dead = true;
     }
+}
+
+double RoutineScheduler::nextWake(double now, uint64_t frame) const {
+    constexpr uint64_t kPollerFrames = 10;
+    double best = -1;
+    for (const auto* list : {&entries_, &added_})
+        for (const Entry& e : *list) {
+            if (e.dead || !e.h) continue;
+            const auto& p = e.h.promise();
+            bool perFrame = p.until || p.wakeFrame != 0;
+            if (perFrame && p.pollSince != 0 && frame >= p.pollSince + kPollerFrames) continue;
+            double at = perFrame ? now : p.wakeTime;
+            if (best < 0 || at < best) best = at;
+        }
+    return best;
 }
 
 void RoutineScheduler::resume(double now, uint64_t frame) {

@@ -23,6 +23,7 @@ class Routine {
         double wakeTime = 0;          // game time at which to resume
         uint64_t wakeFrame = 0;       // or the frame number at which to resume
         std::function<bool()> until;  // or a condition polled once per frame
+        uint64_t pollSince = 0;       // frame since which it has waited frame after frame
         bool done = false;
         Routine get_return_object() {
             return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
@@ -102,6 +103,10 @@ class RoutineScheduler {
     // Resumes every routine whose wait is over.
     void resume(double now, uint64_t frame);
     int count() const { return static_cast<int>(entries_.size()); }
+    // Game time of the earliest timed wake, `now` for a routine that has just begun waiting
+    // on frames or on a condition, negative when none waits. One that has polled for a while
+    // only watches input or state: what it changes shows in the picture, so it sets no wake.
+    double nextWake(double now, uint64_t frame) const;
     void clear();
 
   private:

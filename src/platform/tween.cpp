@@ -148,6 +148,29 @@ Tween& TweenManager::add(std::unique_ptr<Tween> t) {
     return ref;
 }
 
+float Tween::secondsToNextChange() const {
+    if (finished_) return -1;
+    return started_ ? 0.f : std::max(0.f, delay_ - elapsed_);
+}
+
+float TweenAnimation::secondsToNextChange() const {
+    if (!playing_) return -1;
+    // Looping for ever on a hidden object: nothing anyone sees, and no callback ever due.
+    if (loops < 0 && target && !target->activeInHierarchy()) return -1;
+    return dir_ > 0 ? std::max(0.f, delayLeft_) : 0.f;
+}
+
+double TweenManager::secondsToNextChange() const {
+    double best = -1;
+    auto take = [&best](float s) {
+        if (s >= 0 && (best < 0 || s < best)) best = s;
+    };
+    for (const auto* list : {&tweens_, &pending_})
+        for (const auto& t : *list) take(t->secondsToNextChange());
+    for (const auto* a : animations_) take(a->secondsToNextChange());
+    return best;
+}
+
 void TweenManager::update(float dt) {
     updating_ = true;
     for (size_t i = 0; i < tweens_.size(); ++i) tweens_[i]->advance(dt);

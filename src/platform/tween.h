@@ -87,6 +87,8 @@ class Tween {
     }
     void kill(bool complete = false);
     bool isActive() const { return !finished_; }
+    // Seconds until it next changes its target: its delay left, else 0.
+    float secondsToNextChange() const;
 
   private:
     friend class TweenManager;
@@ -178,6 +180,8 @@ class TweenAnimation : public Component {
     void pause() { playing_ = false; }
     void complete();  // jumps to the end
     bool isPlaying() const { return playing_; }
+    // Seconds until it next changes its target (its delay left, else 0); negative if stopped.
+    float secondsToNextChange() const;
     float position() const { return pos_; }  // seconds into the animation, 0..duration
 
     // Advances by dt; called by the tween manager.
@@ -200,6 +204,9 @@ class TweenManager {
     void update(float dt);
     void killTarget(const void* target, bool complete);
     int activeCount() const { return static_cast<int>(tweens_.size()); }
+    // Seconds of game time until a tween or animation next moves something: 0 while one is
+    // running, the shortest delay left while all wait, negative when none is pending.
+    double secondsToNextChange() const;
     void clear();
 
     void registerAnimation(TweenAnimation* a);

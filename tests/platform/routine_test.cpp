@@ -84,3 +84,36 @@ TEST_F(RoutineTest, DeactivatingTheOwnerStopsItsRoutines) {
 }
 
 }  // namespace
+
+namespace {
+Routine pollsForever() {
+    for (;;) co_await nextFrame();
+}
+}  // namespace
+
+// What a sleeping window loop wakes for: timed waits and tweens, not routines that only poll.
+TEST_F(RoutineTest, NextWakeFollowsTimedWaitsTweensAndNotPollers) {
+    Engine& e = hb.engine();
+    EXPECT_LT(e.secondsToNextWake(), 0);  // nothing scheduled: only input can change anything
+
+    startRoutine(owner, waits(owner));
+    EXPECT_NEAR(e.secondsToNextWake(), 0.5, 1e-6);
+    hb.runFrames(6);
+    EXPECT_NEAR(e.secondsToNextWake(), 0.4, 1e-6);
+    stopAllRoutines(owner);
+
+    // A routine that waits frame after frame is due at first, then counts as a poller.
+    startRoutine(owner, pollsForever());
+    EXPECT_EQ(e.secondsToNextWake(), 0);
+    hb.runFrames(20);
+    EXPECT_LT(e.secondsToNextWake(), 0);
+
+    // A delayed tween is due when its delay ends; running, it needs every frame.
+    GameObject* o = owner->gameObject();
+    tween::localMove(o, {10, 0, 0}, 1).setDelay(0.25f);
+    EXPECT_NEAR(e.secondsToNextWake(), 0.25, 1e-4);
+    hb.runFrames(20);
+    EXPECT_EQ(e.secondsToNextWake(), 0);
+    hb.runFrames(60);
+    EXPECT_LT(e.secondsToNextWake(), 0);
+}

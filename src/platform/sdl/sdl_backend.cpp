@@ -17,6 +17,7 @@ namespace pipoca::platform {
 namespace {
 constexpr float kMaxFrameSeconds = 1.0f / 15.0f;
 constexpr double kIdleAfterSeconds = 2.0;
+constexpr double kMaxSleepSeconds = 0.25;
 
 std::string parentDir(const std::string& path) {
     auto slash = path.find_last_of('/');
@@ -133,6 +134,8 @@ SdlBackend::InitResult SdlBackend::init(std::string& error) {
     vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 &&
              (info.flags & SDL_RENDERER_PRESENTVSYNC) && rendererName() != "software";
     idleFps_ = std::atof(engine_->settings().get("idle-fps", "30").c_str());
+    // "poll" keeps the old loop (a frame every period, whole-window presents) to compare with.
+    pollLoop_ = engine_->settings().get("frame-loop", "wait") == "poll";
     lastInput_ = 0;  // idle until the first touch: the splash needs no more
     // SDL's software renderer draws straight into the window's surface, which keeps the last
     // frame; the others flip buffers whose contents are gone after presenting.
@@ -244,7 +247,17 @@ bool SdlBackend::presentFrame(bool force) {
     bool full = force || dirty_;
     if (!full && drawer_->fingerprint() == lastFingerprint_) return false;
     drawer_->draw(keepsPixels_ && !full);
-    SDL_RenderPresent(renderer_);
+    if (keepsPixels_ && !pollLoop_) {
+        // The renderer drew straight into the window's surface: send the window server only
+        // what changed, not the whole window.
+        SDL_RenderFlush(renderer_);
+        if (drawer_->drewAll())
+            SDL_UpdateWindowSurface(window_);
+        else if (drawer_->drawnArea().w > 0 && drawer_->drawnArea().h > 0)
+            SDL_UpdateWindowSurfaceRects(window_, &drawer_->drawnArea(), 1);
+    } else {
+        SDL_RenderPresent(renderer_);
+    }
     lastFingerprint_ = drawer_->fingerprint();
     dirty_ = false;
     if (presented_++ == 0) reportFirstFrame();
@@ -294,12 +307,16 @@ void SdlBackend::run() {
     Uint64 statsStart = last;
     int ticks = 0, presents = 0;
     long fromCache = 0, pieces = 0;
+    // How long the loop last chose to sleep: a frame after a planned sleep gets all of it
+    // as game time, so routines and delays stay on time; only hitches are clamped.
+    double planned = 0;
+    uint64_t lastBuilt = 0;
     while (!quitRequested()) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
         if (!pumpEvents()) break;
+        double maxDt = std::max<double>(kMaxFrameSeconds, planned + kMaxFrameSeconds);
         float dt = first ? options_.step
-                         : static_cast<float>(
-                               std::min<double>((frameStart - last) / freq, kMaxFrameSeconds));
+                         : static_cast<float>(std::min<double>((frameStart - last) / freq, maxDt));
         last = frameStart;
         first = false;
         engine_->tick(dt);
@@ -309,6 +326,8 @@ void SdlBackend::run() {
             fromCache += drawer_->cachedPieces();
             pieces += drawer_->drawList().pieceCount();
         }
+        bool changed = drawer_->fingerprint() != lastBuilt;
+        lastBuilt = drawer_->fingerprint();
         ++ticks;
         if (options_.reportFirstFrame && (frameStart - statsStart) / freq >= 5.0) {
             std::fprintf(stderr,
@@ -324,11 +343,23 @@ void SdlBackend::run() {
         // frames are drawn by the CPU: when nobody has touched the game for a while, its idle
         // animations (a bobbing hint) run at a gentler rate.
         double period = options_.step;
-        bool idle = (frameStart - lastInput_) / freq > kIdleAfterSeconds &&
-                    !engine_->input().pointerHeld() && engine_->input().touchCount() == 0;
-        if (!vsync_ && idle && idleFps_ > 0) period = std::max(period, 1.0 / idleFps_);
+        bool held = engine_->input().pointerHeld() || engine_->input().touchCount() > 0;
+        bool idle = (frameStart - lastInput_) / freq > kIdleAfterSeconds && !held;
+        if (pollLoop_) {
+            if (!vsync_ && idle && idleFps_ > 0) period = std::max(period, 1.0 / idleFps_);
+        } else {
+            if (idle && idleFps_ > 0) period = std::max(period, 1.0 / idleFps_);
+            // Nothing moved and nothing is due: sleep in the event wait until the next
+            // tween or routine needs a frame. What a component changes in its own
+            // update() shows in the picture, which keeps the frames coming while it does;
+            // a short cap catches one that starts by itself.
+            double wake = engine_->secondsToNextWake();
+            bool busy = changed || held || wake == 0;
+            if (!busy) period = wake > 0 ? std::min(wake, kMaxSleepSeconds) : kMaxSleepSeconds;
+        }
         double spent = (SDL_GetPerformanceCounter() - frameStart) / freq;
-        int waitMs = static_cast<int>((period - spent) * 1000.0);
+        planned = period > options_.step ? period : 0;
+        int waitMs = static_cast<int>(std::ceil((period - spent) * 1000.0));
         if (waitMs > 0) SDL_WaitEventTimeout(nullptr, waitMs);
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The backend a child plays on: an SDL2 window (or, with `headless`, an offscreen software
 // surface), the frame loop, input, the audio device and screenshots. It owns the engine.
-// Windowed: real frame time (clamped), vsync, presenting only frames that changed; without
-// vsync (software drawing) 30 frames a second until the first touch and from 2 s after the last.
+// Windowed: real frame time (hitches clamped), presenting only frames that changed, and only the
+// changed area where the window keeps its pixels; 30 frames a second for idle animations until
+// the first touch and from 2 s after the last; with nothing moving, asleep in the event wait
+// until input or the next tween or routine.
 // Headless: the fixed step as fast as the machine allows, sound mixed offline, drawing only
 // when a shot is asked for.
 
@@ -110,6 +112,7 @@ class SdlBackend : public ScriptHost {
     bool dirty_ = true;
     bool keepsPixels_ = false;
     bool vsync_ = false;
+    bool pollLoop_ = false;
     double idleFps_ = 30;  // frame rate without vsync after a while without input; 0: full
     Uint64 lastInput_ = 0;
     uint64_t lastFingerprint_ = 0;

@@ -95,11 +95,13 @@ void SdlRenderer::build(Engine& e, const Letterbox& lb) {
     for (auto it = laidOut_.begin(); it != laidOut_.end();)
         it = it->second.frame == frame_ ? std::next(it) : laidOut_.erase(it);
     ++frame_;
-    shapes_->endFrame();
+    bool sceneChanged = e.loadCount() != loads_;
+    loads_ = e.loadCount();
+    shapes_->endFrame(sceneChanged);
     uint64_t f = list_.fingerprint();
     f ^= (static_cast<uint64_t>(lb_.outW) << 32) ^ static_cast<uint64_t>(lb_.outH);
     fingerprint_ = f;
-    text_->endFrame();
+    text_->endFrame(sceneChanged);
 }
 
 SdlRenderer::Kinds SdlRenderer::kindsOf(const Component* c) {

@@ -51,6 +51,10 @@ class SdlRenderer {
     void setCaching(bool on) { caching_ = on; }
     // How many leading pieces the last draw took from the cache.
     int cachedPieces() const { return lastFrom_; }
+    // What the last draw changed on the target: everything, or only `drawnArea()` (empty
+    // when nothing at all), so a window can update just that.
+    bool drewAll() const { return drewAll_; }
+    const SDL_Rect& drawnArea() const { return drawnArea_; }
 
     TextureCache& textures() { return *textures_; }
     TextCache& text() { return *text_; }
@@ -137,6 +141,7 @@ class SdlRenderer {
     };
     std::unordered_map<const Image*, LaidOut> laidOut_;
     uint64_t frame_ = 0;
+    int loads_ = -1;
 
     void clearTo(SDL_Renderer* r);
     void dropCache();
@@ -147,6 +152,8 @@ class SdlRenderer {
     int growFrames_ = 0;
     std::vector<SDL_FRect> prevBounds_;
     int lastFrom_ = 0;
+    bool drewAll_ = true;
+    SDL_Rect drawnArea_{0, 0, 0, 0};
 };
 
 }  // namespace pipoca::platform

@@ -99,7 +99,10 @@ void SdlRenderer::draw(bool partial) {
                        static_cast<int>(std::ceil(x1 - x0)) + 5,
                        static_cast<int>(std::ceil(y1 - y0)) + 5};
         SDL_Rect area;
+        drewAll_ = false;
+        drawnArea_ = {0, 0, 0, 0};
         if (x1 >= x0 && SDL_IntersectRect(&dirty, &clip, &area)) {
+            drawnArea_ = area;
             SDL_RenderSetClipRect(renderer_, &area);
             SDL_RenderCopy(renderer_, cache_, &area, &area);
             // Only what overlaps the changed area can change its pixels.
@@ -117,6 +120,7 @@ void SdlRenderer::draw(bool partial) {
         prevBounds_ = list_.pieceBounds();
         return;
     }
+    drewAll_ = true;
     if (from > 0) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_RenderCopy(renderer_, cache_, nullptr, nullptr);

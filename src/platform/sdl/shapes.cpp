@@ -161,7 +161,7 @@ const Tex* ShapeTextures::make(const Key& k, int w, int h, float shapeW, float s
     return &(entries_[k] = e).tex;
 }
 
-void ShapeTextures::endFrame() {
+void ShapeTextures::endFrame(bool sceneChanged) {
     ++frame_;
     auto drop = [&](std::map<Key, Entry>::iterator it) {
         auto look = looks_.find(lookOf(it->first));
@@ -171,7 +171,7 @@ void ShapeTextures::endFrame() {
         textures_.release(it->second.tex);
         return entries_.erase(it);
     };
-    evictStale(entries_, frame_, kUnusedFrames, bytes_, kMaxBytes, drop);
+    evictStale(entries_, frame_, sceneChanged ? 1 : kUnusedFrames, bytes_, kMaxBytes, drop);
 }
 
 }  // namespace pipoca::platform

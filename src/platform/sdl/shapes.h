@@ -62,7 +62,9 @@ class ShapeTextures {
     // entries in `sizeSlots`), and the shape's size in it: a scale tween can stretch it.
     const Tex* findLook(const Key& k, float& shapeW, float& shapeH);
     static constexpr int sizeSlots[2] = {5, 6};
-    void endFrame();
+    // `sceneChanged`: a new scene was drawn for the first time; what it did not draw goes now
+    // rather than after the usual grace, so two scenes' textures are not held at once.
+    void endFrame(bool sceneChanged = false);
     int count() const { return static_cast<int>(entries_.size()); }
 
   private:

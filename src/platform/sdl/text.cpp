@@ -198,14 +198,14 @@ const TextImage* TextCache::get(const std::string& text, FontFace face, int px, 
     return it->second.image.tex.texture ? &it->second.image : nullptr;
 }
 
-void TextCache::endFrame() {
+void TextCache::endFrame(bool sceneChanged) {
     ++frame_;
     auto drop = [&](std::map<std::string, Entry>::iterator it) {
         textures_.release(it->second.image.tex);
         bytes_ -= it->second.bytes;
         return entries_.erase(it);
     };
-    evictStale(entries_, frame_, kUnusedFrames, bytes_, kMaxBytes, drop);
+    evictStale(entries_, frame_, sceneChanged ? 1 : kUnusedFrames, bytes_, kMaxBytes, drop);
     for (auto it = fonts_.begin(); it != fonts_.end();) {
         bool keep = it->second.second + kUnusedFrames * 2 >= frame_ || !it->second.first;
         if (!keep) TTF_CloseFont(it->second.first);

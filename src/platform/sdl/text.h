@@ -41,7 +41,9 @@ class TextCache {
     const TextImage* get(const std::string& text, FontFace face, int px, int outlinePx, int wrapPx,
                          TextAlign align, Color fill, Color outline);
     // Called once per drawn frame: forgets labels not used for a while.
-    void endFrame();
+    // `sceneChanged`: a new scene was drawn for the first time; what it did not draw goes now
+    // rather than after the usual grace, so two scenes' textures are not held at once.
+    void endFrame(bool sceneChanged = false);
     int cachedCount() const { return static_cast<int>(entries_.size()); }
 
     // Font files (overridable for tests and odd systems).
