@@ -2,12 +2,10 @@
 
 #include <sys/stat.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-
 #include "platform/audio_clip.h"
+#include "platform/file_read.h"
 #include "platform/log.h"
+#include "platform/png_check.h"
 
 namespace pipoca::platform {
 namespace {
@@ -42,19 +40,17 @@ bool Assets::exists(const std::string& rel) {
 }
 
 bool readPngSize(const std::string& path, int& w, int& h) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    unsigned char b[24];
-    size_t n = std::fread(b, 1, sizeof b, f);
-    std::fclose(f);
+    std::vector<uint8_t> b;
+    if (!readFileHead(path, 24, b).ok()) return false;
     static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (n < 24) return false;
+    if (b.size() < 24) return false;
     for (int i = 0; i < 8; ++i)
         if (b[i] != sig[i]) return false;
     if (b[12] != 'I' || b[13] != 'H' || b[14] != 'D' || b[15] != 'R') return false;
     w = (b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19];
     h = (b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23];
-    return w > 0 && h > 0;
+    return w > 0 && h > 0 && static_cast<uint32_t>(w) <= kMaxPngSide &&
+           static_cast<uint32_t>(h) <= kMaxPngSide;
 }
 
 std::shared_ptr<Sprite> Assets::sprite(const std::string& rel) {
@@ -89,15 +85,13 @@ std::shared_ptr<AudioClip> Assets::clip(const std::string& rel) {
     return c;
 }
 
-bool Assets::readText(const std::string& rel, std::string& out) {
-    std::ifstream in(resolve(rel), std::ios::binary);
-    if (!in) {
-        Log::error("Cannot read " + resolve(rel));
+bool Assets::readText(const std::string& rel, std::string& out, size_t maxBytes) {
+    FileRead r = readFile(resolve(rel), maxBytes, out);
+    if (!r.ok()) {
+        out.clear();
+        Log::error("Cannot read " + resolve(rel) + ": " + r.error);
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
     return true;
 }
 

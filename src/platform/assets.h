@@ -3,6 +3,7 @@
 // A missing or unreadable file gives one error line and a neutral result (a picture that
 // draws as a soft placeholder-free blank, or no clip, which plays silence); never a crash.
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +11,8 @@
 namespace pipoca::platform {
 
 class AudioClip;
+
+constexpr size_t kMaxTextAssetBytes = 16u << 20;
 
 // A picture file. The backend that draws turns it into a texture on first use.
 struct Sprite {
@@ -29,15 +32,18 @@ class Assets {
 
     static std::shared_ptr<Sprite> sprite(const std::string& relative);
     static std::shared_ptr<AudioClip> clip(const std::string& relative);
-    // Reads a whole text file; false (and one error line) if it can't.
-    static bool readText(const std::string& relative, std::string& out);
+    // Reads a whole text file; false (and one error line) if it can't, if it is not a regular
+    // file or if it is larger than `maxBytes` (the catalogues are well under 1 MiB).
+    static bool readText(const std::string& relative, std::string& out,
+                         size_t maxBytes = kMaxTextAssetBytes);
     static void clearCache();
     // Clips that were missing are looked for again: the browser fetches a language's voices
     // the first time it is chosen, after scenes may have asked for them.
     static void forgetMissing();
 };
 
-// Reads width and height from a PNG header; false if the file is not a PNG.
+// Reads width and height from a PNG header; false if the file is not a PNG (or a picture
+// larger than any loader accepts).
 bool readPngSize(const std::string& path, int& w, int& h);
 
 }  // namespace pipoca::platform

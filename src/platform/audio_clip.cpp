@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/file_read.h"
 #include "platform/log.h"
 #include "platform/wav.h"
 
@@ -59,6 +60,9 @@ namespace {
 
 // Longer than any sound the game has; stops a hostile file from eating all memory.
 constexpr int64_t kMaxFrames = 48000LL * 60 * 30;
+// Thirty minutes of 16-bit stereo WAV at 48 kHz is 330 MiB, but no clip we ship is over a few
+// MiB: a file larger than this is a mistake (or /dev/zero), not content.
+constexpr size_t kMaxClipFileBytes = 64u << 20;
 
 std::string stemOf(const std::string& path) {
     size_t slash = path.find_last_of('/');
@@ -260,20 +264,10 @@ std::shared_ptr<AudioClip> AudioClip::decode(const uint8_t* data, size_t size,
 }
 
 std::shared_ptr<AudioClip> AudioClip::load(const std::string& path) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        Log::error("Couldn't load audio clip " + path + ": " + std::strerror(errno));
-        return nullptr;
-    }
     std::vector<uint8_t> bytes;
-    uint8_t buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
-    bool readError = std::ferror(f) != 0;
-    int err = errno;
-    std::fclose(f);
-    if (readError) {
-        Log::error("Couldn't load audio clip " + path + ": " + std::strerror(err));
+    FileRead r = readFile(path, kMaxClipFileBytes, bytes);
+    if (!r.ok()) {
+        Log::error("Couldn't load audio clip " + path + ": " + r.error);
         return nullptr;
     }
     return decode(bytes.data(), bytes.size(), stemOf(path), path);

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/file_read.h"
 #include "platform/log.h"
 
 #ifdef __EMSCRIPTEN__
@@ -26,6 +27,8 @@ namespace {
 //   end <record count> <crc32 of every byte before this line, 8 hex digits>
 // A file is accepted only if it ends with a complete end line, so any cut is caught.
 constexpr const char* kHeader = "pipoca-prefs 1\n";
+// A real file holds a few dozen short records; anything this large is not ours.
+constexpr size_t kMaxPrefsBytes = 1u << 20;
 
 uint32_t crc32(const char* data, size_t size) {
     static uint32_t table[256];
@@ -267,35 +270,19 @@ bool Prefs::parse(const std::string& bytes, std::string& error) {
 }
 
 void Prefs::load() {
-    std::string reason;
-    int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        // No file yet (first run, or no folder yet) is the normal case, not an error.
-        if (errno == ENOENT || errno == ENOTDIR) return;
-        reason = std::string("unreadable: ") + std::strerror(errno);
-    } else {
-        struct stat st;
-        std::string bytes;
-        if (::fstat(fd, &st) != 0) {
-            reason = std::string("unreadable: ") + std::strerror(errno);
-        } else if (!S_ISREG(st.st_mode)) {
-            reason = "not a regular file";
-        } else {
-            char buf[8192];
-            while (true) {
-                ssize_t n = ::read(fd, buf, sizeof buf);
-                if (n < 0 && errno == EINTR) continue;
-                if (n < 0) {
-                    reason = std::string("unreadable: ") + std::strerror(errno);
-                    break;
-                }
-                if (n == 0) break;
-                bytes.append(buf, static_cast<size_t>(n));
-            }
-        }
-        ::close(fd);
-        if (reason.empty() && parse(bytes, reason)) return;
-    }
+    // A save cut short by a kill leaves its temporary file; the real file is still whole.
+    std::string tmp = path_ + ".tmp";
+    if (pathExists(tmp) && ::unlink(tmp.c_str()) != 0)
+        Log::error("Couldn't remove the stale " + tmp + ": " + std::strerror(errno));
+
+    std::string bytes, reason;
+    FileRead r = readFile(path_, kMaxPrefsBytes, bytes);
+    // No file yet (first run, or no folder yet) is the normal case, not an error.
+    if (r.status == ReadStatus::Missing) return;
+    if (!r.ok())
+        reason = r.status == ReadStatus::Failed ? "unreadable: " + r.error : r.error;
+    else if (parse(bytes, reason))
+        return;
 
     values_.clear();
     std::string aside;

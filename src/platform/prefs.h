@@ -32,6 +32,11 @@ class Prefs {
     // Where a bad file found on load was moved; empty if none.
     const std::string& keptAsidePath() const { return keptAside_; }
 
+    // The file's format in memory, for tests and the fuzzer: parseBytes replaces the values
+    // only when the whole text is valid (false and the reason otherwise).
+    bool parseBytes(const std::string& bytes, std::string& error) { return parse(bytes, error); }
+    std::string serialize() const;
+
   private:
     struct Value {
         bool isInt = false;
@@ -39,7 +44,6 @@ class Prefs {
         std::string s;
     };
     void load();
-    std::string serialize() const;
     bool parse(const std::string& bytes, std::string& error);
 
     std::string path_;

@@ -305,3 +305,28 @@ TEST_F(PrefsTest, MakeDirectories) {
 
 }  // namespace
 }  // namespace pipoca::platform
+
+namespace pipoca::platform {
+namespace {
+
+TEST(PrefsStartTest, AStaleTemporaryFileLeftByAKillIsRemovedAtStart) {
+    char tmpl[] = "/tmp/pipoca-prefs-XXXXXX";
+    std::string dir = mkdtemp(tmpl);
+    std::string path = dir + "/prefs";
+    {
+        Prefs p(path);
+        p.setString("lang", "POR");
+        ASSERT_TRUE(p.save());
+    }
+    // A kill between the write and the rename leaves half a temporary file beside a good one.
+    std::ofstream(path + ".tmp") << "pipoca-prefs 1\ns\tlang\tEN";
+    LogCapture log;
+    Prefs p(path);
+    EXPECT_EQ(p.getString("lang"), "POR");
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_TRUE(log.lines().empty());
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace pipoca::platform

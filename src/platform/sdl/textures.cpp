@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "platform/file_read.h"
 #include "platform/log.h"
+#include "platform/png_check.h"
 #include "platform/sdl/surface_util.h"
 
 namespace pipoca::platform {
@@ -61,7 +63,20 @@ TextureCache::Entry& TextureCache::load(const Sprite& s) {
         e.failed = true;
         return e;
     }
-    SDL_Surface* loaded = IMG_Load(s.path.c_str());
+    // The decoder sees only bytes whose structure is checked: it can loop for ever on a file
+    // cut short inside a chunk.
+    std::vector<uint8_t> bytes;
+    FileRead read = readFile(s.path, kMaxPngBytes, bytes);
+    std::string why = read.error;
+    if (read.ok() && !checkPngStructure(bytes.data(), bytes.size(), why))
+        read.status = ReadStatus::Failed;
+    if (!read.ok()) {
+        Log::error("Picture " + s.path + " couldn't be read: " + why);
+        e.failed = true;
+        return e;
+    }
+    SDL_Surface* loaded =
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     SDL_Surface* surf = toArgb(loaded);
     if (loaded) SDL_FreeSurface(loaded);
     if (!surf) {
