@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/file_read.h"
 #include "platform/log.h"
 #include "platform/sdl/frame_cache.h"
 #include "platform/sdl/surface_util.h"
@@ -14,6 +15,11 @@ namespace {
 constexpr int kEmojiStrike = 109;
 constexpr uint64_t kUnusedFrames = 300;
 constexpr size_t kMaxBytes = 64u << 20;
+// One label's texture at most (each of its layers is made at this size): a name of fifty
+// thousand letters is shortened with an ellipsis rather than drawn into gigabytes.
+constexpr int kMaxTextureW = 4096;
+constexpr int kMaxTextureH = 2048;
+constexpr size_t kMaxCodePoints = 2000;
 
 std::string envOr(const char* name, const char* def) {
     const char* v = std::getenv(name);
@@ -132,8 +138,12 @@ TextCache::TextCache(TextureCache& textures) : textures_(textures) {
         return;
     }
     fontsOk_ = font(FontFace::RoundedBold, 32, 0) != nullptr;
-    emoji_ = TTF_OpenFont(emojiPath().c_str(), kEmojiStrike);
-    if (!emoji_) Log::error("Emoji font " + emojiPath() + " couldn't be opened: " + TTF_GetError());
+    std::vector<uint8_t> none;
+    FileRead check = readFileHead(emojiPath(), 0, none);  // never wait on a pipe
+    emoji_ = check.ok() ? TTF_OpenFont(emojiPath().c_str(), kEmojiStrike) : nullptr;
+    if (!emoji_)
+        Log::error("Emoji font " + emojiPath() +
+                   " couldn't be opened: " + (check.ok() ? TTF_GetError() : check.error));
 }
 
 TextCache::~TextCache() {
@@ -150,13 +160,17 @@ TTF_Font* TextCache::font(FontFace face, int px, int outline) {
         it->second.second = frame_;
         return it->second.first;
     }
-    TTF_Font* f = TTF_OpenFont(fontPath(face).c_str(), px);
+    std::vector<uint8_t> none;
+    FileRead check = readFileHead(fontPath(face), 0, none);  // never wait on a pipe
+    TTF_Font* f = check.ok() ? TTF_OpenFont(fontPath(face).c_str(), px) : nullptr;
     if (!f) {
         // One line per face, not per size.
         bool seen = false;
         for (auto& [k, v] : fonts_)
             if (k.face == key.face && !v.first) seen = true;
-        if (!seen) Log::error("Font " + fontPath(face) + " couldn't be opened: " + TTF_GetError());
+        if (!seen)
+            Log::error("Font " + fontPath(face) +
+                       " couldn't be opened: " + (check.ok() ? TTF_GetError() : check.error));
     } else {
         TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
         if (outline > 0) TTF_SetFontOutline(f, outline);
@@ -222,7 +236,10 @@ bool TextCache::render(const std::string& text, FontFace face, int px, int outli
 
     // Split into pieces: words of one font, spaces, and line breaks.
     std::vector<Piece> pieces;
-    for (auto& [cp, bytes] : decode(text)) {
+    auto codePoints = decode(text);
+    bool cut = codePoints.size() > kMaxCodePoints;
+    if (cut) codePoints.resize(kMaxCodePoints);
+    for (auto& [cp, bytes] : codePoints) {
         if (cp == '\n') {
             pieces.push_back({"", false, false, true});
             continue;
@@ -315,9 +332,7 @@ bool TextCache::render(const std::string& text, FontFace face, int px, int outli
             r.w = width({r.text, r.emoji, false, false});
             lineWidths[l] += r.w;
         }
-        maxW = std::max(maxW, lineWidths[l]);
     }
-    if (maxW <= 0) return false;
 
     int fontH = TTF_FontHeight(main);
     int emojiH = emoji_ ? static_cast<int>(TTF_FontHeight(emoji_) * k + 0.5f) : 0;
@@ -327,10 +342,66 @@ bool TextCache::render(const std::string& text, FontFace face, int px, int outli
         for (auto& r : l) anyEmoji = anyEmoji || r.emoji;
     if (anyEmoji) lineH = std::max(lineH, emojiH);
     int pad = outlinePx + 1;
+
+    // What does not fit the largest texture is shortened, ending in an ellipsis.
+    size_t maxLines =
+        static_cast<size_t>(std::max(1, (kMaxTextureH - 2 * pad) / std::max(1, lineH)));
+    if (runs.size() > maxLines) {
+        runs.resize(maxLines);
+        lineWidths.resize(maxLines);
+        cut = true;
+    }
+    const std::string ellipsis = TTF_GlyphIsProvided32(main, 0x2026) ? "\xe2\x80\xa6" : "...";
+    int budget = kMaxTextureW - 2 * pad;
+    auto shorten = [&](size_t l) {
+        auto& line = runs[l];
+        int ellW = width({ellipsis, false, false, false});
+        // Drop whole runs from the end, then letters of the last text run, until it fits.
+        while (!line.empty() && lineWidths[l] + ellW > budget) {
+            Run& r = line.back();
+            if (r.emoji || lineWidths[l] - r.w + ellW >= budget) {
+                lineWidths[l] -= r.w;
+                line.pop_back();
+                continue;
+            }
+            auto cps = decode(r.text);
+            size_t lo = 0, hi = cps.size();  // the longest prefix that fits, by bisection
+            auto prefix = [&](size_t n) {
+                std::string t;
+                for (size_t i = 0; i < n; ++i) t += cps[i].second;
+                return t;
+            };
+            int room = budget - ellW - (lineWidths[l] - r.w);
+            while (lo < hi) {
+                size_t mid = (lo + hi + 1) / 2;
+                if (width({prefix(mid), false, false, false}) <= room)
+                    lo = mid;
+                else
+                    hi = mid - 1;
+            }
+            lineWidths[l] -= r.w;
+            r.text = prefix(lo);
+            r.w = width({r.text, false, false, false});
+            lineWidths[l] += r.w;
+            break;
+        }
+        if (!line.empty() && !line.back().emoji) {
+            line.back().text += ellipsis;
+            line.back().w = width({line.back().text, false, false, false});
+        } else {
+            line.push_back({ellipsis, false, ellW});
+        }
+        lineWidths[l] = 0;
+        for (auto& r : line) lineWidths[l] += r.w;
+    };
+    for (size_t l = 0; l < runs.size(); ++l)
+        if (lineWidths[l] > budget || (cut && l + 1 == runs.size())) shorten(l);
+    for (size_t l = 0; l < runs.size(); ++l) maxW = std::max(maxW, lineWidths[l]);
+    if (maxW <= 0) return false;
     out.pad = pad;
     out.w = maxW + 2 * pad;
-    out.h = lineH * static_cast<int>(lines.size()) + 2 * pad;
-    out.lines = static_cast<int>(lines.size());
+    out.h = lineH * static_cast<int>(runs.size()) + 2 * pad;
+    out.lines = static_cast<int>(runs.size());
 
     auto layer = [&](uint32_t fill) {
         SDL_Surface* s =
