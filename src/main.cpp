@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "platform/assets.h"
+#include "platform/file_read.h"
 #include "platform/log.h"
 #include "platform/network.h"
 #include "platform/prefs.h"
@@ -59,6 +61,20 @@ struct Args {
     std::vector<std::pair<std::string, std::string>> sets;
 };
 
+// Digits only, within 64 bits: strtoull would take "-1" as the largest seed and " 7" as 7.
+bool parseSeed(const std::string& v, uint64_t& out) {
+    if (v.empty() || v.size() > 20 || (v.size() > 1 && v[0] == '0')) return false;
+    uint64_t n = 0;
+    for (char c : v) {
+        if (c < '0' || c > '9') return false;
+        uint64_t d = static_cast<uint64_t>(c - '0');
+        if (n > (UINT64_MAX - d) / 10) return false;
+        n = n * 10 + d;
+    }
+    out = n;
+    return true;
+}
+
 bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string k = argv[i];
@@ -68,6 +84,11 @@ bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
                 return false;
             }
             out = argv[++i];
+            // An empty path would quietly mean "here" (or nothing) to whatever opens it.
+            if (out.empty()) {
+                error = k + " needs a value, not an empty one";
+                return false;
+            }
             return true;
         };
         std::string v;
@@ -93,10 +114,11 @@ bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
             if (!value(a.assets)) return false;
         } else if (k == "--seed") {
             if (!value(v)) return false;
-            char* end = nullptr;
-            a.seed = std::strtoull(v.c_str(), &end, 10);
-            if (v.empty() || *end) {
-                error = "--seed needs a whole number, not '" + v + "'";
+            if (!parseSeed(v, a.seed)) {
+                error =
+                    "--seed needs a whole number from 0 to 18446744073709551615 (digits "
+                    "only, no sign, spaces or leading zeros), not '" +
+                    v + "'";
                 return false;
             }
             a.haveSeed = true;
@@ -185,6 +207,16 @@ int main(int argc, char** argv) {
     if (args.help) {
         std::fputs(kUsage, stdout);
         return 0;
+    }
+    if (!args.script.empty()) {
+        // Refused before a window opens: a folder or a pipe is not a script.
+        std::vector<uint8_t> none;
+        FileRead check = readFileHead(args.script, 0, none);
+        if (!check.ok()) {
+            std::fprintf(stderr, "pipoca: --script %s: %s\n", args.script.c_str(),
+                         check.error.c_str());
+            return 2;
+        }
     }
     if (!args.log.empty() && !Log::addFileSink(args.log)) return 2;
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 
+#include "platform/file_read.h"
 #include "platform/log.h"
 #include "platform/mixer.h"
 #include "platform/network.h"
@@ -128,6 +129,7 @@ void Engine::buildScene(const std::string& name) {
     (*builder)(*active_);
     active_->building_ = false;
     ++loads_;
+    sceneLoadTime_ = time_;
     // Logged before the awakes, so what the scene's components log on creation follows it.
     Log::info("Loaded scene " + name);
     for (size_t i = 0; i < active_->roots_.size(); ++i) awakeTree(active_->roots_[i]);
@@ -347,8 +349,15 @@ bool Settings::getBool(const std::string& key, bool def) const {
 }
 
 bool Settings::loadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return false;
+    std::string bytes;
+    // A few lines of key = value; far more than that is not a settings file.
+    FileRead r = readFile(path, 64u << 10, bytes);
+    if (r.status == ReadStatus::Missing) return false;
+    if (!r.ok()) {
+        Log::error("Settings " + path + " ignored: " + r.error);
+        return false;
+    }
+    std::istringstream in(bytes);
     std::string line;
     int n = 0;
     bool ok = true;

@@ -63,6 +63,8 @@ class Engine {
     GameObject* find(const std::string& name) const;
     void forEachObject(const std::function<void(GameObject*)>& fn, bool activeOnly = true) const;
     int loadCount() const { return loads_; }
+    // Game time at which the active scene was built.
+    double sceneLoadTime() const { return sceneLoadTime_; }
 
     InputState& input() { return input_; }
     EventSystem& events() { return events_; }
@@ -100,6 +102,7 @@ class Engine {
     float dt_ = 0;
     uint64_t frame_ = 0;
     int loads_ = 0;
+    double sceneLoadTime_ = 0;
     InputState input_;
     EventSystem events_;
     TweenManager tweens_;

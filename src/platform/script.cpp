@@ -2,12 +2,13 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/file_read.h"
 #include "platform/log.h"
+#include "platform/ui.h"
 
 namespace pipoca::platform {
 
@@ -15,6 +16,15 @@ bool ScriptHost::shot(const std::string&, std::string& error) {
     error = "shot needs a backend that draws (run the game binary with --headless)";
     return false;
 }
+
+namespace {
+// A day of game time at the fixed step: far beyond any real script, and small enough that a
+// count of frames always fits.
+constexpr double kMaxScriptSeconds = 24 * 60 * 60;
+constexpr double kMaxScriptFrames = kMaxScriptSeconds * 60;
+// Scripts are a few hundred lines.
+constexpr size_t kMaxScriptBytes = 1u << 20;
+}  // namespace
 
 static bool parseFloat(const std::string& s, double& out) {
     if (s.empty()) return false;
@@ -33,6 +43,8 @@ ScriptResult parseScript(const std::string& file, const std::string& text,
     };
     while (std::getline(in, line)) {
         ++n;
+        // A NUL would silently end the line for anything that reads it as a C string.
+        if (line.find('\0') != std::string::npos) return fail("a NUL byte inside the line");
         auto hash = line.find('#');
         if (hash != std::string::npos) line = line.substr(0, hash);
         std::istringstream ls(line);
@@ -55,14 +67,15 @@ ScriptResult parseScript(const std::string& file, const std::string& text,
         ScriptResult r;
         if (cmd == "wait") {
             double s;
-            if (!needArgs(1) || !parseFloat(w[1], s) || s < 0)
-                return fail("'wait' needs a number of seconds >= 0");
+            if (!needArgs(1) || !parseFloat(w[1], s) || s < 0 || s > kMaxScriptSeconds)
+                return fail("'wait' needs a number of seconds from 0 to 86400 (a day)");
             c.kind = ScriptCommand::Wait;
             c.seconds = s;
         } else if (cmd == "frames") {
             double f;
-            if (!needArgs(1) || !parseFloat(w[1], f) || f < 0 || f != std::floor(f))
-                return fail("'frames' needs a whole number >= 0");
+            if (!needArgs(1) || !parseFloat(w[1], f) || f < 0 || f > kMaxScriptFrames ||
+                f != std::floor(f))
+                return fail("'frames' needs a whole number from 0 to 5184000 (a day)");
             c.kind = ScriptCommand::Frames;
             c.frames = static_cast<int>(f);
         } else if (cmd == "tap") {
@@ -138,8 +151,15 @@ ScriptResult runScript(ScriptHost& host, const std::string& file,
             case ScriptCommand::TapObject:
             case ScriptCommand::Tap: {
                 Vec2 p = c.pos;
-                if (c.kind == ScriptCommand::TapObject && !objectScreenCentre(e, c.arg, p))
-                    return fail("no active object named '" + c.arg + "'");
+                if (c.kind == ScriptCommand::TapObject) {
+                    if (!objectScreenCentre(e, c.arg, p))
+                        return fail("no active object named '" + c.arg + "'");
+                    // A tap there would land on nothing, or on what lies under it.
+                    if (!insideCanvas(p))
+                        return fail("object '" + c.arg + "' is outside the visible canvas (its " +
+                                    "centre is at " + std::to_string(static_cast<int>(p.x)) + ", " +
+                                    std::to_string(static_cast<int>(p.y)) + ")");
+                }
                 in.mouseMove(p);
                 in.mouseButton(true, p);
                 host.step();
@@ -184,15 +204,14 @@ ScriptResult runScript(ScriptHost& host, const std::string& file,
 }
 
 int runScriptFile(ScriptHost& host, const std::string& path, const std::string& shotsDir) {
-    std::ifstream f(path);
-    if (!f) {
-        std::fprintf(stderr, "%s: cannot read the script\n", path.c_str());
+    std::string text;
+    FileRead read = readFile(path, kMaxScriptBytes, text);
+    if (!read.ok()) {
+        Log::error("Script error: " + path + ": cannot read the script (" + read.error + ")");
         return 2;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
     std::vector<ScriptCommand> cmds;
-    ScriptResult r = parseScript(path, ss.str(), cmds);
+    ScriptResult r = parseScript(path, text, cmds);
     if (r.ok) r = runScript(host, path, cmds, shotsDir);
     if (!r.ok) {
         Log::error("Script error: " + r.error);

@@ -60,6 +60,7 @@ GameObject* EventSystem::raycast(Vec2 p) {
 }
 
 GameObject* EventSystem::raycastIn(const std::vector<GameObject*>& order, Vec2 p) {
+    if (!insideCanvas(p)) return nullptr;
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         GameObject* o = *it;
         auto* g = o->getComponent<Graphic>();
@@ -76,6 +77,11 @@ Button* EventSystem::handlerFor(GameObject* hit) {
         if (auto* b = o->getComponent<Button>())
             if (b->isActiveAndEnabled()) return b;
     return nullptr;
+}
+
+bool EventSystem::sceneSettled() {
+    Engine& e = Engine::get();
+    return e.time() - e.sceneLoadTime() >= kSceneSettleSeconds;
 }
 
 EventSystem::PointerState& EventSystem::state(int id) {
@@ -110,6 +116,8 @@ void EventSystem::pointer(int id, Vec2 pos, bool began, bool ended) {
     }
     if (began) {
         st.down = true;
+        st.pressLoad = Engine::get().loadCount();
+        if (!sceneSettled()) over = nullptr;
         st.press = over;
         st.pressLife = over ? over->gameObject()->lifeToken() : std::weak_ptr<int>();
         if (over && over->isInteractable()) {
@@ -122,7 +130,9 @@ void EventSystem::pointer(int id, Vec2 pos, bool began, bool ended) {
         Button* pressed = st.press;
         st.press = nullptr;
         Button* releasedOver = handlerFor(raycastIn(order_, pos));
-        if (pressed) {
+        if (pressed && st.pressLoad != Engine::get().loadCount()) {
+            pressed->pressed_ = false;  // began in another scene (a button kept across loads)
+        } else if (pressed) {
             pressed->pressed_ = false;
             if (pressed->isInteractable()) {
                 for (auto& f : std::vector(pressed->onPointerUp)) f(ev);

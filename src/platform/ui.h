@@ -15,6 +15,12 @@ namespace pipoca::platform {
 constexpr float kDesignWidth = 1280;
 constexpr float kDesignHeight = 720;
 
+// Whether a point of canvas space lies on the visible canvas. Nothing outside it can be hit:
+// the letterbox bars show nothing, and objects parked there are off screen.
+inline bool insideCanvas(Vec2 p) {
+    return p.x >= 0 && p.x <= kDesignWidth && p.y >= 0 && p.y <= kDesignHeight;
+}
+
 using Callbacks = std::vector<std::function<void()>>;
 inline void invoke(const Callbacks& cbs) {
     auto copy = cbs;  // a handler may change the list it was called from
@@ -110,8 +116,14 @@ class Button : public Component {
 };
 
 // Turns touches and the mouse into button events, each frame, before the updates.
+// A press only clicks in the scene where it began, and a new scene takes no press in its
+// first kSceneSettleSeconds, so the second tap of a double tap that changed the scene
+// never lands on what the new scene has under the finger.
 class EventSystem {
   public:
+    static constexpr double kSceneSettleSeconds = 0.3;
+    // Whether the active scene has been up long enough to take a press.
+    static bool sceneSettled();
     // The topmost UI object with a raycast target under p (canvas space), or null.
     static GameObject* raycast(Vec2 p);
     // The button that handles a hit: the hit object's or its nearest ancestor's.
@@ -127,6 +139,7 @@ class EventSystem {
         Button* hover = nullptr;
         std::weak_ptr<int> hoverLife;
         bool down = false;
+        int pressLoad = 0;  // the engine's scene load count when the press began
     };
     static GameObject* raycastIn(const std::vector<GameObject*>& order, Vec2 p);
     PointerState& state(int id);

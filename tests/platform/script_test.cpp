@@ -11,13 +11,19 @@ namespace {
 
 TEST(ScriptTest, ErrorsNameTheFileAndLine) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* error;
     } cases[] = {
         {"wait 1\njump 3\n", "demo.txt:2: unknown command 'jump'"},
         {"tap 10\n", "demo.txt:1: 'tap' needs two numbers: tap X Y"},
-        {"# comment\n\nwait -1\n", "demo.txt:3: 'wait' needs a number of seconds >= 0"},
-        {"frames 2.5\n", "demo.txt:1: 'frames' needs a whole number >= 0"},
+        {"# comment\n\nwait -1\n",
+         "demo.txt:3: 'wait' needs a number of seconds from 0 to 86400 (a day)"},
+        {"wait 86400.5\n", "demo.txt:1: 'wait' needs a number of seconds from 0 to 86400 (a day)"},
+        {"wait 1e300\n", "demo.txt:1: 'wait' needs a number of seconds from 0 to 86400 (a day)"},
+        {"frames 2.5\n", "demo.txt:1: 'frames' needs a whole number from 0 to 5184000 (a day)"},
+        {"frames 1e300\n", "demo.txt:1: 'frames' needs a whole number from 0 to 5184000 (a day)"},
+        {"frames 5184001\n", "demo.txt:1: 'frames' needs a whole number from 0 to 5184000 (a day)"},
+        {std::string("wait 1\ntap 1\0 2\n", 16), "demo.txt:2: a NUL byte inside the line"},
         {"key enter\n", "demo.txt:1: 'key' needs escape or space"},
         {"shot ../x.png\n", "demo.txt:1: 'shot' needs a file name ending in .png (no folders)"},
         {"release now\n", "demo.txt:1: 'release' takes no arguments"},
@@ -57,6 +63,15 @@ TEST(ScriptTest, RunsTapsWaitsAndReportsRuntimeErrors) {
     ASSERT_TRUE(parseScript("s.txt", "wait 0.1\ntap-object Nobody\n", cmds).ok);
     r = runScript(hb, "s.txt", cmds, "");
     EXPECT_EQ(r.error, "s.txt:2: no active object named 'Nobody'");
+    // An object parked off the visible canvas is not tapped somewhere else.
+    hb.engine().find("Go Button")->rect().anchoredPosition = {900, 100};
+    cmds.clear();
+    ASSERT_TRUE(parseScript("s.txt", "tap-object Go Button\n", cmds).ok);
+    r = runScript(hb, "s.txt", cmds, "");
+    EXPECT_EQ(r.error,
+              "s.txt:1: object 'Go Button' is outside the visible canvas (its centre is at 1540, "
+              "460)");
+    EXPECT_EQ(clicks, 2);
     cmds.clear();
     ASSERT_TRUE(parseScript("s.txt", "shot a.png\n", cmds).ok);
     r = runScript(hb, "s.txt", cmds, "/tmp");

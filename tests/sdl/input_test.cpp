@@ -25,6 +25,8 @@ struct InputTest : ::testing::Test {
         demo::registerDemo(b->engine(), png);
         b->engine().start();
         b->step();
+        // A new scene takes no press at first: let the demo scene settle.
+        while (!EventSystem::sceneSettled()) b->step();
     }
     InputState& in() { return b->engine().input(); }
 

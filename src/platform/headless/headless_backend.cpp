@@ -56,7 +56,12 @@ void HeadlessBackend::tap(Vec2 p) {
     release();
 }
 
+void HeadlessBackend::settle() {
+    for (int i = 0; i < 600 && !EventSystem::sceneSettled(); ++i) step();
+}
+
 bool HeadlessBackend::tapObject(const std::string& name) {
+    settle();
     Vec2 p;
     if (!objectScreenCentre(*engine_, name, p)) return false;
     tap(p);
@@ -64,6 +69,7 @@ bool HeadlessBackend::tapObject(const std::string& name) {
 }
 
 void HeadlessBackend::press(Vec2 p) {
+    settle();
     engine_->input().mouseMove(p);
     engine_->input().mouseButton(true, p);
     last_ = p;
@@ -79,6 +85,11 @@ void HeadlessBackend::moveTo(Vec2 p) {
 void HeadlessBackend::release() {
     engine_->input().mouseButton(false, last_);
     step();
+}
+
+void HeadlessBackend::touchDown(int id, Vec2 p) {
+    settle();
+    engine_->input().touchDown(id, p);
 }
 
 void HeadlessBackend::key(Key k) {

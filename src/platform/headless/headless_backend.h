@@ -33,17 +33,22 @@ class HeadlessBackend : public ScriptHost {
     void start(const std::string& scene = "");
     void runFrames(int n);
     void runSeconds(double seconds);
-    // Input as a child would give it (mouse; a tap is down for one frame, up the next).
+    // Input as a child would give it (mouse; a tap is down for one frame, up the next). A
+    // press waits, when it must, until the scene has been up long enough to take presses, as
+    // a child's finger lands on a scene that is on screen; tests of that rule itself feed
+    // engine().input() directly.
     void tap(Vec2 p);
     bool tapObject(const std::string& name);
     void press(Vec2 p);
     void moveTo(Vec2 p);
     void release();
     void key(Key k);
-    void touchDown(int id, Vec2 p) { engine_->input().touchDown(id, p); }
+    void touchDown(int id, Vec2 p);
     void touchMove(int id, Vec2 p) { engine_->input().touchMove(id, p); }
     void touchUp(int id, Vec2 p) { engine_->input().touchUp(id, p); }
 
+    // Runs frames until a new scene takes presses (none when it already does).
+    void settle();
     RecordingAppServices& app();
     const std::vector<float>& audio() const { return audio_; }  // stereo interleaved
     int sampleRate() const;
