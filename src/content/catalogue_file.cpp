@@ -52,6 +52,13 @@ bool CatalogueFile::load(const std::string& relative) {
     root_ = json();
     std::string text;
     if (!Assets::readText(relative, text)) return false;
+    return loadText(relative, text);
+}
+
+bool CatalogueFile::loadText(const std::string& name, const std::string& text) {
+    file_ = name;
+    loaded_ = false;
+    root_ = json();
     json parsed = json::parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains("catalogues") ||
         !parsed["catalogues"].is_object()) {
@@ -66,6 +73,14 @@ bool CatalogueFile::load(const std::string& relative) {
 void CatalogueFile::fail(const std::string& cls, const std::string& name,
                          const std::string& why) const {
     Log::error(file_ + ": " + cls + "." + name + ": " + why);
+}
+
+bool CatalogueFile::requireLength(const std::string& cls, const std::string& name, size_t have,
+                                  size_t need) const {
+    if (have >= need) return true;
+    fail(cls, name,
+         "has " + std::to_string(have) + " entries, needs at least " + std::to_string(need));
+    return false;
 }
 
 const json* CatalogueFile::field(const std::string& cls, const char* kind, const std::string& name,

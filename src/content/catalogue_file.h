@@ -26,6 +26,8 @@ class CatalogueFile {
 
     // False (with one error line) if the file is missing or not a catalogue.
     bool load(const std::string& relative);
+    // The same from text already read; `name` stands for the file in error lines.
+    bool loadText(const std::string& name, const std::string& text);
     bool loaded() const { return loaded_; }
     const std::string& file() const { return file_; }
 
@@ -50,6 +52,11 @@ class CatalogueFile {
     }
     // A single number comes back as a list of one; non-numbers in a list read as 0.
     std::vector<float> numbers(const std::string& cls, const std::string& name) const;
+
+    // An array shorter than what uses it: one error line naming the file, the class and the
+    // field ("has 0 entries, needs at least 4"). True when `have` is enough.
+    bool requireLength(const std::string& cls, const std::string& name, size_t have,
+                       size_t need) const;
 
   private:
     const nlohmann::json* field(const std::string& cls, const char* kind, const std::string& name,

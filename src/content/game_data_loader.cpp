@@ -11,19 +11,41 @@ using platform::Assets;
 using platform::Log;
 
 static const char* kClass = "GameDataScript";
+// The four cards of a round, and the twelve category slots of the introductions.
+constexpr size_t kMinItems = 4;
+constexpr size_t kIntroSlots = 12;
 
 bool loadGameData(GameDataScript& data, std::optional<int32_t> onlySlot, const std::string& file) {
     CatalogueFile cat;
     if (!cat.load(file)) return false;
 
     // Every category's pictures and names (they are cheap); voices only for the slot asked for.
+    // Strict lengths: a round shows four cards, and every item needs its voice and name in both
+    // languages; a short array would give blank cards that still score.
+    bool whole = true;
+    auto need = [&](const char* field, size_t have, size_t n) {
+        whole = cat.requireLength(kClass, field, have, n) && whole;
+    };
     for (const auto& c : GameDataScript::categories()) {
         data.*c.sprites.member = cat.pictures(kClass, c.sprites.name);
+        size_t items = (data.*c.sprites.member).size();
+        // Numbers are drawn from digit pictures; every other category is its pictures.
+        need(c.sprites.name, items, c.slot == 1 ? 10 : kMinItems);
         for (auto names : {c.names, c.namesPor})
-            if (names.member) data.*names.member = cat.strings(kClass, "texts", names.name);
-        if (onlySlot && c.slot != *onlySlot) continue;
-        for (auto voices : {c.voices, c.voicesPor})
-            if (voices.member) data.*voices.member = cat.clips(kClass, voices.name);
+            if (names.member) {
+                data.*names.member = cat.strings(kClass, "texts", names.name);
+                need(names.name, (data.*names.member).size(), items);
+            }
+        size_t voices = c.slot == 1 ? 0 : items;  // numbers: checked against maxNumberCount
+        bool decode = !onlySlot || c.slot == *onlySlot;
+        for (auto v : {c.voices, c.voicesPor}) {
+            if (!v.member) continue;
+            // Not decoded for other slots, but counted, so a short array is named whichever
+            // scene loads.
+            size_t have = decode ? (data.*v.member = cat.clips(kClass, v.name)).size()
+                                 : cat.strings(kClass, "clips", v.name).size();
+            need(v.name, have, voices);
+        }
     }
 
     double count = 0;
@@ -42,9 +64,11 @@ bool loadGameData(GameDataScript& data, std::optional<int32_t> onlySlot, const s
     };
     intros("CategoryIntroVoiceOvers", data.CategoryIntroVoiceOvers);
     intros("CategoryIntroVoiceOvers_Por", data.CategoryIntroVoiceOvers_Por);
+    need("CategoryIntroVoiceOvers", data.CategoryIntroVoiceOvers.size(), kIntroSlots);
+    need("CategoryIntroVoiceOvers_Por", data.CategoryIntroVoiceOvers_Por.size(), kIntroSlots);
     // The authored introduction for a category no slot serves.
     data.VO_IntroToGame = cat.clip(kClass, "VO_IntroToGame");
-    return true;
+    return whole;
 }
 
 }  // namespace pipoca::game
