@@ -254,7 +254,9 @@ void buildTopBar(Scene& s, GameObject* canvas, MenuScreenScript* menu, MenuLangu
         });
     }
 
-    Pill exit = makePill(s, canvas, "ExitButton", {-540, kTopBarY}, {190, 100}, palette::red,
+    // Exit sits in the bottom corner, where no other screen has a button: the top-left corner
+    // holds every other screen's home and back, so a double tap there must not quit the game.
+    Pill exit = makePill(s, canvas, "ExitButton", {-540, kBottomBarY}, {190, 100}, palette::red,
                          "\xF0\x9F\x9A\xAA", "");  // door
     labels->exitText = exit.label;
     ui::buttonOf(exit.card)->onClick.push_back([menu] { menu->ExitGame(); });
@@ -298,8 +300,8 @@ void buildBottomBar(Scene& s, GameObject* canvas, MenuScreenScript* menu,
                     LanguagePanelScript* languagePanel, MenuLanguageUI* labels,
                     const MenuContent& content) {
     // The language button shows the current language's flag and name.
-    Pill lang = makePill(s, canvas, "LanguageButton", {-530, kBottomBarY}, {210, 100},
-                         palette::purple, "", "");
+    Pill lang = makePill(s, canvas, "LanguageButton", {-530, kTopBarY}, {210, 100}, palette::purple,
+                         "", "");
     GameObject* flag = ui::makePicture(s, lang.card, "Flag", nullptr, {-50, 0}, {70, 70});
     languagePanel->langImage = flag->getComponent<Image>();
     menu->languagePanel = languagePanel;

@@ -130,6 +130,12 @@ bool objectScreenCentre(Engine& e, const std::string& name, Vec2& out) {
     return true;
 }
 
+// A new scene takes no press at first; a script's press waits until it does, as a child's
+// finger lands on a scene that is on screen.
+static void settle(ScriptHost& host) {
+    for (int i = 0; i < 600 && !EventSystem::sceneSettled(); ++i) host.step();
+}
+
 ScriptResult runScript(ScriptHost& host, const std::string& file,
                        const std::vector<ScriptCommand>& cmds, const std::string& shotsDir) {
     Engine& e = host.engine();
@@ -150,6 +156,7 @@ ScriptResult runScript(ScriptHost& host, const std::string& file,
                 break;
             case ScriptCommand::TapObject:
             case ScriptCommand::Tap: {
+                settle(host);
                 Vec2 p = c.pos;
                 if (c.kind == ScriptCommand::TapObject) {
                     if (!objectScreenCentre(e, c.arg, p))
@@ -169,6 +176,7 @@ ScriptResult runScript(ScriptHost& host, const std::string& file,
                 break;
             }
             case ScriptCommand::Press:
+                settle(host);
                 in.mouseMove(c.pos);
                 in.mouseButton(true, c.pos);
                 host.step();
