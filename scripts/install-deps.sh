@@ -7,6 +7,8 @@ set -euo pipefail
 PKGS=(
   # build and tests
   cmake ninja-build g++ pkg-config clang-format
+  # the fuzz targets (libFuzzer and the sanitizers' runtimes)
+  clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # the SDL2 backend
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev

@@ -1,0 +1,46 @@
+// The catalogue reader: any text is refused or read, and every field it holds can be asked for
+// as every kind without a crash.
+#include <string>
+
+#include "content/catalogue_file.h"
+#include "fuzz_targets.h"
+#include "platform/log.h"
+
+namespace pipoca::fuzz {
+
+int catalogue(const uint8_t* data, size_t size) {
+    static bool quiet = [] {
+        platform::Log::clearSinks();  // the error lines are expected, by the million
+        return true;
+    }();
+    (void)quiet;
+    game::CatalogueFile f;
+    if (!f.loadText("fuzz.json", std::string(reinterpret_cast<const char*>(data), size))) return 0;
+    nlohmann::json root = nlohmann::json::parse(
+        std::string(reinterpret_cast<const char*>(data), size), nullptr, false);
+    const char* kinds[] = {"texts", "numbers", "pictures", "clips"};
+    int asked = 0;
+    for (auto& [cls, body] : root["catalogues"].items()) {
+        if (!body.is_object()) continue;
+        for (const char* kind : kinds) {
+            auto section = body.find(kind);
+            if (section == body.end() || !section->is_object()) continue;
+            for (auto& [name, value] : section->items()) {
+                if (++asked > 64) return 0;
+                (void)value;
+                // Pictures and clips would open files; their names go through the same lookup.
+                f.strings(cls, kind, name);
+                f.string(cls, kind, name);
+                f.numbers(cls, name);
+                double d = 0;
+                f.number(cls, name, d);
+                f.has(cls, kind, name);
+            }
+        }
+    }
+    return 0;
+}
+
+}  // namespace pipoca::fuzz
+
+PIPOCA_FUZZ_ENTRY(catalogue)
