@@ -1,0 +1,353 @@
+#include "monkey/monkey.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#include "app/game_manager.h"
+#include "app/language.h"
+#include "app/sound_manager.h"
+#include "platform/engine.h"
+#include "platform/ui.h"
+#include "scene_table.h"
+
+namespace pipoca::game::testing {
+
+using platform::Button;
+using platform::GameObject;
+using platform::Vec2;
+using Scn = SceneTypes::eSceneType;
+using Sub = SceneTypes::eSubActivityType;
+
+namespace {
+
+// A frame that takes this long of real time is a hang: say where, then stop the process.
+constexpr unsigned kHangSeconds = 60;
+char gWhere[1024] = "monkey: not started";
+
+void onHang(int) {
+    const char head[] = "\nmonkey: a frame has not ended for a minute (hang) at ";
+    ssize_t ignored = ::write(2, head, sizeof head - 1);
+    ignored = ::write(2, gWhere, std::strlen(gWhere));
+    ignored = ::write(2, "\n", 1);
+    (void)ignored;
+    std::abort();
+}
+
+void resetApp() {
+    GameManagerScript::resetForTests();
+    LanguageData::resetForTests();
+    SoundManager::resetForTests();
+}
+
+// A scene row without a builder is a scene not built yet; routing to it is known and logged.
+bool isUnbuiltSceneLine(const std::string& line) {
+    for (const auto& r : scenes::sceneTable())
+        if (!r.builder &&
+            line == std::string("Scene '") + r.name + "' couldn't be loaded: it is not in the game")
+            return true;
+    return false;
+}
+
+std::string fmt(float v) {
+    return std::to_string(static_cast<int>(v));
+}
+
+}  // namespace
+
+bool categoryFor(const scenes::SceneRow& row, uint64_t seed, Scn& category, Sub& sub) {
+    std::vector<Scn> reach;
+    for (int32_t c = 0; c < toInt(Scn::scn_CategoryMax); ++c) {
+        auto cat = static_cast<Scn>(c);
+        if (!row.categories.has(cat)) continue;
+        const char* to = row.activity == scenes::kByCategory ? scenes::sceneOfCategory(cat)
+                                                             : scenes::sceneFor(row.activity, cat);
+        if (to && std::string(to) == row.name) reach.push_back(cat);
+    }
+    if (reach.empty()) return false;
+    category = reach[seed % reach.size()];
+    sub = Sub::act_SelectFromOptions;
+    if (category == Scn::scn_Animals) {
+        const Sub animals[] = {Sub::actSub_DomesticAnimal, Sub::actSub_WildAnimal,
+                               Sub::actSub_Birds};
+        sub = animals[(seed / 7) % 3];
+    } else if (category == Scn::scn_Numbers) {
+        sub = (seed / 7) % 2 ? Sub::actSub_Numbers51to100 : Sub::actSub_Numbers1to50;
+    } else if (category == Scn::scn_AlphabetsSwarHindi) {
+        sub = Sub::actSub_HindiVowels;
+    } else if (category == Scn::scn_AlphabetsConsonentsHindi) {
+        sub = Sub::actSub_HindiConsonents;
+    }
+    return true;
+}
+
+long residentKiB() {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+Monkey::Monkey(const scenes::SceneRow& row, std::string lang, uint64_t seed, std::string dataDir)
+    : row_(row), lang_(std::move(lang)), seed_(seed), dataDir_(std::move(dataDir)), rng_(seed) {
+    sink_ = platform::Log::addSink([this](const platform::LogLine& l) {
+        if (l.level == platform::LogLevel::Error && !isUnbuiltSceneLine(l.text))
+            errors_.push_back(l.text);
+    });
+    signal(SIGALRM, onHang);
+}
+
+Monkey::~Monkey() {
+    ::alarm(0);
+    hb_.reset();
+    resetApp();
+    platform::Log::removeSink(sink_);
+}
+
+std::string Monkey::where() const {
+    std::string now = hb_ ? hb_->engine().activeSceneName() : std::string("-");
+    return "scene " + now + " (entered at " + row_.name + ", " + lang_ + "), seed " +
+           std::to_string(seed_) + ", event #" + std::to_string(stats_.events) + ": " + event_ +
+           ", game time " + (hb_ ? std::to_string(hb_->engine().time()) : std::string("0"));
+}
+
+void Monkey::fail(const std::string& why) {
+    if (fault_.empty()) fault_ = why + "\n  at " + where();
+}
+
+int Monkey::range(int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(rng_);
+}
+
+void Monkey::boot() {
+    watched_.clear();
+    hb_.reset();
+    resetApp();
+    platform::HeadlessOptions o;
+    o.seed = seed_ + stats_.restarts;
+    o.dataDir = dataDir_;
+    hb_ = std::make_unique<platform::HeadlessBackend>(o);
+    registerGame(hb_->engine());
+}
+
+void Monkey::enter() {
+    boot();
+    auto& gm = GameManagerScript::Instance();
+    Scn category = Scn::scn_Colors;
+    Sub sub = Sub::act_SelectFromOptions;
+    categoryFor(row_, seed_ + stats_.restarts, category, sub);
+    gm.currentSceneType = category;
+    gm.currentSubActivityType = sub;
+    if (row_.activity != scenes::kByCategory && row_.activity != scenes::kNoActivity)
+        gm.currentActivityType = row_.activity;
+    gm.HomeSceneName = scenes::kMenu;
+    bool game = row_.activity != scenes::kNoActivity;
+    gm.PrevSceneName =
+        row_.activity == scenes::kByCategory || !game ? scenes::kMenu : scenes::kActivitySelection;
+    if (std::string(row_.name) != scenes::kStartup) gm.CurrentSceneName = row_.name;
+    LanguageData::SetLanguage(lang_);
+    if (std::string(row_.name) == scenes::kStartup)
+        hb_->start();
+    else
+        hb_->start(row_.name);
+    stats_.scenes.insert(hb_->engine().activeSceneName());
+}
+
+void Monkey::step() {
+    std::snprintf(gWhere, sizeof gWhere, "%s", where().c_str());
+    ::alarm(kHangSeconds);
+    hb_->step();
+    ++stats_.frames;
+    platform::Engine& e = hb_->engine();
+    stats_.scenes.insert(e.activeSceneName());
+    if (!errors_.empty()) {
+        fail("error line: " + errors_.front());
+        errors_.clear();
+    }
+    // A scene names itself in the app state when it starts, the frame after its load; and a
+    // scene not built yet is refused by the engine while the state already names it (known,
+    // and its own fix), so only settled scenes that exist are held to this.
+    if (e.loadCount() != lastLoad_) {
+        lastLoad_ = e.loadCount();
+        framesSinceLoad_ = 0;
+    }
+    const std::string& named = GameManagerScript::Instance().CurrentSceneName;
+    if (++framesSinceLoad_ > 2 && !named.empty() && named != e.activeSceneName() &&
+        e.registry().has(named))
+        fail("the app state names scene " + named + " but " + e.activeSceneName() + " is shown");
+    if (hb_->app().quitRequested) {
+        // The child closed the game (Exit, the back key on the menu): it is opened again.
+        ++stats_.restarts;
+        event_ += " (quit; started again)";
+        enter();
+    }
+}
+
+// Every button gets a first click handler that checks the click was one a child could make.
+void Monkey::watchButtons() {
+    watched_.erase(std::remove_if(watched_.begin(), watched_.end(),
+                                  [](const auto& w) { return w.second.expired(); }),
+                   watched_.end());
+    hb_->engine().forEachObject(
+        [this](GameObject* o) {
+            auto* b = o->getComponent<Button>();
+            if (!b) return;
+            for (auto& w : watched_)
+                if (w.first == b) return;
+            watched_.push_back({b, o->lifeToken()});
+            b->onClick.insert(b->onClick.begin(), [this, b] {
+                ++stats_.clicks;
+                GameObject* g = b->gameObject();
+                if (!b->isInteractable()) fail("a click on the disabled button " + g->name());
+                platform::Vec3 c[4];
+                g->getWorldCorners(c);
+                bool visible = c[2].x > 0 && c[0].x < platform::kDesignWidth && c[2].y > 0 &&
+                               c[0].y < platform::kDesignHeight;
+                if (!visible) fail("a click on the off-screen button " + g->name());
+            });
+        },
+        true);
+}
+
+Vec2 Monkey::randomPoint() {
+    // Now and then in the side bars or beyond the edges, as on a screen that is not 16:9.
+    if (range(0, 9) == 0)
+        return {static_cast<float>(range(-200, 1480)), static_cast<float>(range(-100, 820))};
+    return {static_cast<float>(range(0, 1280)), static_cast<float>(range(0, 720))};
+}
+
+bool Monkey::realButton(Vec2& centre, std::string& name) {
+    std::vector<std::pair<Vec2, std::string>> live;
+    hb_->engine().forEachObject(
+        [&](GameObject* o) {
+            auto* b = o->getComponent<Button>();
+            if (!b || !b->isInteractable() || !o->hasRect()) return;
+            platform::Vec3 c[4];
+            o->getWorldCorners(c);
+            Vec2 mid{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+            if (!platform::insideCanvas(mid)) return;
+            // Only what a finger there would reach (not covered by a dialog, say).
+            if (platform::EventSystem::handlerFor(platform::EventSystem::raycast(mid)) != b) return;
+            live.push_back({mid, o->name()});
+        },
+        true);
+    if (live.empty()) return false;
+    auto& pick = live[static_cast<size_t>(range(0, static_cast<int>(live.size()) - 1))];
+    centre = pick.first;
+    name = pick.second;
+    return true;
+}
+
+void Monkey::tapAt(Vec2 p) {
+    auto& in = hb_->engine().input();
+    in.mouseMove(p);
+    in.mouseButton(true, p);
+    step();
+    in.mouseButton(false, p);
+    step();
+}
+
+void Monkey::event() {
+    ++stats_.events;
+    watchButtons();
+    auto& in = hb_->engine().input();
+    int kind = range(0, 99);
+    if (kind < 25) {
+        Vec2 p;
+        std::string name;
+        if (realButton(p, name)) {
+            event_ = "tap on the button " + name;
+            tapAt(p);
+            return;
+        }
+        kind = 25;
+    }
+    if (kind < 47) {
+        Vec2 p = randomPoint();
+        event_ = "tap " + fmt(p.x) + " " + fmt(p.y);
+        tapAt(p);
+    } else if (kind < 57) {
+        // A double tap: on a button (it may change the scene under the second tap) or anywhere.
+        Vec2 p = randomPoint();
+        std::string name;
+        bool onButton = range(0, 1) == 0 && realButton(p, name);
+        int gap = range(0, 8);
+        event_ = "double tap " + (onButton ? "on the button " + name : fmt(p.x) + " " + fmt(p.y)) +
+                 ", " + std::to_string(gap) + " frames apart";
+        tapAt(p);
+        for (int i = 0; i < gap; ++i) step();
+        tapAt(p);
+    } else if (kind < 69) {
+        Vec2 a = randomPoint(), b = randomPoint();
+        int n = range(2, 30);
+        event_ = "drag " + fmt(a.x) + " " + fmt(a.y) + " to " + fmt(b.x) + " " + fmt(b.y) + " in " +
+                 std::to_string(n) + " frames";
+        in.mouseMove(a);
+        in.mouseButton(true, a);
+        step();
+        for (int i = 1; i <= n; ++i) {
+            float t = static_cast<float>(i) / static_cast<float>(n);
+            in.mouseMove(a + (b - a) * t);
+            step();
+        }
+        in.mouseButton(false, b);
+        step();
+    } else if (kind < 77) {
+        int fingers = range(2, 4);
+        event_ = std::to_string(fingers) + " fingers";
+        std::vector<Vec2> at;
+        for (int f = 0; f < fingers; ++f) {
+            at.push_back(randomPoint());
+            in.touchDown(f, at.back());
+        }
+        step();
+        for (int k = range(0, 12); k > 0; --k) {
+            int f = range(0, fingers - 1);
+            at[static_cast<size_t>(f)] =
+                at[static_cast<size_t>(f)] +
+                Vec2{static_cast<float>(range(-60, 60)), static_cast<float>(range(-60, 60))};
+            in.touchMove(f, at[static_cast<size_t>(f)]);
+            step();
+        }
+        for (int f = fingers - 1; f >= 0; --f) {
+            in.touchUp(f, at[static_cast<size_t>(f)], range(0, 5) == 0);
+            if (range(0, 1)) step();
+        }
+        step();
+    } else if (kind < 82) {
+        event_ = "key escape";
+        in.keyDown(platform::Key::Escape);
+        step();
+    } else if (kind < 86) {
+        event_ = "key space";
+        in.keyDown(platform::Key::Space);
+        step();
+    } else {
+        int n = range(1, 90);
+        event_ = "wait " + std::to_string(n) + " frames";
+        for (int i = 0; i < n; ++i) step();
+    }
+}
+
+bool Monkey::run(double gameSeconds, std::string& fault) {
+    enter();
+    double until = 0;
+    double played = 0;
+    while (fault_.empty() && played < gameSeconds) {
+        double before = hb_->engine().time();
+        event();
+        double after = hb_->engine().time();
+        played += after >= before ? after - before : after;  // a restart begins a new clock
+        until = played;
+    }
+    (void)until;
+    ::alarm(0);
+    fault = fault_;
+    return fault_.empty();
+}
+
+}  // namespace pipoca::game::testing

@@ -1,0 +1,75 @@
+#pragma once
+// The monkey: a seeded stream of what a careless child does (taps anywhere, drags, several
+// fingers at once, rapid double taps, the back key and space, pauses) with regular taps on real
+// buttons so that it wanders through the game, started in turn from every row of the scene
+// table in both languages. It stops at the first crash-free fault it sees: an error line, a
+// click on a disabled or off-screen button, a scene other than the one the app state names, or
+// a frame that never ends; the message names the scene, the seed and the event.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/scene_catalogue.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/log.h"
+
+namespace pipoca::game::testing {
+
+struct MonkeyStats {
+    uint64_t events = 0, frames = 0, clicks = 0, restarts = 0;
+    std::set<std::string> scenes;  // every scene it was in
+};
+
+class Monkey {
+  public:
+    // `row` is where each (re)start enters; `lang` "ENG" or "POR".
+    Monkey(const scenes::SceneRow& row, std::string lang, uint64_t seed, std::string dataDir);
+    ~Monkey();
+    // Runs for `gameSeconds` of game time or until the first fault; false with the reason.
+    bool run(double gameSeconds, std::string& fault);
+    const MonkeyStats& stats() const { return stats_; }
+    // Where the monkey is, for messages: "scene S (from R, POR), seed N, event #K: tap 10 20".
+    std::string where() const;
+
+  private:
+    void boot();
+    void enter();
+    void step();
+    void event();
+    void watchButtons();
+    void tapAt(platform::Vec2 p);
+    platform::Vec2 randomPoint();
+    bool realButton(platform::Vec2& centre, std::string& name);
+    int range(int lo, int hi);  // [lo, hi]
+    void fail(const std::string& why);
+
+    const scenes::SceneRow& row_;
+    std::string lang_;
+    uint64_t seed_;
+    std::string dataDir_;
+    std::mt19937_64 rng_;
+    std::unique_ptr<platform::HeadlessBackend> hb_;
+    int sink_ = -1;
+    std::vector<std::string> errors_;
+    std::string fault_;
+    std::string event_ = "start";
+    std::vector<std::pair<platform::Button*, std::weak_ptr<int>>> watched_;
+    MonkeyStats stats_;
+    int lastLoad_ = -1;
+    int framesSinceLoad_ = 0;
+};
+
+// The category (and sub-activity) a child would have chosen to reach this row, picked by the
+// seed among all that reach it; false for a row nothing routes to by category.
+bool categoryFor(const scenes::SceneRow& row, uint64_t seed, SceneTypes::eSceneType& category,
+                 SceneTypes::eSubActivityType& sub);
+
+// Resident memory of this process in KiB (0 where it can't be read).
+long residentKiB();
+
+}  // namespace pipoca::game::testing
