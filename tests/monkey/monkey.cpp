@@ -125,6 +125,8 @@ int Monkey::range(int lo, int hi) {
 
 void Monkey::boot() {
     watched_.clear();
+    lastLoad_ = -1;  // a new engine counts its loads afresh
+    framesSinceLoad_ = 0;
     hb_.reset();
     resetApp();
     platform::HeadlessOptions o;
