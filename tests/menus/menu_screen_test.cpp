@@ -80,7 +80,8 @@ TEST_F(MenuTest, ReturningToSectionTwoSlidesThereSilentlyAndKeepsTheSecondHint) 
 TEST_F(MenuTest, TheOpenSectionSurvivesACategoryVisit) {
     openMenu();
     openSection(1);
-    ASSERT_TRUE(hb().tapObject("Button_scn_Alphabets"));
+    // A category of the open section: the others are parked off screen, out of reach.
+    ASSERT_TRUE(hb().tapObject("Button_scn_Colors"));
     hb().runFrames(2);
     ASSERT_EQ(engine().activeSceneName(), "activityselectionscreen");
     hb().key(Key::Escape);
