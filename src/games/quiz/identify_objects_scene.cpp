@@ -10,6 +10,7 @@
 #include "content/game_data_loader.h"
 #include "games/quiz/game_over_dialog.h"
 #include "games/quiz/identify_objects.h"
+#include "games/quiz/mark_badge.h"
 #include "games/quiz/quiz_scenes.h"
 #include "ui/game_bar.h"
 #include "ui/prelude.h"
@@ -26,40 +27,7 @@ constexpr float kSlideDistance = 1400;
 constexpr float kFrameSize = 210;
 constexpr Vec2 kAuthoredPictureInset{-8, -8};
 
-// A bar of the drawn marks, from `from` in direction `degrees` (0 = up), `length` long.
-void bar(Scene& s, GameObject* parent, Vec2 from, float degrees, float length, float width) {
-    GameObject* o = s.createUI("Bar", parent);
-    auto& r = o->rect();
-    r.pivot = {0.5f, 0.0f};
-    r.anchoredPosition = from;
-    r.sizeDelta = {width, length};
-    o->setLocalRotation(degrees);
-    auto* img = o->addComponent<Image>();
-    img->shape = ImageShape::RoundedRect;
-    img->cornerRadius = width / 2;
-    img->color = Color::white();
-    img->raycastTarget = false;
-}
-
-// A round badge with a white tick (right) or cross (wrong), drawn so it reads at a glance.
-GameObject* makeMarkLook(Scene& s, GameObject* parent, bool right) {
-    GameObject* look = s.createUI(right ? "RightMark" : "WrongMark", parent);
-    ui::fill(look);
-    // A white rim under the coloured disc reads as a sticker on any picture.
-    auto* rim = ui::shape(s, look, "Rim", ImageShape::Ellipse, {0, 0}, {96, 96}, Color::white());
-    rim->shadow = true;
-    ui::shape(s, look, "Disc", ImageShape::Ellipse, {0, 0}, {82, 82},
-              right ? palette::right : palette::wrong);
-    if (right) {
-        bar(s, look, {-8, -22}, 48, 38, 17);
-        bar(s, look, {-8, -22}, -38, 66, 17);
-    } else {
-        bar(s, look, {-24, -24}, -45, 68, 17);
-        bar(s, look, {24, -24}, 45, 68, 17);
-    }
-    look->SetActive(false);
-    return look;
-}
+constexpr MarkBadgeSize kMarkSize{96, 82, {-8, -22}, 38, 66, {-24, -24}, 68, 17};
 
 OptionImageButtonScript* makeOption(Scene& s, GameObject* canvas, int slot,
                                     const SpriteRef& correct, const SpriteRef& wrong) {
@@ -112,8 +80,8 @@ OptionImageButtonScript* makeOption(Scene& s, GameObject* canvas, int slot,
     script->answerStatusImage = statusImage;
     script->correctSprite = correct;
     script->wrongSprite = wrong;
-    script->rightMarkLook = makeMarkLook(s, status, true);
-    script->wrongMarkLook = makeMarkLook(s, status, false);
+    script->rightMarkLook = makeMarkBadge(s, status, true, kMarkSize);
+    script->wrongMarkLook = makeMarkBadge(s, status, false, kMarkSize);
     script->optionIndex = slot;
 
     Vec2 off = home - Vec2{kSlideDistance, 0};

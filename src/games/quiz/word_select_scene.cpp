@@ -12,6 +12,7 @@
 #include "content/word_select_data.h"
 #include "content/word_select_data_loader.h"
 #include "games/quiz/game_over_dialog.h"
+#include "games/quiz/mark_badge.h"
 #include "games/quiz/quiz_scenes.h"
 #include "games/quiz/word_select.h"
 #include "ui/game_bar.h"
@@ -29,37 +30,8 @@ constexpr Vec2 kGridCentre{214, -52};
 constexpr float kGridStep = 250;
 constexpr float kSlideDistance = 1500;
 
-void bar(platform::Scene& s, GameObject* parent, Vec2 from, float degrees, float length,
-         float width) {
-    GameObject* o = s.createUI("Bar", parent);
-    o->rect().pivot = {0.5f, 0.0f};
-    o->rect().anchoredPosition = from;
-    o->rect().sizeDelta = {width, length};
-    o->setLocalRotation(degrees);
-    auto* img = o->addComponent<Image>();
-    img->shape = ImageShape::RoundedRect;
-    img->cornerRadius = width / 2;
-    img->color = Color::white();
-    img->raycastTarget = false;
-}
-
-// A round badge with a white tick or cross, the same marks as the identify game's.
-GameObject* markLook(platform::Scene& s, GameObject* parent, bool right) {
-    GameObject* look = s.createUI(right ? "RightMark" : "WrongMark", parent);
-    ui::fill(look);
-    ui::shape(s, look, "Rim", ImageShape::Ellipse, {0, 0}, {88, 88}, Color::white())->shadow = true;
-    ui::shape(s, look, "Disc", ImageShape::Ellipse, {0, 0}, {74, 74},
-              right ? palette::right : palette::wrong);
-    if (right) {
-        bar(s, look, {-7, -20}, 48, 34, 15);
-        bar(s, look, {-7, -20}, -38, 60, 15);
-    } else {
-        bar(s, look, {-22, -22}, -45, 62, 15);
-        bar(s, look, {22, -22}, 45, 62, 15);
-    }
-    look->SetActive(false);
-    return look;
-}
+// The identify game's marks, a size smaller for the smaller cards.
+constexpr MarkBadgeSize kMarkSize{88, 74, {-7, -20}, 34, 60, {-22, -22}, 62, 15};
 
 platform::ParticleSystem* burst(platform::Scene& s, GameObject* fxCanvas, const std::string& name,
                                 Vec2 at, int count, float speed, float size) {
@@ -135,8 +107,8 @@ WordOptionScript* makeOption(platform::Scene& s, GameObject* canvas, GameObject*
     script->statusImage = statusImage;
     script->correctSprite = correct;
     script->wrongSprite = wrong;
-    script->rightMarkLook = markLook(s, status, true);
-    script->wrongMarkLook = markLook(s, status, false);
+    script->rightMarkLook = makeMarkBadge(s, status, true, kMarkSize);
+    script->wrongMarkLook = makeMarkBadge(s, status, false, kMarkSize);
     script->correctParticles =
         burst(s, fx, "OptionBurst" + std::to_string(slot), home, 22, 420, 26);
 
