@@ -2,6 +2,8 @@
 # Opens the game in a real window on a virtual X display and grabs the screen, for looking at.
 #   scripts/screenshot-window.sh [--bin PATH] [--out FILE.png] [--after SECONDS] [--screen WxH] [-- game options]
 # Defaults: build/release/pipoca, window.png, 2 s, a 1280x720 screen; the game fills it.
+# With --script among the game options the game runs the script in the window in real time,
+# takes the script's own shots and exits; the script here waits for it (at most 10 minutes).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -49,6 +51,16 @@ w=${screen%x*}
 h=${screen#*x}
 DISPLAY=":$disp" SDL_AUDIODRIVER=dummy "$bin" --window "${w}x${h}" --data-dir "$data" "$@" &
 game_pid=$!
+for a in "$@"; do
+  if [ "$a" = "--script" ]; then
+    rc=0
+    timeout 600 tail --pid="$game_pid" -f /dev/null || rc=$?
+    wait "$game_pid" || rc=$?
+    game_pid=""
+    [ "$rc" -eq 0 ] || { echo "the scripted run failed (exit $rc)" >&2; exit 1; }
+    exit 0
+  fi
+done
 sleep "$after"
 kill -0 "$game_pid" 2>/dev/null || { echo "the game exited early" >&2; exit 1; }
 DISPLAY=":$disp" import -window root "$out"

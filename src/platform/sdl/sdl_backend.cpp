@@ -293,6 +293,14 @@ void SdlBackend::step() {
     pumpEvents();
     engine_->tick(options_.step);
     presentFrame(false);
+    // A script in a window runs at the speed of the clock: its waits are real waits, so what
+    // it shows can be watched and grabbed from outside, even when nothing on screen moves.
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (stepDue_ == 0 || now > stepDue_ + static_cast<Uint64>(freq * kMaxFrameSeconds))
+        stepDue_ = now;
+    stepDue_ += static_cast<Uint64>(freq * options_.step);
+    if (stepDue_ > now) SDL_Delay(static_cast<Uint32>((stepDue_ - now) * 1000.0 / freq));
 }
 
 void SdlBackend::run() {

@@ -113,6 +113,7 @@ class SdlBackend : public ScriptHost {
     bool keepsPixels_ = false;
     bool vsync_ = false;
     bool pollLoop_ = false;
+    Uint64 stepDue_ = 0;   // when a scripted windowed step is due
     double idleFps_ = 30;  // frame rate without vsync after a while without input; 0: full
     Uint64 lastInput_ = 0;
     uint64_t lastFingerprint_ = 0;
