@@ -13,7 +13,8 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-import make_icons  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "icon"))
+import make_icon  # noqa: E402
 import shrink_pictures  # noqa: E402
 import write_worker  # noqa: E402
 from PIL import Image  # noqa: E402
@@ -109,14 +110,14 @@ class Worker(TempDir):
 
 class Icons(TempDir):
     def test_icons_are_square_opaque_where_launchers_crop_and_sized_as_the_manifest_says(self):
-        make_icons.main(["--out", self.dir])
+        make_icon.main(["--web", "--out", self.dir])
         for name, size in (("icon-192.png", 192), ("icon-512.png", 512), ("icon-maskable-512.png", 512)):
             with self.subTest(icon=name):
                 img = Image.open(os.path.join(self.dir, name)).convert("RGBA")
                 self.assertEqual(img.size, (size, size))
                 # The middle is drawn (the box's red stripes), not empty sky.
                 reds = sum(1 for p in img.crop((size // 4, size // 2, 3 * size // 4, 3 * size // 4)).getdata()
-                           if p[0] > 190 and p[1] < 100 and p[2] < 100)
+                           if p[0] > 190 and p[1] < 140 and p[2] < 140)
                 self.assertGreater(reds, size * size // 100)
         # A maskable icon has no transparent corners: the launcher shapes it.
         self.assertEqual(Image.open(os.path.join(self.dir, "icon-maskable-512.png")).convert("RGBA").getpixel((0, 0))[3], 255)

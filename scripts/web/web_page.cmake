@@ -126,8 +126,8 @@ set(PIPOCA_WEB_ICONS ${CMAKE_BINARY_DIR}/icon-192.png ${CMAKE_BINARY_DIR}/icon-5
   ${CMAKE_BINARY_DIR}/icon-maskable-512.png)
 add_custom_command(
   OUTPUT ${PIPOCA_WEB_ICONS}
-  COMMAND /usr/bin/python3 ${PIPOCA_WEB_DIR}/make_icons.py --out ${CMAKE_BINARY_DIR}
-  DEPENDS ${PIPOCA_WEB_DIR}/make_icons.py
+  COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tools/icon/make_icon.py --web --out ${CMAKE_BINARY_DIR}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/icon/make_icon.py ${CMAKE_SOURCE_DIR}/tools/tool_common.py
   COMMENT "Drawing the app icons"
   VERBATIM)
 add_custom_command(

@@ -1,6 +1,13 @@
 """Draws the app's icon, a striped popcorn box spilling over with popcorn on a rounded sky-blue
-tile, at every size a desktop asks for. Drawn from shapes at each size (never scaled up from a
-small bitmap), so it is sharp from the panel's 48 pixels to the store's 512."""
+tile, at every size a desktop asks for, and the browser app's icons (--web). Drawn from shapes at
+each size (never scaled up from a small bitmap), so it is sharp from the panel's 48 pixels to the
+store's 512. The one drawing serves both, so the game looks the same on a desktop and a tablet.
+
+    make_icon.py --out build/icons --stamp build/icons/.stamp     (hicolor/NxN/apps/pipoca.png)
+    make_icon.py --web --out build/web      (icon-192.png, icon-512.png, icon-maskable-512.png)
+
+The maskable icon fills its square with sky and keeps the box inside the middle 80 %, which
+launchers may crop to a circle."""
 
 import io
 import math
@@ -22,7 +29,7 @@ KERNEL_SHADE = (255, 212, 71)
 INK = (59, 42, 90)
 
 
-def draw(size):
+def draw(size, maskable=False):
     s = 4 * size  # drawn large, then reduced: smooth edges at every size
     img = Image.new("RGBA", (s, s), (0, 0, 0, 0))
     tile = Image.new("RGBA", (s, s), (0, 0, 0, 0))
@@ -31,13 +38,26 @@ def draw(size):
     for y in range(s):
         t = y / (s - 1)
         gd.line([(0, y), (s, y)], fill=tuple(int(a + (b - a) * t) for a, b in zip(SKY_TOP, SKY_BOTTOM)) + (255,))
+    if maskable:
+        img.alpha_composite(grad)
+        art = _art(s)
+        # The launcher may keep only the middle 80 %: shrink the box into it.
+        k = 0.78
+        small = art.resize((int(s * k), int(s * k)), Image.LANCZOS)
+        img.alpha_composite(small, (int(s * (1 - k) / 2), int(s * (1 - k) / 2)))
+        return img.resize((size, size), Image.LANCZOS)
     mask = Image.new("L", (s, s), 0)
     m = s * 0.04
     ImageDraw.Draw(mask).rounded_rectangle([m, m, s - m, s - m], radius=s * 0.2, fill=255)
     tile.paste(grad, (0, 0), mask)
     img.alpha_composite(tile)
+    img.alpha_composite(_art(s))
+    return img.resize((size, size), Image.LANCZOS)
 
-    d = ImageDraw.Draw(img)
+
+def _art(s):
+    """The box and its popcorn on a clear square of s pixels."""
+    img = Image.new("RGBA", (s, s), (0, 0, 0, 0))
     # The box: a trapezoid, wider at the top, in red and cream stripes.
     top_y, bottom_y = s * 0.46, s * 0.88
     top_half, bottom_half = s * 0.27, s * 0.2
@@ -80,19 +100,31 @@ def draw(size):
     img.alpha_composite(shade, (0, int(s * 0.012)))
     img.alpha_composite(pop)
     img.alpha_composite(box)
-    return img.resize((size, size), Image.LANCZOS)
+    return img
 
 
-def main():
+WEB_ICONS = (("icon-192.png", 192, False), ("icon-512.png", 512, False), ("icon-maskable-512.png", 512, True))
+
+
+def main(argv=None):
     parser = tool_common.arguments("Draws the app icon", assets=False, jobs=False)
-    args = parser.parse_args()
+    parser.add_argument("--web", action="store_true", help="the browser app's icons instead")
+    args = parser.parse_args(argv)
+    if args.web:
+        os.makedirs(args.out, exist_ok=True)
+        for name, size, maskable in WEB_ICONS:
+            buf = io.BytesIO()
+            draw(size, maskable).save(buf, "PNG", optimize=True)
+            tool_common.write_if_changed(os.path.join(args.out, name), buf.getvalue())
+        return 0
     for size in SIZES:
         buf = io.BytesIO()
         draw(size).save(buf, "PNG", optimize=True)
         path = os.path.join(args.out, "hicolor", f"{size}x{size}", "apps", "pipoca.png")
         tool_common.write_if_changed(path, buf.getvalue())
     tool_common.write_stamp(args.stamp, "icons " + " ".join(map(str, SIZES)))
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
