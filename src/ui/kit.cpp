@@ -183,6 +183,25 @@ GameObject* makeEmoji(Scene& s, GameObject* parent, const std::string& name,
     return o;
 }
 
+platform::ParticleSystem* makeStarBurst(Scene& s, GameObject* parent, const std::string& name,
+                                        Vec2 at, const StarBurstLook& look) {
+    GameObject* o = s.createUI(name, parent);
+    o->rect().anchoredPosition = at;
+    o->rect().sizeDelta = {0, 0};
+    auto* p = o->addComponent<platform::ParticleSystem>();
+    p->burstCount = look.count;
+    p->lifetime = look.lifetime;
+    p->minSpeed = look.minSpeed;
+    p->maxSpeed = look.maxSpeed;
+    p->gravity = look.gravity;
+    p->startSize = look.startSize;
+    p->endSize = look.endSize;
+    p->shape = platform::ParticleShape::Star;
+    p->colors = {palette::yellow, palette::orange, palette::pink,
+                 palette::teal,   palette::blue,   Color::white()};
+    return p;
+}
+
 const char* iconGlyph(Icon icon) {
     switch (icon) {
         case Icon::Home:

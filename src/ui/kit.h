@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/render.h"
 #include "platform/ui.h"
 
 namespace pipoca::ui {
@@ -68,6 +69,20 @@ GameObject* makePicture(Scene& s, GameObject* parent, const std::string& name,
                         std::shared_ptr<platform::Sprite> sprite, Vec2 pos, Vec2 size);
 GameObject* makeEmoji(Scene& s, GameObject* parent, const std::string& name,
                       const std::string& emoji, float fontSize, Vec2 pos);
+
+// The party of stars every game throws on a good answer or a full round: a burst of `count`
+// stars in the kit's colours, falling under gravity. Play() it; `at` is its anchored position.
+struct StarBurstLook {
+    int count = 46;
+    float lifetime = 1.3f;
+    float minSpeed = 260;
+    float maxSpeed = 640;
+    float gravity = -720;
+    float startSize = 34;
+    float endSize = 8;
+};
+platform::ParticleSystem* makeStarBurst(Scene& s, GameObject* parent, const std::string& name,
+                                        Vec2 at, const StarBurstLook& look = {});
 
 enum class Icon {
     Home,

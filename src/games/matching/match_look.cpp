@@ -131,20 +131,14 @@ std::array<platform::ParticleSystem*, 2> makeBursts(platform::Scene& s) {
     GameObject* fx = ui::makeCanvas(s, "FxCanvas", 60);
     std::array<platform::ParticleSystem*, 2> out{};
     for (int i = 0; i < 2; ++i) {
-        GameObject* o = s.createUI(i == 0 ? "WinParticles" : "WinParticles2", fx);
-        o->rect().anchoredPosition = {i == 0 ? kLeftX : kRightX, 40};
-        o->rect().sizeDelta = {0, 0};
-        auto* p = o->addComponent<platform::ParticleSystem>();
-        p->burstCount = 48;
-        p->lifetime = 1.4f;
-        p->minSpeed = 260;
-        p->maxSpeed = 660;
-        p->gravity = -700;
-        p->startSize = 36;
-        p->endSize = 8;
-        p->shape = platform::ParticleShape::Star;
-        p->colors = {palette::yellow, palette::orange, palette::pink,
-                     palette::teal,   palette::blue,   Color::white()};
+        ui::StarBurstLook look;
+        look.count = 48;
+        look.lifetime = 1.4f;
+        look.maxSpeed = 660;
+        look.gravity = -700;
+        look.startSize = 36;
+        auto* p = ui::makeStarBurst(s, fx, i == 0 ? "WinParticles" : "WinParticles2",
+                                    {i == 0 ? kLeftX : kRightX, 40}, look);
         out[static_cast<size_t>(i)] = p;
     }
     return out;

@@ -102,21 +102,9 @@ OptionImageButtonScript* makeOption(Scene& s, GameObject* canvas, int slot,
 
 ParticleSystem* makeStarBurst(Scene& s) {
     GameObject* fx = ui::makeCanvas(s, "FxCanvas", 60);
-    GameObject* o = s.createUI("WinParticles", fx);
-    o->rect().anchorMin = {0, 0};
-    o->rect().anchorMax = {0, 0};
-    o->rect().sizeDelta = {0, 0};
-    auto* p = o->addComponent<ParticleSystem>();
-    p->burstCount = 46;
-    p->lifetime = 1.3f;
-    p->minSpeed = 260;
-    p->maxSpeed = 640;
-    p->gravity = -720;
-    p->startSize = 34;
-    p->endSize = 8;
-    p->shape = ParticleShape::Star;
-    p->colors = {palette::yellow, palette::orange, palette::pink,
-                 palette::teal,   palette::blue,   Color::white()};
+    ParticleSystem* p = ui::makeStarBurst(s, fx, "WinParticles", {0, 0});
+    p->gameObject()->rect().anchorMin = {0, 0};
+    p->gameObject()->rect().anchorMax = {0, 0};
     return p;
 }
 

@@ -35,21 +35,15 @@ constexpr MarkBadgeSize kMarkSize{88, 74, {-7, -20}, 34, 60, {-22, -22}, 62, 15}
 
 platform::ParticleSystem* burst(platform::Scene& s, GameObject* fxCanvas, const std::string& name,
                                 Vec2 at, int count, float speed, float size) {
-    GameObject* o = s.createUI(name, fxCanvas);
-    o->rect().anchoredPosition = at;
-    o->rect().sizeDelta = {0, 0};
-    auto* p = o->addComponent<platform::ParticleSystem>();
-    p->burstCount = count;
-    p->lifetime = 1.1f;
-    p->minSpeed = speed * 0.4f;
-    p->maxSpeed = speed;
-    p->gravity = -700;
-    p->startSize = size;
-    p->endSize = size / 4;
-    p->shape = platform::ParticleShape::Star;
-    p->colors = {palette::yellow, palette::orange, palette::pink,
-                 palette::teal,   palette::blue,   Color::white()};
-    return p;
+    ui::StarBurstLook look;
+    look.count = count;
+    look.lifetime = 1.1f;
+    look.minSpeed = speed * 0.4f;
+    look.maxSpeed = speed;
+    look.gravity = -700;
+    look.startSize = size;
+    look.endSize = size / 4;
+    return ui::makeStarBurst(s, fxCanvas, name, at, look);
 }
 
 enum class OptionLook { PictureAndName, Picture, Name };
