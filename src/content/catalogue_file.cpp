@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/language.h"
 #include "platform/assets.h"
 #include "platform/audio_clip.h"
 #include "platform/log.h"
@@ -179,6 +180,11 @@ std::shared_ptr<platform::AudioClip> CatalogueFile::clip(const std::string& cls,
                                                          const std::string& name) const {
     std::string path = string(cls, "clips", name);
     return path.empty() ? nullptr : Assets::clip(path);
+}
+
+std::shared_ptr<platform::AudioClip> CatalogueFile::voice(const std::string& cls,
+                                                          const std::string& name) const {
+    return clip(cls, isPortuguese() ? name + "_Por" : name);
 }
 
 std::vector<float> CatalogueFile::numbers(const std::string& cls, const std::string& name) const {

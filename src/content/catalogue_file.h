@@ -47,6 +47,9 @@ class CatalogueFile {
                                                             const std::string& name) const;
     std::shared_ptr<platform::AudioClip> clip(const std::string& cls,
                                               const std::string& name) const;
+    // The clip in the language the child plays in: `name`, or its twin `name_Por`.
+    std::shared_ptr<platform::AudioClip> voice(const std::string& cls,
+                                               const std::string& name) const;
     std::vector<std::string> texts(const std::string& cls, const std::string& name) const {
         return strings(cls, "texts", name);
     }

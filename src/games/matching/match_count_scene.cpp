@@ -35,7 +35,7 @@ void buildMatchCountGameScene(platform::Scene& s) {
     m->CorrectOptionSFX = platform::Assets::clip("sfx/right.ogg");
     m->WrongOptionSFX = platform::Assets::clip("sfx/wrong.ogg");
     m->gameCompleteSFX = platform::Assets::clip("sfx/jingle.ogg");
-    m->WrongOptionVO = content.clip(cls, isPortuguese() ? "WrongOptionVO_Por" : "WrongOptionVO");
+    m->WrongOptionVO = content.voice(cls, "WrongOptionVO");
     m->correctButtonColor = match_look::kRightCard;
     m->wrongButtonColor = match_look::kWrongCard;
 

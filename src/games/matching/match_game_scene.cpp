@@ -109,9 +109,7 @@ void buildMatchGameScene(platform::Scene& s) {
 
     const char* cls = "MatchGameManager";
     const CatalogueFile& voices = CatalogueFile::forClass(cls);
-    auto voice = [&](const std::string& field) {
-        return voices.clip(cls, isPortuguese() ? field + "_Por" : field);
-    };
+    auto voice = [&](const std::string& field) { return voices.voice(cls, field); };
 
     GameObject* managerObj = s.createObject("GameManager");
     auto* m = managerObj->addComponent<MatchGameManager>();

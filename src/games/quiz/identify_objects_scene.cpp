@@ -124,9 +124,7 @@ void buildIdentifyObjectsScene(Scene& s) {
 
     const char* cls = "IdentifyObjectsGameManager";
     const CatalogueFile& voices = CatalogueFile::forClass(cls);
-    auto voice = [&](const std::string& field) {
-        return voices.clip(cls, isPortuguese() ? field + "_Por" : field);
-    };
+    auto voice = [&](const std::string& field) { return voices.voice(cls, field); };
 
     GameObject* managerObj = s.createObject("GameManager");
     auto* manager = managerObj->addComponent<IdentifyObjectsGameManager>();

@@ -139,9 +139,7 @@ void buildWordSelectScene(platform::Scene& s, bool picturesOnly) {
     manager->gameData = data;
     const char* cls = "WordSelectManager";
     const CatalogueFile& voices = CatalogueFile::forClass(cls);
-    auto voice = [&](const std::string& field) {
-        return voices.clip(cls, isPortuguese() ? field + "_Por" : field);
-    };
+    auto voice = [&](const std::string& field) { return voices.voice(cls, field); };
     manager->CorrectOptionSFX = Assets::clip("sfx/right.ogg");
     manager->WrongOptionSFX = Assets::clip("sfx/wrong.ogg");
     manager->ClickSFX = Assets::clip("sfx/click.ogg");
