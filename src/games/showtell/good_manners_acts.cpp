@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/tween.h"
+#include "ui/kit.h"
 #include "ui/tween_builder.h"
 
 namespace pipoca::game::story {
@@ -62,16 +63,16 @@ GameObject* bubble(Scene& s, GameObject* parent, const std::string& name, Vec2 a
     return b;
 }
 
-// Colours of clothes, kept to the game's cheerful palette.
+// Colours of clothes: the game's cheerful palette, and three it lacks.
 namespace cloth {
-constexpr Color pink = Color::hex(0xf783ac);
-constexpr Color red = Color::hex(0xff6b6b);
-constexpr Color orange = Color::hex(0xffa94d);
-constexpr Color yellow = Color::hex(0xffd43b);
-constexpr Color green = Color::hex(0x69db7c);
-constexpr Color teal = Color::hex(0x38d9a9);
-constexpr Color blue = Color::hex(0x4dabf7);
-constexpr Color purple = Color::hex(0xb197fc);
+using ui::palette::blue;
+using ui::palette::green;
+using ui::palette::orange;
+using ui::palette::pink;
+using ui::palette::purple;
+using ui::palette::red;
+using ui::palette::teal;
+using ui::palette::yellow;
 constexpr Color denim = Color::hex(0x4c6ef5);
 constexpr Color navy = Color::hex(0x364fc7);
 constexpr Color grey = Color::hex(0x868e96);
