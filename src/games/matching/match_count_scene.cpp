@@ -31,18 +31,14 @@ void buildMatchCountGameScene(platform::Scene& s) {
     GameObject* managerObj = s.createObject("GameManager");
     auto* m = managerObj->addComponent<MatchCountGameManager>();
     m->gameData = data;
-    m->SelectOptionSFX = platform::Assets::clip("sfx/select.ogg");
-    m->CorrectOptionSFX = platform::Assets::clip("sfx/right.ogg");
-    m->WrongOptionSFX = platform::Assets::clip("sfx/wrong.ogg");
-    m->gameCompleteSFX = platform::Assets::clip("sfx/jingle.ogg");
+    match_look::fitManager(*m);
     m->WrongOptionVO = content.voice(cls, "WrongOptionVO");
-    m->correctButtonColor = match_look::kRightCard;
-    m->wrongButtonColor = match_look::kWrongCard;
 
     GameObject* board = s.createUI("Board", canvas);
     ui::fill(board);
     GameObject* lines = s.createUI("Lines", board);
     ui::fill(lines);
+    std::array<GameObject*, 4> leftCards{}, rightCards{};
     for (int row = 0; row < 4; ++row) {
         for (bool left : {true, false}) {
             match_look::Card card =
@@ -51,34 +47,17 @@ void buildMatchCountGameScene(platform::Scene& s) {
             match_look::linkCard(card, script, left);
             ui::buttonOf(card.root)->onClick.push_back([script] { script->OnMatchButtonClick(); });
             (left ? m->leftMatchButtons : m->rightMatchButtons)[static_cast<size_t>(row)] = script;
+            (left ? leftCards : rightCards)[static_cast<size_t>(row)] = card.root;
         }
     }
-    for (int row = 0; row < 4; ++row) {
-        MatchLineScript* line = match_look::makeLine(s, lines, row);
-        line->gameMangerObj = managerObj;
-        line->leftButton = m->leftMatchButtons[static_cast<size_t>(row)]->gameObject();
-        for (int r = 0; r < 4; ++r)
-            line->rightButtons[static_cast<size_t>(r)] =
-                m->rightMatchButtons[static_cast<size_t>(r)]->gameObject();
-        m->matchLinesArray[static_cast<size_t>(row)] = line;
-    }
+    match_look::makeLines(s, lines, *m, leftCards, rightCards);
 
     // The English title is the scene's; the manager writes the Portuguese one.
     std::string title = content.string(cls, "texts", "titleText");
     match_look::Bar bar =
         match_look::placeBar(s, canvas, isPortuguese() ? "Combine a contagem" : title);
     bar.title->text = title;
-    ui::GameBar::onClick(bar.home, [m] { m->GotoHomeScreen(); });
-    ui::GameBar::onClick(bar.back, [m] { m->GotoPreviousScreen(); });
-    m->titleText = bar.title;
-    m->scoreText = bar.score;
-
-    auto bursts = match_look::makeBursts(s);
-    m->winParticles = bursts[0];
-    m->winParticles2 = bursts[1];
-    GameOverDialogParts dialog = placeGameOverDialog(s);
-    dialog.script->matchCountGameManager = m;
-    m->gameOverScript = dialog.script;
+    match_look::finishScene(s, *m, bar).script->matchCountGameManager = m;
 }
 
 }  // namespace pipoca::game

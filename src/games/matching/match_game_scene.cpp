@@ -114,15 +114,10 @@ void buildMatchGameScene(platform::Scene& s) {
     GameObject* managerObj = s.createObject("GameManager");
     auto* m = managerObj->addComponent<MatchGameManager>();
     m->gameData = data;
-    m->SelectOptionSFX = platform::Assets::clip("sfx/select.ogg");
-    m->CorrectOptionSFX = platform::Assets::clip("sfx/right.ogg");
-    m->WrongOptionSFX = platform::Assets::clip("sfx/wrong.ogg");
-    m->gameCompleteSFX = platform::Assets::clip("sfx/jingle.ogg");
+    match_look::fitManager(*m);
     m->WrongOptionVO = voice("WrongOptionVO");
     m->CongratsVO = voice("CongratsVO");
     m->TryAgainVO = voice("TryAgainVO");
-    m->correctButtonColor = match_look::kRightCard;
-    m->wrongButtonColor = match_look::kWrongCard;
     m->voiceoverAudioSource = managerObj->addComponent<platform::AudioSource>();
     m->voiceoverAudioSource->setVolume(1.0f);
 
@@ -130,6 +125,7 @@ void buildMatchGameScene(platform::Scene& s) {
     ui::fill(board);
     GameObject* lines = s.createUI("Lines", board);
     ui::fill(lines);
+    std::array<GameObject*, 4> leftCards{}, rightCards{};
     for (int row = 0; row < 4; ++row) {
         for (bool left : {true, false}) {
             bool text = !left && names;
@@ -143,32 +139,15 @@ void buildMatchGameScene(platform::Scene& s) {
             button->onPointerEnter.push_back([script](const auto&) { script->OnPointerEnter(); });
             button->onPointerExit.push_back([script](const auto&) { script->OnPointerExit(); });
             (left ? m->leftMatchButtons : m->rightMatchButtons)[static_cast<size_t>(row)] = script;
+            (left ? leftCards : rightCards)[static_cast<size_t>(row)] = card.root;
         }
     }
-    for (int row = 0; row < 4; ++row) {
-        MatchLineScript* line = match_look::makeLine(s, lines, row);
-        line->gameMangerObj = managerObj;
-        line->leftButton = m->leftMatchButtons[static_cast<size_t>(row)]->gameObject();
-        for (int r = 0; r < 4; ++r)
-            line->rightButtons[static_cast<size_t>(r)] =
-                m->rightMatchButtons[static_cast<size_t>(r)]->gameObject();
-        m->matchLinesArray[static_cast<size_t>(row)] = line;
-    }
+    match_look::makeLines(s, lines, *m, leftCards, rightCards);
 
     // Home and back, the title and the score, where every game has them.
     match_look::Bar bar = match_look::placeBar(s, canvas, MatchGameManager::titleFor(category));
-    ui::GameBar::onClick(bar.home, [m] { m->GotoHomeScreen(); });
-    ui::GameBar::onClick(bar.back, [m] { m->GotoPreviousScreen(); });
-    m->titleText = bar.title;
-    m->scoreText = bar.score;
-
     makeTutorial(s, m);
-    auto bursts = match_look::makeBursts(s);
-    m->winParticles = bursts[0];
-    m->winParticles2 = bursts[1];
-    GameOverDialogParts dialog = placeGameOverDialog(s);
-    dialog.script->matchGameManager = m;
-    m->gameOverScript = dialog.script;
+    match_look::finishScene(s, *m, bar).script->matchGameManager = m;
 }
 
 }  // namespace pipoca::game

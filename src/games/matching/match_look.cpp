@@ -6,6 +6,8 @@
 #include "games/matching/match_buttons.h"
 #include "games/matching/match_line.h"
 #include "games/matching/match_round.h"
+#include "games/quiz/game_over_dialog.h"
+#include "platform/assets.h"
 #include "ui/game_bar.h"
 #include "ui/prelude.h"
 
@@ -159,6 +161,40 @@ Bar placeBar(platform::Scene& s, GameObject* canvas, const std::string& title) {
     if (bar.title && letters > 15) bar.title->fontSize *= 15.0f / static_cast<float>(letters);
     if (bar.title) bar.title->wrap = false;
     return bar;
+}
+
+void fitManager(MatchRoundManager& m) {
+    m.SelectOptionSFX = platform::Assets::clip("sfx/select.ogg");
+    m.CorrectOptionSFX = platform::Assets::clip("sfx/right.ogg");
+    m.WrongOptionSFX = platform::Assets::clip("sfx/wrong.ogg");
+    m.gameCompleteSFX = platform::Assets::clip("sfx/jingle.ogg");
+    m.correctButtonColor = kRightCard;
+    m.wrongButtonColor = kWrongCard;
+}
+
+void makeLines(platform::Scene& s, GameObject* layer, MatchRoundManager& m,
+               const std::array<GameObject*, 4>& left, const std::array<GameObject*, 4>& right) {
+    for (int row = 0; row < 4; ++row) {
+        MatchLineScript* line = makeLine(s, layer, row);
+        line->gameMangerObj = m.gameObject();
+        line->leftButton = left[static_cast<size_t>(row)];
+        line->rightButtons = right;
+        m.matchLinesArray[static_cast<size_t>(row)] = line;
+    }
+}
+
+GameOverDialogParts finishScene(platform::Scene& s, MatchRoundManager& m, const Bar& bar) {
+    MatchRoundManager* manager = &m;
+    ui::GameBar::onClick(bar.home, [manager] { manager->GotoHomeScreen(); });
+    ui::GameBar::onClick(bar.back, [manager] { manager->GotoPreviousScreen(); });
+    m.titleText = bar.title;
+    m.scoreText = bar.score;
+    auto bursts = makeBursts(s);
+    m.winParticles = bursts[0];
+    m.winParticles2 = bursts[1];
+    GameOverDialogParts dialog = placeGameOverDialog(s);
+    m.gameOverScript = dialog.script;
+    return dialog;
 }
 
 }  // namespace pipoca::game::match_look

@@ -16,6 +16,8 @@ namespace pipoca::game {
 
 class MatchButtonBase;
 class MatchLineScript;
+class MatchRoundManager;
+struct GameOverDialogParts;
 
 namespace match_look {
 
@@ -53,6 +55,16 @@ MatchLineScript* makeLine(platform::Scene& s, platform::GameObject* layer, int r
 // Two star bursts over the columns, on a canvas above the board.
 std::array<platform::ParticleSystem*, 2> makeBursts(platform::Scene& s);
 
+// What both managers are given alike: the sounds of a choice, a round's jingle and the colours
+// of a right and a wrong pair.
+void fitManager(MatchRoundManager& m);
+
+// The four lines under `layer`, one from each left card, each told every right card, handed to
+// the manager on `managerObj`.
+void makeLines(platform::Scene& s, platform::GameObject* layer, MatchRoundManager& m,
+               const std::array<platform::GameObject*, 4>& left,
+               const std::array<platform::GameObject*, 4>& right);
+
 // The bar of both scenes: home, back, the title and the score; long titles step down a size.
 struct Bar {
     platform::Text* title = nullptr;
@@ -61,6 +73,10 @@ struct Bar {
     platform::GameObject* back = nullptr;
 };
 Bar placeBar(platform::Scene& s, platform::GameObject* canvas, const std::string& title);
+
+// The end of both scenes: the bar's home and back wired to the manager, its title and score
+// handed over, the star bursts and the game-over dialog (the caller tells the dialog whose it is).
+GameOverDialogParts finishScene(platform::Scene& s, MatchRoundManager& m, const Bar& bar);
 
 }  // namespace match_look
 }  // namespace pipoca::game
