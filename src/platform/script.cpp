@@ -84,12 +84,25 @@ ScriptResult parseScript(const std::string& file, const std::string& text,
             r = xy(ScriptCommand::Press);
         } else if (cmd == "move") {
             r = xy(ScriptCommand::Move);
-        } else if (cmd == "tap-object") {
-            if (w.size() < 2) return fail("'tap-object' needs an object name");
-            c.kind = ScriptCommand::TapObject;
-            c.arg = line.substr(line.find("tap-object") + 10);
+        } else if (cmd == "tap-object" || cmd == "press-object" || cmd == "move-object") {
+            if (w.size() < 2) return fail("'" + cmd + "' needs an object name");
+            c.kind = cmd == "tap-object"     ? ScriptCommand::TapObject
+                     : cmd == "press-object" ? ScriptCommand::PressObject
+                                             : ScriptCommand::MoveObject;
+            c.arg = line.substr(line.find(cmd) + cmd.size());
             c.arg = c.arg.substr(c.arg.find_first_not_of(" \t"));
             c.arg = c.arg.substr(0, c.arg.find_last_not_of(" \t\r") + 1);
+            c.frames = 1;
+            // A last word that is a whole number is the move's count of frames.
+            double steps;
+            if (c.kind == ScriptCommand::MoveObject && w.size() > 2 &&
+                parseFloat(w.back(), steps)) {
+                if (steps < 1 || steps > 600 || steps != std::floor(steps))
+                    return fail("'move-object' needs a whole number of frames from 1 to 600");
+                c.frames = static_cast<int>(steps);
+                c.arg = c.arg.substr(0, c.arg.size() - w.back().size());
+                c.arg = c.arg.substr(0, c.arg.find_last_not_of(" \t") + 1);
+            }
         } else if (cmd == "release") {
             if (!needArgs(0)) return fail("'release' takes no arguments");
             c.kind = ScriptCommand::Release;
@@ -130,6 +143,22 @@ bool objectScreenCentre(Engine& e, const std::string& name, Vec2& out) {
     return true;
 }
 
+// Where a script aims at a named object: its centre, when it is active and on the canvas.
+static bool objectTarget(Engine& e, const std::string& name, Vec2& p, std::string& why) {
+    if (!objectScreenCentre(e, name, p)) {
+        why = "no active object named '" + name + "'";
+        return false;
+    }
+    // A touch there would land on nothing, or on what lies under it.
+    if (!insideCanvas(p)) {
+        why = "object '" + name + "' is outside the visible canvas (its centre is at " +
+              std::to_string(static_cast<int>(p.x)) + ", " + std::to_string(static_cast<int>(p.y)) +
+              ")";
+        return false;
+    }
+    return true;
+}
+
 // A new scene takes no press at first; a script's press waits until it does, as a child's
 // finger lands on a scene that is on screen.
 static void settle(ScriptHost& host) {
@@ -159,13 +188,8 @@ ScriptResult runScript(ScriptHost& host, const std::string& file,
                 settle(host);
                 Vec2 p = c.pos;
                 if (c.kind == ScriptCommand::TapObject) {
-                    if (!objectScreenCentre(e, c.arg, p))
-                        return fail("no active object named '" + c.arg + "'");
-                    // A tap there would land on nothing, or on what lies under it.
-                    if (!insideCanvas(p))
-                        return fail("object '" + c.arg + "' is outside the visible canvas (its " +
-                                    "centre is at " + std::to_string(static_cast<int>(p.x)) + ", " +
-                                    std::to_string(static_cast<int>(p.y)) + ")");
+                    std::string why;
+                    if (!objectTarget(e, c.arg, p, why)) return fail(why);
                 }
                 in.mouseMove(p);
                 in.mouseButton(true, p);
@@ -187,6 +211,30 @@ ScriptResult runScript(ScriptHost& host, const std::string& file,
                 host.step();
                 last = c.pos;
                 break;
+            case ScriptCommand::PressObject: {
+                settle(host);
+                Vec2 p;
+                std::string why;
+                if (!objectTarget(e, c.arg, p, why)) return fail(why);
+                in.mouseMove(p);
+                in.mouseButton(true, p);
+                host.step();
+                last = p;
+                break;
+            }
+            case ScriptCommand::MoveObject: {
+                Vec2 p;
+                std::string why;
+                if (!objectTarget(e, c.arg, p, why)) return fail(why);
+                Vec2 from = last;
+                for (int i = 1; i <= c.frames; ++i) {
+                    float t = static_cast<float>(i) / static_cast<float>(c.frames);
+                    in.mouseMove({from.x + (p.x - from.x) * t, from.y + (p.y - from.y) * t});
+                    host.step();
+                }
+                last = p;
+                break;
+            }
             case ScriptCommand::Release:
                 in.mouseButton(false, last);
                 host.step();

@@ -1,7 +1,9 @@
 #pragma once
 // Scripted runs: a text file of commands that drive a backend frame by frame.
 //   wait SECONDS | frames N | tap X Y | tap-object NAME | press X Y | move X Y | release
-//   key escape|space | shot NAME.png | quit        ('#' starts a comment)
+//   press-object NAME | move-object NAME [STEPS] | key escape|space | shot NAME.png | quit
+// ('#' starts a comment). move-object slides there over STEPS frames (default 1), so a drag
+// passes what lies between, as a finger does.
 // Coordinates are design units (1280 x 720, y up). Errors name the file and the line.
 
 #include <string>
@@ -32,6 +34,8 @@ struct ScriptCommand {
         TapObject,
         Press,
         Move,
+        PressObject,
+        MoveObject,
         Release,
         KeyEscape,
         KeySpace,

@@ -27,6 +27,11 @@ TEST(ScriptTest, ErrorsNameTheFileAndLine) {
         {"key enter\n", "demo.txt:1: 'key' needs escape or space"},
         {"shot ../x.png\n", "demo.txt:1: 'shot' needs a file name ending in .png (no folders)"},
         {"release now\n", "demo.txt:1: 'release' takes no arguments"},
+        {"press-object\n", "demo.txt:1: 'press-object' needs an object name"},
+        {"move-object Dot3 0\n",
+         "demo.txt:1: 'move-object' needs a whole number of frames from 1 to 600"},
+        {"move-object Dot3 2.5\n",
+         "demo.txt:1: 'move-object' needs a whole number of frames from 1 to 600"},
     };
     for (const auto& c : cases) {
         std::vector<ScriptCommand> cmds;
@@ -77,6 +82,50 @@ TEST(ScriptTest, RunsTapsWaitsAndReportsRuntimeErrors) {
     r = runScript(hb, "s.txt", cmds, "/tmp");
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find("s.txt:1: shot needs a backend that draws"), std::string::npos);
+}
+
+// A drag between named objects: pressed on the first, held along the way, released on the last.
+TEST(ScriptTest, DragsBetweenNamedObjects) {
+    struct Trace : Component {
+        std::vector<Vec2> held;
+        void update() override {
+            const InputState& in = Engine::get().input();
+            if (in.pointerHeld()) held.push_back(in.pointerPosition());
+        }
+    };
+    HeadlessBackend hb;
+    Trace* trace = nullptr;
+    hb.engine().registry().add("s", [&](Scene& s) {
+        GameObject* canvas = s.createUI("canvas", nullptr);
+        canvas->rect().anchorMin = {0, 0};
+        canvas->rect().anchorMax = {1, 1};
+        canvas->rect().sizeDelta = {0, 0};
+        canvas->addComponent<Canvas>();
+        for (auto [name, x] : {std::pair{"Dot 1", -300.f}, std::pair{"Dot 2", 300.f}}) {
+            GameObject* d = s.createUI(name, canvas);
+            d->rect().anchoredPosition = {x, 0};
+        }
+        trace = s.createObject("trace")->addComponent<Trace>();
+    });
+    hb.start("s");
+    std::vector<ScriptCommand> cmds;
+    ASSERT_TRUE(
+        parseScript("s.txt", "press-object Dot 1\nmove-object Dot 2 4\nrelease\n", cmds).ok);
+    ASSERT_EQ(cmds.size(), 3u);
+    EXPECT_EQ(cmds[1].arg, "Dot 2");
+    ScriptResult r = runScript(hb, "s.txt", cmds, "");
+    ASSERT_TRUE(r.ok) << r.error;
+    // Pressed at the first centre, then four even steps to the second.
+    std::vector<float> xs;
+    for (Vec2 p : trace->held) xs.push_back(p.x);
+    EXPECT_EQ(xs, (std::vector<float>{340, 490, 640, 790, 940}));
+    for (Vec2 p : trace->held) EXPECT_FLOAT_EQ(p.y, 360);
+    EXPECT_FALSE(hb.engine().input().pointerHeld());
+
+    cmds.clear();
+    ASSERT_TRUE(parseScript("s.txt", "press-object Dot 1\nmove-object Nobody\n", cmds).ok);
+    r = runScript(hb, "s.txt", cmds, "");
+    EXPECT_EQ(r.error, "s.txt:2: no active object named 'Nobody'");
 }
 
 }  // namespace
