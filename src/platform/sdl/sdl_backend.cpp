@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -290,13 +291,29 @@ void SdlBackend::step() {
         engine_->tick(options_.step);
         return;
     }
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 begin = SDL_GetPerformanceCounter();
     pumpEvents();
     engine_->tick(options_.step);
     presentFrame(false);
     // A script in a window runs at the speed of the clock: its waits are real waits, so what
     // it shows can be watched and grabbed from outside, even when nothing on screen moves.
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 now = SDL_GetPerformanceCounter();
+    if (options_.reportFirstFrame) {
+        FrameWork& w = stepWork_;
+        if (w.since == 0) w.since = begin;
+        double ms = (now - begin) * 1000.0 / freq;
+        ++w.frames;
+        w.total += ms;
+        w.slowest = std::max(w.slowest, ms);
+        if ((now - w.since) / freq >= 5.0) {
+            std::fprintf(stderr,
+                         "frames in the last 5 s: %d ticks, frame work %.2f ms on average, "
+                         "%.2f ms at most\n",
+                         w.frames, w.total / w.frames, w.slowest);
+            w = {now, 0, 0, 0};
+        }
+    }
     if (stepDue_ == 0 || now > stepDue_ + static_cast<Uint64>(freq * kMaxFrameSeconds))
         stepDue_ = now;
     stepDue_ += static_cast<Uint64>(freq * options_.step);

@@ -113,7 +113,14 @@ class SdlBackend : public ScriptHost {
     bool keepsPixels_ = false;
     bool vsync_ = false;
     bool pollLoop_ = false;
-    Uint64 stepDue_ = 0;   // when a scripted windowed step is due
+    Uint64 stepDue_ = 0;  // when a scripted windowed step is due
+    // A scripted window's frame work (events, tick, drawing, presenting; not the wait), for
+    // the 5-second report line.
+    struct FrameWork {
+        Uint64 since = 0;
+        int frames = 0;
+        double total = 0, slowest = 0;
+    } stepWork_;
     double idleFps_ = 30;  // frame rate without vsync after a while without input; 0: full
     Uint64 lastInput_ = 0;
     uint64_t lastFingerprint_ = 0;
