@@ -28,16 +28,6 @@ namespace {
 constexpr float kDotSize = 0.66f;  // 48 design units; the hit area is larger
 constexpr float kLineWidth = 0.16f;
 
-SpriteRenderer* picture(platform::Scene& s, GameObject* parent, const char* name,
-                        const std::string& path, int order) {
-    GameObject* o = s.createObject(name, parent);
-    auto* r = o->addComponent<SpriteRenderer>();
-    r->sprite = platform::Assets::sprite(path);
-    r->size = {kPictureSize, kPictureSize};
-    r->sortingOrder = order;
-    return r;
-}
-
 platform::LineRenderer* makeLine(platform::Scene& s, GameObject* parent) {
     GameObject* o = s.createObject("ConnectLine", parent);
     auto* line = o->addComponent<platform::LineRenderer>();

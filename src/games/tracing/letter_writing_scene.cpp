@@ -33,16 +33,6 @@ constexpr float kGuideDotSize = 0.5f;  // 36 design units; the hit area is 52 ac
 constexpr float kInkWidth = 0.44f;     // 32 design units: a fat crayon on the grey path
 constexpr int kLettersWithHand = 3;
 
-SpriteRenderer* picture(platform::Scene& s, GameObject* parent, const char* name,
-                        const std::string& path, int order) {
-    GameObject* o = s.createObject(name, parent);
-    auto* r = o->addComponent<SpriteRenderer>();
-    r->sprite = platform::Assets::sprite(path);
-    r->size = {kPictureSize, kPictureSize};
-    r->sortingOrder = order;
-    return r;
-}
-
 MultiDrawingScript* makeDrawing(platform::Scene& s, Color ink) {
     GameObject* o = s.createObject("Drawing");
     o->setLocalPosition({0, 0, 0});

@@ -41,6 +41,16 @@ Image* rounded(platform::Scene& s, GameObject* parent, const std::string& name, 
 
 }  // namespace
 
+platform::SpriteRenderer* picture(platform::Scene& s, platform::GameObject* parent,
+                                  const char* name, const std::string& path, int order) {
+    platform::GameObject* o = s.createObject(name, parent);
+    auto* r = o->addComponent<platform::SpriteRenderer>();
+    r->sprite = platform::Assets::sprite(path);
+    r->size = {kPictureSize, kPictureSize};
+    r->sortingOrder = order;
+    return r;
+}
+
 platform::Camera* makeCamera(platform::Scene& s) {
     GameObject* c = s.createObject("Main Camera");
     c->setLocalPosition({0, 0, -10});

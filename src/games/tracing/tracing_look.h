@@ -34,6 +34,10 @@ enum Sort {
 
 platform::Camera* makeCamera(platform::Scene& s);
 
+// A picture of the board's size (an outline, a letter, a finished picture) in the world.
+platform::SpriteRenderer* picture(platform::Scene& s, platform::GameObject* parent,
+                                  const char* name, const std::string& path, int order);
+
 // The board behind the picture (drawn on a canvas behind the world): a wooden frame around
 // paper; its paper image is returned (its colour may be tweened).
 platform::Image* makeBoard(platform::Scene& s, platform::GameObject* canvas, platform::Color paper);
