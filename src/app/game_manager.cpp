@@ -24,7 +24,12 @@ bool GameManagerScript::IsSceneKnown(const std::string& sceneName) {
     return Engine::get().registry().has(sceneName);
 }
 
+bool GameManagerScript::IsLeavingScene() {
+    return !Engine::get().pendingLoad().empty();
+}
+
 bool GameManagerScript::GotoScene(const std::string& sceneName) {
+    if (IsLeavingScene()) return false;
     bool known = IsSceneKnown(sceneName);
     if (known) CurrentSceneName = sceneName;
     Engine::get().loadScene(sceneName);  // an unknown name logs why it is refused
@@ -32,14 +37,15 @@ bool GameManagerScript::GotoScene(const std::string& sceneName) {
 }
 
 void GameManagerScript::GotoHomeScene() {
-    Engine::get().loadScene(HomeSceneName);
+    if (!IsLeavingScene()) Engine::get().loadScene(HomeSceneName);
 }
 
 void GameManagerScript::GotoPreviousScene() {
-    Engine::get().loadScene(PrevSceneName);
+    if (!IsLeavingScene()) Engine::get().loadScene(PrevSceneName);
 }
 
 void GameManagerScript::ReloadCurrentScene() {
+    if (IsLeavingScene()) return;
     if (CurrentSceneName.empty())
         Engine::get().loadScene(Engine::get().activeSceneName());
     else
@@ -63,7 +69,7 @@ void GameManagerScript::setCurrentSceneType(SceneTypes::eSceneType sceneType) {
 }
 
 void GameManagerScript::ExitGame() {
-    Engine::get().app().quit();
+    if (!IsLeavingScene()) Engine::get().app().quit();
 }
 
 // Only the alphabets key decides: a store that has it is not a first run.

@@ -44,6 +44,11 @@ class GameManagerScript {
     bool GotoScene(const std::string& sceneName);
     // Whether GotoScene would load it: callers that record state first ask this.
     static bool IsSceneKnown(const std::string& sceneName);
+    // Whether the showing scene has asked to be replaced (the load happens at the end of the
+    // frame). It then has no second way out: every load below is refused, silently, and
+    // callers that record state first ask this. Two fingers lifting off two buttons in one
+    // frame would otherwise record the first choice as the way back and show the second.
+    static bool IsLeavingScene();
     void GotoHomeScene();
     void GotoPreviousScene();
     // Falls back to the active scene's own name when CurrentSceneName is none.

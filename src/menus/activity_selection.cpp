@@ -140,7 +140,7 @@ const char* GameButtonScript::sceneFor(Act activity, Scn category) {
 void GameButtonScript::OnClick() {
     auto& gm = GameManagerScript::Instance();
     const char* scene = sceneFor(activityType, gm.currentSceneType);
-    if (!scene) return;
+    if (!scene || gm.IsLeavingScene()) return;  // or another button of this frame already chose
     if (!gm.IsSceneKnown(scene)) {
         gm.GotoScene(scene);  // refused: logs it and keeps the screen's state
         return;

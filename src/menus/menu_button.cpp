@@ -41,6 +41,7 @@ void MenuButtonScript::loadNextScreen() {
         return;
     }
     auto& gm = GameManagerScript::Instance();
+    if (gm.IsLeavingScene()) return;  // another button of this frame already chose
     Route route = routeFor(sceneType);
     if (!gm.IsSceneKnown(route.scene)) {
         gm.GotoScene(route.scene);  // refused: logs it and keeps the menu's state

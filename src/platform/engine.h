@@ -53,6 +53,8 @@ class Engine {
     // Replaces the scene at the end of the frame. Unknown names: one error line, no change.
     void loadScene(const std::string& name);
     std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name);
+    // The name asked for by the last load that has not happened yet, or empty.
+    const std::string& pendingLoad() const { return pendingLoad_; }
     void dontDestroyOnLoad(GameObject* obj);
     // Makes a root object in the active scene.
     GameObject* createObject(const std::string& name);

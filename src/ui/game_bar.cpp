@@ -86,11 +86,15 @@ void setMenuMusicLevel() {
     game::SoundManager::SetBGMVolume(game::SoundManager::MenuBGMVolume);
 }
 
+// A screen already on its way out (a button chose this frame) takes no back key: on the menu
+// it would close the game under the child's tap.
 bool backKeyPressed() {
-    return platform::Input::GetKeyDown(platform::Key::Escape);
+    return platform::Input::GetKeyDown(platform::Key::Escape) &&
+           !game::GameManagerScript::IsLeavingScene();
 }
 
 void clickThen(const std::shared_ptr<platform::AudioClip>& click, const std::function<void()>& go) {
+    if (game::GameManagerScript::IsLeavingScene()) return;  // one way out, one click
     game::SoundManager::PlaySFX(click, false);
     if (go) go();
 }

@@ -68,9 +68,11 @@ GameBar placeGameBar(platform::Scene& scene, platform::GameObject* canvas,
 void setInGameMusicLevel();
 // The music at the menus' level.
 void setMenuMusicLevel();
-// Whether the device's back key (Escape on a keyboard) went down this frame.
+// Whether the device's back key (Escape on a keyboard) went down this frame, on a screen that
+// is not already leaving.
 bool backKeyPressed();
-// Plays the click (an effect, not a voice), then navigates at once.
+// Plays the click (an effect, not a voice), then navigates at once; nothing on a screen that
+// is already leaving.
 void clickThen(const std::shared_ptr<platform::AudioClip>& click, const std::function<void()>& go);
 // The same, to the menu or to the previous scene through the app state.
 void clickThenGoHome(const std::shared_ptr<platform::AudioClip>& click);
