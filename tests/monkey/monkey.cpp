@@ -43,15 +43,6 @@ void resetApp() {
     SoundManager::resetForTests();
 }
 
-// A scene row without a builder is a scene not built yet; routing to it is known and logged.
-bool isUnbuiltSceneLine(const std::string& line) {
-    for (const auto& r : scenes::sceneTable())
-        if (!r.builder &&
-            line == std::string("Scene '") + r.name + "' couldn't be loaded: it is not in the game")
-            return true;
-    return false;
-}
-
 std::string fmt(float v) {
     return std::to_string(static_cast<int>(v));
 }
@@ -95,8 +86,7 @@ long residentKiB() {
 Monkey::Monkey(const scenes::SceneRow& row, std::string lang, uint64_t seed, std::string dataDir)
     : row_(row), lang_(std::move(lang)), seed_(seed), dataDir_(std::move(dataDir)), rng_(seed) {
     sink_ = platform::Log::addSink([this](const platform::LogLine& l) {
-        if (l.level == platform::LogLevel::Error && !isUnbuiltSceneLine(l.text))
-            errors_.push_back(l.text);
+        if (l.level == platform::LogLevel::Error) errors_.push_back(l.text);
     });
     signal(SIGALRM, onHang);
 }
@@ -116,7 +106,14 @@ std::string Monkey::where() const {
 }
 
 void Monkey::fail(const std::string& why) {
-    if (fault_.empty()) fault_ = why + "\n  at " + where();
+    if (!fault_.empty()) return;
+    fault_ = why + "\n  at " + where() + "\n  what led there:";
+    for (const auto& r : recent_) fault_ += "\n    " + r;
+}
+
+void Monkey::remember(std::string what) {
+    recent_.push_back(std::move(what));
+    if (recent_.size() > 16) recent_.pop_front();
 }
 
 int Monkey::range(int lo, int hi) {
@@ -124,7 +121,9 @@ int Monkey::range(int lo, int hi) {
 }
 
 void Monkey::boot() {
+    quit_ = false;
     watched_.clear();
+    recent_.clear();
     lastLoad_ = -1;  // a new engine counts its loads afresh
     framesSinceLoad_ = 0;
     hb_.reset();
@@ -160,6 +159,7 @@ void Monkey::enter() {
 }
 
 void Monkey::step() {
+    if (quit_) return;
     std::snprintf(gWhere, sizeof gWhere, "%s", where().c_str());
     ::alarm(kHangSeconds);
     hb_->step();
@@ -170,23 +170,20 @@ void Monkey::step() {
         fail("error line: " + errors_.front());
         errors_.clear();
     }
-    // A scene names itself in the app state when it starts, the frame after its load; and a
-    // scene not built yet is refused by the engine while the state already names it (known,
-    // and its own fix), so only settled scenes that exist are held to this.
+    // A scene names itself in the app state when it starts, the frame after its load.
+    const auto& gm = GameManagerScript::Instance();
     if (e.loadCount() != lastLoad_) {
         lastLoad_ = e.loadCount();
         framesSinceLoad_ = 0;
+        remember("  loaded " + e.activeSceneName() + " (the app state: current " +
+                 gm.CurrentSceneName + ", back to " + gm.PrevSceneName + ")");
     }
-    const std::string& named = GameManagerScript::Instance().CurrentSceneName;
-    if (++framesSinceLoad_ > 2 && !named.empty() && named != e.activeSceneName() &&
-        e.registry().has(named))
+    const std::string& named = gm.CurrentSceneName;
+    if (++framesSinceLoad_ > 2 && !named.empty() && named != e.activeSceneName())
         fail("the app state names scene " + named + " but " + e.activeSceneName() + " is shown");
-    if (hb_->app().quitRequested) {
-        // The child closed the game (Exit, the back key on the menu): it is opened again.
-        ++stats_.restarts;
-        event_ += " (quit; started again)";
-        enter();
-    }
+    // The child closed the game (Exit, the back key on the menu): the rest of the event gets
+    // no frames, and the game is opened again after it (the event holds the old engine's input).
+    if (hb_->app().quitRequested) quit_ = true;
 }
 
 // Every button gets a first click handler that checks the click was one a child could make.
@@ -254,6 +251,9 @@ void Monkey::tapAt(Vec2 p) {
 }
 
 void Monkey::event() {
+    if (stats_.events > 0)
+        remember("#" + std::to_string(stats_.events) + " " + event_ + ", ended in " +
+                 hb_->engine().activeSceneName());
     ++stats_.events;
     watchButtons();
     auto& in = hb_->engine().input();
@@ -335,21 +335,37 @@ void Monkey::event() {
     }
 }
 
-bool Monkey::run(double gameSeconds, std::string& fault) {
+void Monkey::play(double gameSeconds, std::vector<std::string>* faults) {
     enter();
-    double until = 0;
     double played = 0;
-    while (fault_.empty() && played < gameSeconds) {
+    while (played < gameSeconds) {
         double before = hb_->engine().time();
         event();
-        double after = hb_->engine().time();
-        played += after >= before ? after - before : after;  // a restart begins a new clock
-        until = played;
+        played += hb_->engine().time() - before;
+        if (quit_) {
+            ++stats_.restarts;
+            event_ += " (quit; started again)";
+            enter();
+        }
+        if (fault_.empty()) continue;
+        if (!faults) break;
+        faults->push_back(fault_);
+        fault_.clear();
+        ++stats_.restarts;
+        event_ = "(started again after a fault)";
+        enter();
     }
-    (void)until;
     ::alarm(0);
+}
+
+bool Monkey::run(double gameSeconds, std::string& fault) {
+    play(gameSeconds, nullptr);
     fault = fault_;
     return fault_.empty();
+}
+
+void Monkey::runThrough(double gameSeconds, std::vector<std::string>& faults) {
+    play(gameSeconds, &faults);
 }
 
 }  // namespace pipoca::game::testing

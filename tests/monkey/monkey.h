@@ -2,11 +2,12 @@
 // The monkey: a seeded stream of what a careless child does (taps anywhere, drags, several
 // fingers at once, rapid double taps, the back key and space, pauses) with regular taps on real
 // buttons so that it wanders through the game, started in turn from every row of the scene
-// table in both languages. It stops at the first crash-free fault it sees: an error line, a
-// click on a disabled or off-screen button, a scene other than the one the app state names, or
-// a frame that never ends; the message names the scene, the seed and the event.
+// table in both languages. The faults it looks for: an error line, a click on a disabled or
+// off-screen button, a scene other than the one the app state names, or a frame that never ends
+// (that one stops the process); each message names the scene, the seed and the event.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <random>
@@ -32,6 +33,9 @@ class Monkey {
     ~Monkey();
     // Runs for `gameSeconds` of game time or until the first fault; false with the reason.
     bool run(double gameSeconds, std::string& fault);
+    // Runs for `gameSeconds` of game time; after each fault (added to `faults`) the game is
+    // started again from the same row, so one run reports every fault it meets.
+    void runThrough(double gameSeconds, std::vector<std::string>& faults);
     const MonkeyStats& stats() const { return stats_; }
     // Where the monkey is, for messages: "scene S (from R, POR), seed N, event #K: tap 10 20".
     std::string where() const;
@@ -47,6 +51,8 @@ class Monkey {
     bool realButton(platform::Vec2& centre, std::string& name);
     int range(int lo, int hi);  // [lo, hi]
     void fail(const std::string& why);
+    void remember(std::string what);
+    void play(double gameSeconds, std::vector<std::string>* faults);
 
     const scenes::SceneRow& row_;
     std::string lang_;
@@ -60,7 +66,9 @@ class Monkey {
     std::string event_ = "start";
     std::vector<std::pair<platform::Button*, std::weak_ptr<int>>> watched_;
     MonkeyStats stats_;
+    std::deque<std::string> recent_;  // the last events and loads, told with a fault
     int lastLoad_ = -1;
+    bool quit_ = false;  // the game was closed during the current event
     int framesSinceLoad_ = 0;
 };
 

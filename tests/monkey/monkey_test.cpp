@@ -1,9 +1,12 @@
 // The monkey over every row of the scene table, in both languages. A row added to the table is
-// a new case here with no change to this file; a row without a builder yet is skipped.
+// a new case here with no change to this file.
 //   PIPOCA_MONKEY_SEED=N       repeat a run (the failure message gives the seed)
 //   PIPOCA_MONKEY_SECONDS=S    game seconds per case (default 30)
 //   PIPOCA_MONKEY_LONG=S       the long run: S game seconds in all over every case, reporting
-//                              resident memory at start and end (meant for the release build)
+//                              resident memory at start and end (meant for the release build);
+//                              it lists every fault it meets instead of stopping at the first.
+//                              PIPOCA_MONKEY_SECONDS bounds each case, PIPOCA_MONKEY_FIRST=K
+//                              starts at the K-th seed (runs side by side take different ones)
 
 #include "monkey/monkey.h"
 
@@ -12,6 +15,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "platform/assets.h"
 
@@ -63,7 +67,7 @@ class MonkeyTest : public ::testing::TestWithParam<Case> {
 
 TEST_P(MonkeyTest, NothingBreaks) {
     const scenes::SceneRow& row = scenes::sceneTable()[GetParam().row];
-    if (!row.builder) GTEST_SKIP() << row.name << " is not built yet";
+    ASSERT_NE(row.builder, nullptr) << row.name << " has no builder: routing to it fails";
     uint64_t seed = seedFor(GetParam());
     TempFolder data;
     Monkey monkey(row, GetParam().lang, seed, data.path);
@@ -94,34 +98,59 @@ TEST(MonkeyLong, AnHourOfGameTimeReportsMemory) {
     double total = envNumber("PIPOCA_MONKEY_LONG", 0);
     if (total <= 0) GTEST_SKIP() << "the long run: set PIPOCA_MONKEY_LONG=3600 (release build)";
     platform::Assets::setRoot(PIPOCA_ASSET_DIR);
-    std::vector<Case> all;
-    for (const Case& c : cases())
-        if (scenes::sceneTable()[c.row].builder) all.push_back(c);
-    ASSERT_FALSE(all.empty());
-    double each = std::max(10.0, total / static_cast<double>(all.size()) / 3);
+    std::vector<Case> all = cases();
+    double each = envNumber("PIPOCA_MONKEY_SECONDS",
+                            std::max(10.0, total / static_cast<double>(all.size()) / 3));
+    // Several runs side by side take different seeds (and so start at different rows).
+    auto first = static_cast<size_t>(envNumber("PIPOCA_MONKEY_FIRST", 0));
     long startKiB = residentKiB(), peakKiB = startKiB;
-    uint64_t events = 0, frames = 0;
+    uint64_t events = 0, frames = 0, clicks = 0;
+    std::set<std::string> visited;
+    std::vector<std::string> faults;
     double played = 0;
-    TempFolder data;
-    for (size_t i = 0; played < total; ++i) {
+    for (size_t i = first; played < total; ++i) {
         const Case& c = all[i % all.size()];
         const scenes::SceneRow& row = scenes::sceneTable()[c.row];
         uint64_t seed = 50000 + i;
+        TempFolder data;  // each case afresh, so its repeat below meets the same faults
         Monkey monkey(row, c.lang, seed, data.path);
-        std::string fault;
-        bool ok = monkey.run(each, fault);
-        ASSERT_TRUE(ok) << "monkey: " << fault << "\n  repeat with: PIPOCA_MONKEY_SEED=" << seed;
-        events += monkey.stats().events;
-        frames += monkey.stats().frames;
-        played += static_cast<double>(monkey.stats().frames) / 60.0;
-        peakKiB = std::max(peakKiB, residentKiB());
+        std::vector<std::string> found;
+        monkey.runThrough(each, found);
+        for (const std::string& f : found) {
+            std::string line = "monkey: " + f +
+                               "\n  repeat with: PIPOCA_MONKEY_SEED=" + std::to_string(seed) +
+                               " PIPOCA_MONKEY_SECONDS=" + std::to_string(static_cast<int>(each)) +
+                               " monkey_tests --gtest_filter='*/" + row.name + "_" + c.lang + "'";
+            std::printf("%s\n", line.c_str());
+            faults.push_back(line);
+        }
+        const MonkeyStats& s = monkey.stats();
+        events += s.events;
+        frames += s.frames;
+        clicks += s.clicks;
+        visited.insert(s.scenes.begin(), s.scenes.end());
+        played += static_cast<double>(s.frames) / 60.0;
+        long now = residentKiB();
+        peakKiB = std::max(peakKiB, now);
+        std::printf("monkey long: %.0f game seconds, seed %llu done, resident memory %ld KiB\n",
+                    played, static_cast<unsigned long long>(seed), now);
+        std::fflush(stdout);
     }
     long endKiB = residentKiB();
+    std::string names, unseen;
+    for (const auto& n : visited) names += " " + n;
+    for (const auto& r : scenes::sceneTable())
+        if (!visited.count(r.name)) unseen += std::string(" ") + r.name;
     std::printf(
-        "monkey long run: %.0f game seconds, %llu events, %llu frames; resident memory "
-        "%ld KiB at start, %ld KiB at end, %ld KiB at most\n",
+        "monkey long run: %.0f game seconds, %llu events, %llu frames, %llu clicks, %zu faults; "
+        "resident memory %ld KiB at start, %ld KiB at end, %ld KiB at most\n"
+        "  %zu scenes:%s\n  never reached:%s\n",
         played, static_cast<unsigned long long>(events), static_cast<unsigned long long>(frames),
-        startKiB, endKiB, peakKiB);
+        static_cast<unsigned long long>(clicks), faults.size(), startKiB, endKiB, peakKiB,
+        visited.size(), names.c_str(), unseen.empty() ? " none" : unseen.c_str());
+    std::string list;
+    for (const auto& f : faults) list += f + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << list;
 }
 
 }  // namespace
