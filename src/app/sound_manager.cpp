@@ -107,7 +107,9 @@ void SoundManager::PlayDelayedSFX(const Clip& sfxClip, float delayInSecs, bool i
     source->setVolume(isVoiceOver ? voiceOverVolume() : GetSFXVolume());
     source->setClip(sfxClip);
     source->PlayDelayed(delayInSecs);
-    platform::startRoutine(m, m->RemoveSFXSource(source, delayInSecs));
+    uint64_t ticket = ++m->nextTicket_;
+    m->delayed_.push_back({source, ticket, Engine::get().loadCount()});
+    platform::startRoutine(m, m->RemoveSFXSource(source, delayInSecs, ticket));
 }
 
 void SoundManager::PlaySFXRandomized(const Clip& sfxClip) {
@@ -145,12 +147,36 @@ Routine SoundManager::RemoveSFXSource(AudioSource* sfxSource) {
     removeSource(sfxSource);
 }
 
-Routine SoundManager::RemoveSFXSource(AudioSource* sfxSource, float delay) {
+Routine SoundManager::RemoveSFXSource(AudioSource* sfxSource, float delay, uint64_t ticket) {
     float length = sfxSource->clip()->length();
     co_await platform::wait(length + delay);
-    if (std::find(sfxSources_.begin(), sfxSources_.end(), sfxSource) == sfxSources_.end())
-        co_return;
+    auto mine = std::find_if(delayed_.begin(), delayed_.end(),
+                             [ticket](const Delayed& d) { return d.ticket == ticket; });
+    if (mine == delayed_.end()) co_return;  // stopped with its screen
+    delayed_.erase(mine);
     removeSource(sfxSource);
+}
+
+void SoundManager::stopDelayedOfLeftScenes() {
+    Engine& e = Engine::get();
+    bool leaving = !e.pendingLoad().empty();
+    auto left = [&](const Delayed& d) { return leaving || d.load != e.loadCount(); };
+    for (const Delayed& d : delayed_)
+        if (left(d)) {
+            d.source->Stop();
+            removeSource(d.source);
+        }
+    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), left), delayed_.end());
+}
+
+// Before the load that ends the frame, so not one mixed frame of the old screen's voice is
+// heard on the new one; the update catches a load asked for after this manager's lateUpdate.
+void SoundManager::lateUpdate() {
+    if (!delayed_.empty()) stopDelayedOfLeftScenes();
+}
+
+void SoundManager::update() {
+    if (!delayed_.empty()) stopDelayedOfLeftScenes();
 }
 
 Routine SoundManager::RemoveSFXSourceFixedLength(AudioSource* sfxSource, float length) {

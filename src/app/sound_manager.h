@@ -4,6 +4,7 @@
 // so the music plays on and effect sources are still cleaned up after their scene is gone.
 // Volumes are handed to sources unclamped; a source clamps to 0..1 itself.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,8 @@ class SoundManager : public platform::Component {
     static float GetSFXVolume();
     // A voice-over is heard even while effects are muted.
     static void PlaySFX(const Clip& sfxClip, bool isVoiceOver);
+    // Belongs to the screen that asks: when that screen is left, a delayed clip not yet over
+    // is stopped, so no voice of the last screen talks over the next (the music plays on).
     static void PlayDelayedSFX(const Clip& sfxClip, float delayInSecs, bool isVoiceOver);
     // Pitch drawn from 0.85..1.2; the source is still removed after the clip's nominal length.
     static void PlaySFXRandomized(const Clip& sfxClip);
@@ -57,6 +60,8 @@ class SoundManager : public platform::Component {
     const std::vector<platform::AudioSource*>& sfxSources() const { return sfxSources_; }
     platform::AudioSource* bgmSource() const { return bgmSource_; }
 
+    void update() override;
+    void lateUpdate() override;
     void onDestroy() override;
 
   private:
@@ -64,9 +69,13 @@ class SoundManager : public platform::Component {
     static float GetBGMVolume();
     platform::AudioSource* GetSFXSource();
     platform::Routine RemoveSFXSource(platform::AudioSource* sfxSource);
-    platform::Routine RemoveSFXSource(platform::AudioSource* sfxSource, float delay);
+    platform::Routine RemoveSFXSource(platform::AudioSource* sfxSource, float delay,
+                                      uint64_t ticket);
     platform::Routine RemoveSFXSourceFixedLength(platform::AudioSource* sfxSource, float length);
     void removeSource(platform::AudioSource* sfxSource);
+    // Stops the delayed clips asked for before the scene load `load` (all of them when the
+    // active scene is about to be replaced).
+    void stopDelayedOfLeftScenes();
     static bool checkClip(const Clip& clip, const char* operation);
 
     static SoundManager* instance;
@@ -76,6 +85,15 @@ class SoundManager : public platform::Component {
     static bool isMusicMuted;
 
     std::vector<platform::AudioSource*> sfxSources_;
+    // A ticket per delayed clip, never reused: a source made later at a freed one's address
+    // is not mistaken for it.
+    struct Delayed {
+        platform::AudioSource* source;
+        uint64_t ticket;
+        int load;  // the engine's load count when it was asked for
+    };
+    std::vector<Delayed> delayed_;
+    uint64_t nextTicket_ = 0;
     platform::AudioSource* bgmSource_ = nullptr;
 };
 

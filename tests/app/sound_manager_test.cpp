@@ -169,6 +169,47 @@ TEST_F(SoundManagerTest, DelayedClipStartsAfterItsDelayAndIsRemovedAfterDelayPlu
     EXPECT_TRUE(manager()->sfxSources().empty());
 }
 
+// A voice the last screen asked for, waiting or already talking, stops when the child leaves
+// it; the music, and the click of the button that left, play on; the new screen's voices play.
+TEST_F(SoundManagerTest, LeavingAScreenStopsItsDelayedVoicesOnly) {
+    struct Case {
+        const char* when;
+        double leaveAfter;  // seconds after the voice was asked for, with a 1 s delay
+    } cases[] = {{"still waiting", 0.5}, {"already talking", 1.5}, {"on the same frame", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        SoundManager::resetForTests();
+        launchScene([](platform::Scene&) {}, audioOptions());
+        backend().runFrames(1);
+        SoundManager::PlayBGM(toneClip(1, "music", 0.1f));
+        SoundManager::PlayDelayedSFX(toneClip(2, "voice", 0.5f), 1.0f, true);
+        backend().runSeconds(c.leaveAfter);
+        SoundManager::PlaySFX(toneClip(0.5f, "click", 0.2f), false);
+        engine().loadScene("test");
+        backend().runFrames(1);  // the frame that loads (its sound was mixed before it)
+        size_t from = framesCaptured();
+        backend().runFrames(1);
+        // The click over the music, never the voice (0.5 more).
+        EXPECT_NEAR(peakSince(from), 0.3f, 0.02f);
+        backend().runSeconds(3);
+        EXPECT_NEAR(peakSince(framesCaptured() - static_cast<size_t>(backend().sampleRate())), 0.1f,
+                    0.02f);  // the music plays on
+        EXPECT_EQ(sourcesAlive(), 1);
+        EXPECT_TRUE(manager()->sfxSources().empty());
+
+        // The new screen's own delayed voice is heard, and a reload of it stops it again.
+        from = framesCaptured();
+        SoundManager::PlayDelayedSFX(toneClip(2, "voice", 0.5f), 0.5f, true);
+        backend().runSeconds(1);
+        EXPECT_NEAR(peakSince(from), 0.6f, 0.02f);
+        engine().loadScene("test");
+        backend().runFrames(1);
+        from = framesCaptured();
+        backend().runSeconds(1);
+        EXPECT_NEAR(peakSince(from), 0.1f, 0.02f);
+    }
+}
+
 TEST_F(SoundManagerTest, EachEffectGetsItsOwnSourceRemovedAfterTheClipLength) {
     SoundManager::PlaySFX(toneClip(0.5f, "a"), false);
     backend().runFrames(6);
