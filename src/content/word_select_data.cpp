@@ -1,5 +1,7 @@
 #include "content/word_select_data.h"
 
+#include <algorithm>
+
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "platform/log.h"
@@ -11,17 +13,60 @@ using Scene = SceneTypes::eSceneType;
 
 namespace {
 
-template <class T>
-T at(const std::vector<T>& v, int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(v.size())) return T{};
-    return v[index];
+using W = WordSelectData;
+using Count = W::Count;
+// clang-format off
+const W::Category kCategories[] = {
+    {Scene::scn_Alphabets, -1, 2, Count::Titles, Count::Options,
+     {"alphabetsSprites", &W::alphabetsSprites},
+     {"alphabetsVO", &W::alphabetsVO}, {"alphabetsVO_Por", &W::alphabetsVO_Por},
+     {"itemSprites", &W::itemSprites}, {"itemSprites_por", &W::itemSprites_por},
+     {"itemNames", &W::itemNames}, {"itemNames_por", &W::itemNames_por},
+     {"itemsVO", &W::itemsVO}, {"itemsVO_Por", &W::itemsVO_Por},
+     {"alphabetStartsWithVO", &W::alphabetStartsWithVO}, {"alphabetStartsWithVO_Por", &W::alphabetStartsWithVO_Por}},
+    {Scene::scn_Numbers, 6, 1, Count::Options, Count::Titles,
+     {"countItemSprites", &W::countItemSprites}, {}, {},
+     {"numberSprites", &W::numberSprites}, {}, {}, {},
+     {"countItemsVO", &W::countItemsVO}, {"countItemsVO_Por", &W::countItemsVO_Por}, {}, {}},
+    {Scene::scn_Colors, 2, 1, Count::Options, Count::Titles,
+     {"colorItemSprites", &W::colorItemSprites}, {}, {},
+     {"colorSprites", &W::colorSprites}, {}, {}, {},
+     {"colorsVO", &W::colorsVO}, {"colorsVO_Por", &W::colorsVO_Por}, {}, {}},
+    {Scene::scn_Vegetables, 3, 1, Count::Options, Count::Titles,
+     {"vegItemSprites", &W::vegItemSprites}, {}, {},
+     {"vegColorSprites", &W::vegColorSprites}, {}, {}, {},
+     {"vegcolorVO", &W::vegcolorVO}, {"vegcolorVO_Por", &W::vegcolorVO_Por}, {}, {}},
+    {Scene::scn_Shapes, 4, 1, Count::Titles, Count::Names,
+     {"shapesSprites", &W::shapesSprites}, {}, {},
+     {}, {}, {"shapesNames", &W::shapesNames}, {"shapesNames_por", &W::shapesNames_por},
+     {"shapesVO", &W::shapesVO}, {"shapesVO_Por", &W::shapesVO_Por}, {}, {}},
+    {Scene::scn_Fruits, 1, 1, Count::Options, Count::Titles,
+     {"fruitItemSprites", &W::fruitItemSprites}, {}, {},
+     {"fruitColorSprites", &W::fruitColorSprites}, {}, {}, {},
+     {"fruitcolorVO", &W::fruitcolorVO}, {"fruitcolorVO_Por", &W::fruitcolorVO_Por}, {}, {}},
+    {Scene::scn_Flowers, 0, 1, Count::Options, Count::Titles,
+     {"flowerItemSprites", &W::flowerItemSprites}, {}, {},
+     {"flowerColorSprites", &W::flowerColorSprites}, {}, {}, {},
+     {"flowercolorVO", &W::flowercolorVO}, {"flowercolorVO_Por", &W::flowercolorVO_Por}, {}, {}},
+};
+// clang-format on
+
+// The words of the letter game: their names stand for every category without names of its own.
+const W::Category& words() {
+    return kCategories[0];
 }
 
-// Introduction slots of the picture categories.
-constexpr int32_t kSlotFlowers = 0, kSlotFruits = 1, kSlotColors = 2, kSlotVegetables = 3,
-                  kSlotShapes = 4, kSlotNumbers = 6;
-
 }  // namespace
+
+std::span<const W::Category> WordSelectData::categories() {
+    return kCategories;
+}
+
+const W::Category* WordSelectData::categoryOf(Scene scene) {
+    for (const Category& c : kCategories)
+        if (c.scene == scene) return &c;
+    return nullptr;
+}
 
 Scene WordSelectData::servedCategory() {
     auto& app = GameManagerScript::Instance();
@@ -29,150 +74,75 @@ Scene WordSelectData::servedCategory() {
 }
 
 bool WordSelectData::serves(Scene scene) {
-    switch (scene) {
-        case Scene::scn_Alphabets:
-        case Scene::scn_Numbers:
-        case Scene::scn_Colors:
-        case Scene::scn_Vegetables:
-        case Scene::scn_Shapes:
-        case Scene::scn_Fruits:
-        case Scene::scn_Flowers:
-            return true;
-        default:
-            return false;
+    return categoryOf(scene) != nullptr;
+}
+
+bool WordSelectData::isShort(Scene scene) const {
+    return std::find(shortCategories.begin(), shortCategories.end(), scene) !=
+           shortCategories.end();
+}
+
+size_t WordSelectData::countOf(const Category& c, Count count) const {
+    switch (count) {
+        case Count::Titles:
+            return (this->*c.titles.member).size();
+        case Count::Options:
+            return (this->*c.options.member).size();
+        case Count::Names:
+            return (this->*c.names.member).size();
     }
+    return 0;
 }
 
 void WordSelectData::awake() {
     currentSceneType = servedCategory();
-    auto counts = [this](size_t rounds, size_t items) {
-        numOfRounds = static_cast<int32_t>(rounds);
-        numOfItems = static_cast<int32_t>(items);
-    };
-    switch (currentSceneType) {
-        case Scene::scn_Alphabets:
-            counts(alphabetsSprites.size(), itemSprites.size());
-            break;
-        case Scene::scn_Numbers:
-            counts(numberSprites.size(), countItemSprites.size());
-            break;
-        case Scene::scn_Colors:
-            counts(colorSprites.size(), colorItemSprites.size());
-            break;
-        case Scene::scn_Vegetables:
-            counts(vegColorSprites.size(), vegItemSprites.size());
-            break;
-        case Scene::scn_Shapes:
-            counts(shapesSprites.size(), shapesNames.size());
-            break;
-        case Scene::scn_Fruits:
-            counts(fruitColorSprites.size(), fruitItemSprites.size());
-            break;
-        case Scene::scn_Flowers:
-            counts(flowerColorSprites.size(), flowerItemSprites.size());
-            break;
-        default:
-            break;  // the authored counts stand
-    }
+    const Category* c = served();
+    if (!c) return;  // the authored counts stand
+    bool playable = !isShort(c->scene);
+    numOfRounds = playable ? static_cast<int32_t>(countOf(*c, c->rounds)) : 0;
+    numOfItems = playable ? static_cast<int32_t>(countOf(*c, c->items)) : 0;
 }
 
 Clip WordSelectData::introSlot(int32_t slot) const {
-    return at(isPortuguese() ? selectIntroVOs_Por : selectIntroVOs, slot);
+    return itemOrNone(pickRef(selectIntroVOs, selectIntroVOs_Por), slot);
 }
 
 Clip WordSelectData::GetTitleVO(int32_t id) {
-    if (currentSceneType != Scene::scn_Alphabets) return nullptr;
-    return at(isPortuguese() ? alphabetsVO_Por : alphabetsVO, id);
+    const Category* c = served();
+    if (!c || !c->titleVoices.member) return nullptr;
+    return itemOrNone(pickRef(this->*c->titleVoices.member, this->*c->titleVoicesPor.member), id);
 }
 
 Clip WordSelectData::GetIntroVO() {
-    switch (currentSceneType) {
-        case Scene::scn_Alphabets:
-            return isPortuguese() ? alphabetStartsWithVO_Por : alphabetStartsWithVO;
-        case Scene::scn_Numbers:
-            return introSlot(kSlotNumbers);
-        case Scene::scn_Colors:
-            return introSlot(kSlotColors);
-        case Scene::scn_Vegetables:
-            return introSlot(kSlotVegetables);
-        case Scene::scn_Shapes:
-            return introSlot(kSlotShapes);
-        case Scene::scn_Fruits:
-            return introSlot(kSlotFruits);
-        case Scene::scn_Flowers:
-            return introSlot(kSlotFlowers);
-        default:
-            return at(selectIntroVOs, 0);  // in both languages
-    }
+    const Category* c = served();
+    if (!c) return itemOrNone(selectIntroVOs, 0);  // in both languages
+    if (c->slot < 0) return pick(this->*c->intro.member, this->*c->introPor.member);
+    return introSlot(c->slot);
 }
 
 SpriteRef WordSelectData::GetAlphabetSprite(int32_t index) {
     Log::info("get Alphabet");
-    switch (currentSceneType) {
-        case Scene::scn_Alphabets:
-            return at(alphabetsSprites, index);
-        case Scene::scn_Numbers:
-            return at(countItemSprites, index);
-        case Scene::scn_Colors:
-            return at(colorItemSprites, index);
-        case Scene::scn_Vegetables:
-            return at(vegItemSprites, index);
-        case Scene::scn_Shapes:
-            return at(shapesSprites, index);
-        case Scene::scn_Fruits:
-            return at(fruitItemSprites, index);
-        case Scene::scn_Flowers:
-            return at(flowerItemSprites, index);
-        default:
-            return nullptr;
-    }
+    const Category* c = served();
+    return c ? itemOrNone(this->*c->titles.member, index) : nullptr;
 }
 
 SpriteRef WordSelectData::GetItemSprite(int32_t index) {
-    switch (currentSceneType) {
-        case Scene::scn_Alphabets:
-            return at(isPortuguese() ? itemSprites_por : itemSprites, index);
-        case Scene::scn_Numbers:
-            return at(numberSprites, index);
-        case Scene::scn_Colors:
-            return at(colorSprites, index);
-        case Scene::scn_Vegetables:
-            return at(vegColorSprites, index);
-        case Scene::scn_Fruits:
-            return at(fruitColorSprites, index);
-        case Scene::scn_Flowers:
-            return at(flowerColorSprites, index);
-        default:
-            return nullptr;  // shapes show names only
-    }
+    const Category* c = served();
+    if (!c || !c->options.member) return nullptr;
+    auto own = isPortuguese() && c->optionsPor.member ? c->optionsPor : c->options;
+    return itemOrNone(this->*own.member, index);
 }
 
 std::string WordSelectData::GetItemName(int32_t index) {
-    if (currentSceneType == Scene::scn_Shapes)
-        return at(isPortuguese() ? shapesNames_por : shapesNames, index);
-    return at(isPortuguese() ? itemNames_por : itemNames, index);
+    const Category* c = served();
+    const Category& named = c && c->names.member ? *c : words();
+    return itemOrNone(pickRef(this->*named.names.member, this->*named.namesPor.member), index);
 }
 
 Clip WordSelectData::GetItemVO(int32_t index) {
-    bool pt = isPortuguese();
-    switch (currentSceneType) {
-        case Scene::scn_Alphabets:
-            return at(pt ? itemsVO_Por : itemsVO, index);
-        case Scene::scn_Numbers:
-            return at(pt ? countItemsVO_Por : countItemsVO, index);
-        case Scene::scn_Colors:
-            return at(pt ? colorsVO_Por : colorsVO, index);
-        case Scene::scn_Vegetables:
-            return at(pt ? vegcolorVO_Por : vegcolorVO, index);
-        case Scene::scn_Shapes:
-            return at(pt ? shapesVO_Por : shapesVO, index);
-        case Scene::scn_Fruits:
-            return at(pt ? fruitcolorVO_Por : fruitcolorVO, index);
-        case Scene::scn_Flowers:
-            return at(pt ? flowercolorVO_Por : flowercolorVO, index);
-        default:
-            return nullptr;
-    }
+    const Category* c = served();
+    if (!c) return nullptr;
+    return itemOrNone(pickRef(this->*c->voices.member, this->*c->voicesPor.member), index);
 }
 
 }  // namespace pipoca::game

@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "app/scene_types.h"
+#include "content/lookup.h"
 #include "platform/object.h"
 
 namespace pipoca::platform {
@@ -96,7 +98,39 @@ class WordSelectData : public platform::Component {
     // True for the categories the catalogue has content for.
     static bool serves(SceneTypes::eSceneType scene);
 
+    // Which of a category's arrays its question and option counts are the lengths of.
+    enum class Count { Titles, Options, Names };
+    template <class T>
+    using Field = CatalogueField<WordSelectData, std::vector<T>>;
+    // One category the catalogue serves: the arrays that hold it, what it counts by and its
+    // introduction. The lookups, the counts and the loader all read these rows.
+    struct Category {
+        SceneTypes::eSceneType scene;
+        int32_t slot;           // introduction slot; -1: `intro` and `introPor`
+        int32_t itemsPerRound;  // the letters' two words each
+        Count rounds, items;
+        Field<SpriteRef> titles;
+        Field<Clip> titleVoices, titleVoicesPor;  // null: titles are not spoken
+        Field<SpriteRef> options;                 // null: names only
+        Field<SpriteRef> optionsPor;              // null: one look in both languages
+        Field<std::string> names, namesPor;       // null: the words' names stand
+        Field<Clip> voices, voicesPor;
+        CatalogueField<WordSelectData, Clip> intro, introPor;
+    };
+    static std::span<const Category> categories();
+    // The row of a category, or null when the catalogue does not serve it.
+    static const Category* categoryOf(SceneTypes::eSceneType scene);
+
+    // The length of the array `count` names in the row.
+    size_t countOf(const Category& c, Count count) const;
+
+    // Categories whose arrays the loader found too short to play; such a category wakes with
+    // no questions and no options.
+    std::vector<SceneTypes::eSceneType> shortCategories;
+    bool isShort(SceneTypes::eSceneType scene) const;
+
   private:
+    const Category* served() const { return categoryOf(currentSceneType); }
     Clip introSlot(int32_t slot) const;
 };
 

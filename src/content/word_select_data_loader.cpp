@@ -1,5 +1,6 @@
 #include "content/word_select_data_loader.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "content/catalogue_file.h"
@@ -9,122 +10,81 @@ namespace pipoca::game {
 
 using Scene = SceneTypes::eSceneType;
 using W = WordSelectData;
+using Count = W::Count;
 
 static const char* kClass = "WordSelectData";
-
-namespace {
-
-struct Pictures {
-    const char* name;
-    std::vector<SpriteRef> W::*field;
-};
-const Pictures kPictures[] = {
-    {"alphabetsSprites", &W::alphabetsSprites},
-    {"numberSprites", &W::numberSprites},
-    {"countItemSprites", &W::countItemSprites},
-    {"colorSprites", &W::colorSprites},
-    {"colorItemSprites", &W::colorItemSprites},
-    {"fruitColorSprites", &W::fruitColorSprites},
-    {"fruitItemSprites", &W::fruitItemSprites},
-    {"vegColorSprites", &W::vegColorSprites},
-    {"vegItemSprites", &W::vegItemSprites},
-    {"flowerColorSprites", &W::flowerColorSprites},
-    {"flowerItemSprites", &W::flowerItemSprites},
-    {"itemSprites_por", &W::itemSprites_por},
-    {"itemSprites", &W::itemSprites},
-    {"shapesSprites", &W::shapesSprites},
-};
-
-struct Texts {
-    const char* name;
-    std::vector<std::string> W::*field;
-};
-const Texts kTexts[] = {
-    {"itemNames", &W::itemNames},
-    {"itemNames_por", &W::itemNames_por},
-    {"shapesNames", &W::shapesNames},
-    {"shapesNames_por", &W::shapesNames_por},
-};
-
-// Voice arrays by the category that speaks them.
-struct Voices {
-    Scene scene;
-    const char* name;
-    std::vector<Clip> W::*field;
-};
-const Voices kVoices[] = {
-    {Scene::scn_Alphabets, "alphabetsVO", &W::alphabetsVO},
-    {Scene::scn_Alphabets, "alphabetsVO_Por", &W::alphabetsVO_Por},
-    {Scene::scn_Alphabets, "itemsVO", &W::itemsVO},
-    {Scene::scn_Alphabets, "itemsVO_Por", &W::itemsVO_Por},
-    {Scene::scn_Numbers, "countItemsVO", &W::countItemsVO},
-    {Scene::scn_Numbers, "countItemsVO_Por", &W::countItemsVO_Por},
-    {Scene::scn_Colors, "colorsVO", &W::colorsVO},
-    {Scene::scn_Colors, "colorsVO_Por", &W::colorsVO_Por},
-    {Scene::scn_Fruits, "fruitcolorVO", &W::fruitcolorVO},
-    {Scene::scn_Fruits, "fruitcolorVO_Por", &W::fruitcolorVO_Por},
-    {Scene::scn_Vegetables, "vegcolorVO", &W::vegcolorVO},
-    {Scene::scn_Vegetables, "vegcolorVO_Por", &W::vegcolorVO_Por},
-    {Scene::scn_Flowers, "flowercolorVO", &W::flowercolorVO},
-    {Scene::scn_Flowers, "flowercolorVO_Por", &W::flowercolorVO_Por},
-    {Scene::scn_Shapes, "shapesVO", &W::shapesVO},
-    {Scene::scn_Shapes, "shapesVO_Por", &W::shapesVO_Por},
-};
-
-// The introduction slot each picture category plays; -1: none.
-int introSlotOf(Scene scene) {
-    switch (scene) {
-        case Scene::scn_Flowers:
-            return 0;
-        case Scene::scn_Fruits:
-            return 1;
-        case Scene::scn_Colors:
-            return 2;
-        case Scene::scn_Vegetables:
-            return 3;
-        case Scene::scn_Shapes:
-            return 4;
-        case Scene::scn_Numbers:
-            return 6;
-        case Scene::scn_Alphabets:
-            return -1;
-        default:
-            return 0;  // an unserved category speaks the first English introduction
-    }
-}
-
-}  // namespace
+// The options a question shows.
+constexpr size_t kOptions = 4;
 
 bool loadWordSelectData(WordSelectData& data, std::optional<Scene> only, const std::string& file) {
     CatalogueFile cat;
     if (!cat.load(file)) return false;
+    data.shortCategories.clear();
 
-    for (const auto& p : kPictures) data.*p.field = cat.pictures(kClass, p.name);
-    for (const auto& t : kTexts) data.*t.field = cat.texts(kClass, t.name);
-    for (const auto& v : kVoices) {
-        // Every array keeps its length, so the counts and alignments hold whatever is decoded.
-        std::vector<std::string> paths = cat.strings(kClass, "clips", v.name);
-        auto& out = data.*v.field;
-        out.assign(paths.size(), nullptr);
-        if (only && *only != v.scene) continue;
-        for (size_t i = 0; i < paths.size(); ++i)
-            if (!paths[i].empty()) out[i] = platform::Assets::clip(paths[i]);
-    }
-    if (!only || *only == Scene::scn_Alphabets) {
-        data.alphabetStartsWithVO = cat.clip(kClass, "alphabetStartsWithVO");
-        data.alphabetStartsWithVO_Por = cat.clip(kClass, "alphabetStartsWithVO_Por");
-    }
-    int slot = only ? introSlotOf(*only) : -2;
-    auto intros = [&](const char* name, std::vector<Clip>& out) {
+    // Every array keeps its length, decoded or not, so the counts and the checks hold whichever
+    // category runs; only the running category's voices are decoded.
+    auto clips = [&](const char* name, std::vector<Clip>& out, auto&& decode) {
         std::vector<std::string> paths = cat.strings(kClass, "clips", name);
         out.assign(paths.size(), nullptr);
         for (size_t i = 0; i < paths.size(); ++i)
-            if ((slot == -2 || static_cast<int>(i) == slot) && !paths[i].empty())
-                out[i] = platform::Assets::clip(paths[i]);
+            if (decode(i) && !paths[i].empty()) out[i] = platform::Assets::clip(paths[i]);
     };
-    intros("selectIntroVOs", data.selectIntroVOs);
-    intros("selectIntroVOs_Por", data.selectIntroVOs_Por);
-    return true;
+
+    bool whole = true;
+    int32_t slots = 0;
+    for (const auto& c : W::categories()) {
+        for (auto pictures : {c.titles, c.options, c.optionsPor})
+            if (pictures.member) data.*pictures.member = cat.pictures(kClass, pictures.name);
+        for (auto names : {c.names, c.namesPor})
+            if (names.member) data.*names.member = cat.texts(kClass, names.name);
+        bool decode = !only || *only == c.scene;
+        for (auto voices : {c.titleVoices, c.titleVoicesPor, c.voices, c.voicesPor})
+            if (voices.member)
+                clips(voices.name, data.*voices.member, [decode](size_t) { return decode; });
+        if (decode)
+            for (auto intro : {c.intro, c.introPor})
+                if (intro.member) data.*intro.member = cat.clip(kClass, intro.name);
+        slots = std::max(slots, c.slot + 1);
+
+        // Strict lengths, from the row: every question needs its title (and its spoken name),
+        // every option item its look, name and voice; the option count needs four options and
+        // the words of every letter. A short array would deal blank cards that still score.
+        const size_t rounds = data.countOf(c, c.rounds), items = data.countOf(c, c.items);
+        bool playable = true;
+        auto need = [&](auto field, std::optional<Count> counts, size_t n) {
+            if (!field.member) return;
+            if (counts == c.rounds) n = std::max<size_t>(n, 1);
+            if (counts == c.items)
+                n = std::max({n, kOptions, static_cast<size_t>(c.itemsPerRound) * rounds});
+            playable =
+                cat.requireLength(kClass, field.name, (data.*field.member).size(), n) && playable;
+        };
+        need(c.titles, Count::Titles, rounds);
+        need(c.titleVoices, std::nullopt, rounds);
+        need(c.titleVoicesPor, std::nullopt, rounds);
+        need(c.options, Count::Options, items);
+        need(c.optionsPor, std::nullopt, items);
+        need(c.names, Count::Names, items);
+        need(c.namesPor, std::nullopt, items);
+        need(c.voices, std::nullopt, items);
+        need(c.voicesPor, std::nullopt, items);
+        if (!playable) data.shortCategories.push_back(c.scene);
+        whole = whole && playable;
+    }
+
+    // Introductions keep their slots; only the running category's is decoded (the first for a
+    // category the catalogue does not serve, which speaks it).
+    const W::Category* running = only ? W::categoryOf(*only) : nullptr;
+    int32_t slot = running ? running->slot : 0;
+    auto wanted = [&](size_t i) { return !only || static_cast<int32_t>(i) == slot; };
+    const size_t used = static_cast<size_t>(slots);
+    for (auto [name, out] : {std::pair{"selectIntroVOs", &data.selectIntroVOs},
+                             std::pair{"selectIntroVOs_Por", &data.selectIntroVOs_Por}}) {
+        clips(name, *out, wanted);
+        // A missing introduction leaves the game playable, only quieter.
+        whole = cat.requireLength(kClass, name, out->size(), used) && whole;
+    }
+    return whole;
 }
 
 }  // namespace pipoca::game
