@@ -20,12 +20,12 @@ const Scene kLetterSpeakers[] = {Scene::scn_Alphabets, Scene::scn_AlphabetWritin
 const Scene kNumberSpeakers[] = {Scene::scn_Numbers};
 // clang-format off
 const G::Category kCategories[] = {
-    {Scene::scn_Alphabets, kLetterSpeakers, true,
+    {Scene::scn_Alphabets, kLetterSpeakers, true, 26, 0,
      {"englishAlphabetSprites", &G::englishAlphabetSprites},
      {"englishVoiceOvers", &G::englishVoiceOvers}, {"portugeseVoiceOvers", &G::portugeseVoiceOvers},
      {"VO_IntroToEnglishAlphabets", &G::VO_IntroToEnglishAlphabets},
      {"VO_IntroToEnglishAlphabets_Por", &G::VO_IntroToEnglishAlphabets_Por}},
-    {Scene::scn_Numbers, kNumberSpeakers, false,
+    {Scene::scn_Numbers, kNumberSpeakers, false, 10, 101,
      {"numberSprites", &G::numberSprites},
      {"numberVoiceOvers", &G::numberVoiceOvers}, {"numberVoiceOvers_Por", &G::numberVoiceOvers_Por},
      {"VO_IntroToNumbers", &G::VO_IntroToNumbers}, {"VO_IntroToNumbers_Por", &G::VO_IntroToNumbers_Por}},
@@ -53,7 +53,11 @@ const G::Category* GameDataLanguageScript::spokenBy(Scene scene) {
 
 void GameDataLanguageScript::awake() {
     currentSceneType = GameManagerScript::Instance().currentSceneType;
-    if (const Category* c = shownBy(currentSceneType)) {
+    const Category* c = shownBy(currentSceneType);
+    if (c && shortCategories.has(c->scene)) {
+        numOfItems = 0;
+        VO_IntroToGame = nullptr;
+    } else if (c) {
         numOfItems = static_cast<int32_t>((this->*c->sprites.member).size());
         VO_IntroToGame = pick(this->*c->intro.member, this->*c->introPor.member);
     }

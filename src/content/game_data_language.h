@@ -69,6 +69,8 @@ class GameDataLanguageScript : public platform::Component {
         SceneTypes::eSceneType scene;  // the scene that shows its pictures and introduction
         std::span<const SceneTypes::eSceneType> speakers;  // the scenes that speak its voices
         bool countBound;                                   // GetSprite stops at numOfItems
+        int32_t minPictures;                               // the whole alphabet, or the ten digits
+        int32_t minVoices;  // 0: one per picture; numbers are spoken by value, up to 100
         Field<std::vector<SpriteRef>> sprites;
         Field<std::vector<Clip>> voices;
         Field<std::vector<Clip>> voicesPor;
@@ -80,6 +82,9 @@ class GameDataLanguageScript : public platform::Component {
     static const Category* shownBy(SceneTypes::eSceneType scene);
     // The row whose voices `scene` speaks, or null.
     static const Category* spokenBy(SceneTypes::eSceneType scene);
+
+    // Filled by the loader; a short category wakes with no items and no introduction.
+    ShortCategories shortCategories;
 
   private:
     SceneTypes::eSceneType currentSceneType = SceneTypes::eSceneType::scn_Numbers;

@@ -2,8 +2,11 @@
 // The one rule of every catalogue lookup: an index outside the authored array gives none (a
 // null picture or clip, an empty name), so a short array can never crash a game.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
+
+#include "app/scene_types.h"
 
 namespace pipoca::game {
 
@@ -19,6 +22,20 @@ template <class Owner, class T>
 struct CatalogueField {
     const char* name = nullptr;
     T Owner::*member = nullptr;
+};
+
+// The categories whose arrays a loader found too short to play. A catalogue wakes such a
+// category with nothing to play, and its scene says so rather than deal blank cards.
+class ShortCategories {
+  public:
+    void clear() { list_.clear(); }
+    void add(SceneTypes::eSceneType scene) { list_.push_back(scene); }
+    bool has(SceneTypes::eSceneType scene) const {
+        return std::find(list_.begin(), list_.end(), scene) != list_.end();
+    }
+
+  private:
+    std::vector<SceneTypes::eSceneType> list_;
 };
 
 }  // namespace pipoca::game

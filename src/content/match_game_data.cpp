@@ -80,7 +80,7 @@ bool MatchGameData::isTextCategory(Scene scene) {
 void MatchGameData::awake() {
     numOfItems = 0;
     currentSceneType = servedCategory();
-    if (const Category* c = served())
+    if (const Category* c = served(); c && !shortCategories.has(c->scene))
         numOfItems = static_cast<int32_t>((this->*c->base.member).size());
 }
 

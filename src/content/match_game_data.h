@@ -94,6 +94,9 @@ class MatchGameData : public platform::Component {
     // The row of a category, or null when the catalogue does not serve it.
     static const Category* categoryOf(SceneTypes::eSceneType scene);
 
+    // Filled by the loader; a short category wakes with no items.
+    ShortCategories shortCategories;
+
   private:
     const Category* served() const { return categoryOf(currentSceneType); }
 };

@@ -1,7 +1,5 @@
 #include "content/word_select_data.h"
 
-#include <algorithm>
-
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "platform/log.h"
@@ -77,11 +75,6 @@ bool WordSelectData::serves(Scene scene) {
     return categoryOf(scene) != nullptr;
 }
 
-bool WordSelectData::isShort(Scene scene) const {
-    return std::find(shortCategories.begin(), shortCategories.end(), scene) !=
-           shortCategories.end();
-}
-
 size_t WordSelectData::countOf(const Category& c, Count count) const {
     switch (count) {
         case Count::Titles:
@@ -98,7 +91,7 @@ void WordSelectData::awake() {
     currentSceneType = servedCategory();
     const Category* c = served();
     if (!c) return;  // the authored counts stand
-    bool playable = !isShort(c->scene);
+    bool playable = !shortCategories.has(c->scene);
     numOfRounds = playable ? static_cast<int32_t>(countOf(*c, c->rounds)) : 0;
     numOfItems = playable ? static_cast<int32_t>(countOf(*c, c->items)) : 0;
 }

@@ -124,10 +124,8 @@ class WordSelectData : public platform::Component {
     // The length of the array `count` names in the row.
     size_t countOf(const Category& c, Count count) const;
 
-    // Categories whose arrays the loader found too short to play; such a category wakes with
-    // no questions and no options.
-    std::vector<SceneTypes::eSceneType> shortCategories;
-    bool isShort(SceneTypes::eSceneType scene) const;
+    // Filled by the loader; a short category wakes with no questions and no options.
+    ShortCategories shortCategories;
 
   private:
     const Category* served() const { return categoryOf(currentSceneType); }

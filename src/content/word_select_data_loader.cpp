@@ -68,7 +68,7 @@ bool loadWordSelectData(WordSelectData& data, std::optional<Scene> only, const s
         need(c.namesPor, std::nullopt, items);
         need(c.voices, std::nullopt, items);
         need(c.voicesPor, std::nullopt, items);
-        if (!playable) data.shortCategories.push_back(c.scene);
+        if (!playable) data.shortCategories.add(c.scene);
         whole = whole && playable;
     }
 

@@ -12,7 +12,9 @@ namespace pipoca::game {
 // Fills `data` from catalogue/word_select_data.json. Pictures and names of every category are
 // set; voices only for `only` (its option voices, its introduction and, for the alphabets, the
 // letters' names), since a scene serves one category and decoding every clip would cost
-// seconds. No category loads every voice. False (with one error line) when the file is missing.
+// seconds. No category loads every voice. False (with one error line) when the file is missing,
+// or when an array is shorter than its category needs (one line each; those categories are
+// listed in `shortCategories`).
 bool loadWordSelectData(WordSelectData& data,
                         std::optional<SceneTypes::eSceneType> only = std::nullopt,
                         const std::string& file = "catalogue/word_select_data.json");

@@ -1,9 +1,11 @@
 #include "ui/game_bar.h"
 
 #include "app/game_manager.h"
+#include "app/language.h"
 #include "app/sound_manager.h"
 #include "platform/input.h"
 #include "ui/kit.h"
+#include "ui/tween_ids.h"
 
 namespace pipoca::ui {
 
@@ -76,6 +78,20 @@ GameBar placeGameBar(platform::Scene& s, GameObject* canvas, const GameBarOption
                           .autoPlay(false);
     }
     return bar;
+}
+
+GameObject* placeComingSoonCard(platform::Scene& s, GameObject* canvas) {
+    GameObject* card = makeCard(s, canvas, "ComingSoon", {0, -10}, {580, 300}, palette::cream, 48);
+    auto* look = card->getComponent<platform::Image>();
+    look->raycastTarget = false;
+    look->outlineWidth = 9;
+    look->outlineColor = palette::orange;
+    makeEmoji(s, card, "Books", "\xF0\x9F\x93\x9A", 104, {0, 52});
+    makeEmoji(s, card, "Sparkles", "\xE2\x9C\xA8", 54, {92, 102});
+    makeLabel(s, card, "ComingSoonText", game::pick<std::string>("Coming soon!", "Em breve!"), 62,
+              {0, -78}, {520, 90}, palette::orange, 5);
+    pulse(card, ids::deco("comingsoon"), 1.03f, 1.2f, -1);
+    return card;
 }
 
 void setInGameMusicLevel() {

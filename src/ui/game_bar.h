@@ -62,6 +62,10 @@ struct GameBar {
 GameBar placeGameBar(platform::Scene& scene, platform::GameObject* canvas,
                      const GameBarOptions& options = {});
 
+// The friendly card a game shows in place of its items while it has none to play (the Hindi
+// screens, or a category whose content is incomplete); the bar still leads home.
+platform::GameObject* placeComingSoonCard(platform::Scene& scene, platform::GameObject* canvas);
+
 // ---- controller helpers
 
 // The music at its in-game level; a game scene's manager calls it when it starts.

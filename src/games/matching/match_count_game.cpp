@@ -31,6 +31,11 @@ void MatchCountGameManager::start() {
     int32_t n = gameData ? gameData->numOfItems : 0;
     Log::info("numItems " + std::to_string(n));
     maxNumOfSets = n / 4;
+    // Not a whole set to join (the catalogue refused a short category): no cards, no voice.
+    if (maxNumOfSets <= 0) {
+        Log::info("MatchCountGameManager: nothing to play in this category");
+        return;
+    }
     // Any set but the last can come first.
     currentSet = platform::Random::Range(0, maxNumOfSets - 1);
     resetPlayOrder();

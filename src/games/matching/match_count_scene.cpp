@@ -58,6 +58,9 @@ void buildMatchCountGameScene(platform::Scene& s) {
         match_look::placeBar(s, canvas, isPortuguese() ? "Combine a contagem" : title);
     bar.title->text = title;
     match_look::finishScene(s, *m, bar).script->matchCountGameManager = m;
+    // Incomplete content: no set (the manager deals none), and a friendly card.
+    if (data->shortCategories.has(MatchGameData::servedCategory()))
+        ui::placeComingSoonCard(s, canvas);
 }
 
 }  // namespace pipoca::game

@@ -123,6 +123,11 @@ void MatchGameManager::start() {
     resetPlayOrder();
     adjustButtons();
     if (titleText) titleText->text = titleFor(category_);
+    // Not a whole set to join (the catalogue refused a short category): no cards, no voice.
+    if (maxNumOfSets <= 0) {
+        Log::info("MatchGameManager: nothing to play in this category");
+        return;
+    }
 
     ShuffleMatchIDArray();
     GetCurrentSetOfItems();

@@ -148,6 +148,9 @@ void buildMatchGameScene(platform::Scene& s) {
     match_look::Bar bar = match_look::placeBar(s, canvas, MatchGameManager::titleFor(category));
     makeTutorial(s, m);
     match_look::finishScene(s, *m, bar).script->matchGameManager = m;
+    // Incomplete content: no set (the manager deals none), and a friendly card.
+    if (data->shortCategories.has(MatchGameData::servedCategory()))
+        ui::placeComingSoonCard(s, canvas);
 }
 
 }  // namespace pipoca::game

@@ -179,10 +179,13 @@ void WordSelectManager::start() {
     for (auto* b : optionButtons)
         if (b) b->setGameManager(this);
 
-    if (numRounds > 0 && numItems > 0) {
-        selectOptions();
-        SetOptionsInButtons();
+    // No question to ask (the catalogue refused a short category): no cards, no introduction.
+    if (numRounds <= 0 || numItems <= 0) {
+        Log::info("WordSelectManager: nothing to play in this category");
+        return;
     }
+    selectOptions();
+    SetOptionsInButtons();
 
     Clip intro = gameData ? gameData->GetIntroVO() : nullptr;
     SoundManager::PlayDelayedSFX(intro, 1.0f, true);

@@ -195,6 +195,12 @@ void buildWordSelectScene(platform::Scene& s, bool picturesOnly) {
 
     manager->winParticles = burst(s, fx, "WinParticles", kTitlePos, 50, 660, 36);
     manager->gameOverScript = placeGameOverDialog(s).script;
+    // Incomplete content: no questions (the manager deals none), nothing to repeat, and a
+    // friendly card.
+    if (data->shortCategories.has(category)) {
+        bar.repeatVoice->SetActive(false);
+        ui::placeComingSoonCard(s, canvas);
+    }
 }
 
 }  // namespace

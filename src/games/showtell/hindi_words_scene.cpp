@@ -64,7 +64,7 @@ void buildHindiWordsScene(Scene& s) {
     if (data->numOfItems <= 0) {
         letter->SetActive(false);
         word->SetActive(false);
-        placeComingSoonCard(s, canvas);
+        ui::placeComingSoonCard(s, canvas);
     }
 
     ui::GameBarOptions bar;

@@ -109,8 +109,11 @@ void ShowLettersGameManager::start() {
         SoundManager::PlaySFX(gameData->VO_IntroToGame, false);
     if (prevButton) prevButton->SetActive(false);
 
+    // A category the catalogue refused as incomplete shows nothing but its friendly card.
     ItemRange range =
-        rangeFor(category, app.currentSubActivityType, gameData ? gameData->numOfItems : 0);
+        gameData && gameData->shortCategories.has(category)
+            ? ItemRange{}
+            : rangeFor(category, app.currentSubActivityType, gameData ? gameData->numOfItems : 0);
     numberPrefixToAdd = range.first;
     itemCount_ = range.count;
     if (category == Scene::scn_Alphabets) {

@@ -135,21 +135,6 @@ std::string hindiTitle(Sub sub) {
 
 }  // namespace
 
-GameObject* placeComingSoonCard(Scene& s, GameObject* canvas) {
-    GameObject* card =
-        ui::makeCard(s, canvas, "ComingSoon", {0, -10}, {580, 300}, palette::cream, 48);
-    auto* look = card->getComponent<Image>();
-    look->raycastTarget = false;
-    look->outlineWidth = 9;
-    look->outlineColor = palette::orange;
-    ui::makeEmoji(s, card, "Books", "\xF0\x9F\x93\x9A", 104, {0, 52});
-    ui::makeEmoji(s, card, "Sparkles", "\xE2\x9C\xA8", 54, {92, 102});
-    ui::makeLabel(s, card, "ComingSoonText", pick<std::string>("Coming soon!", "Em breve!"), 62,
-                  {0, -78}, {520, 90}, palette::orange, 5);
-    ui::pulse(card, ids::deco("comingsoon"), 1.03f, 1.2f, -1);
-    return card;
-}
-
 void buildShowLettersScene(Scene& s) {
     auto& app = GameManagerScript::Instance();
     SceneType category = app.currentSceneType;
@@ -172,8 +157,10 @@ void buildShowLettersScene(Scene& s) {
     // The count the catalogue will wake with: its letters, else its authored value.
     int32_t catalogueCount =
         letters ? static_cast<int32_t>(data->englishAlphabetSprites.size()) : data->numOfItems;
-    auto range =
-        ShowLettersGameManager::rangeFor(category, app.currentSubActivityType, catalogueCount);
+    auto range = data->shortCategories.has(category)
+                     ? ShowLettersGameManager::ItemRange{}
+                     : ShowLettersGameManager::rangeFor(category, app.currentSubActivityType,
+                                                        catalogueCount);
     // The bench the cards stand on: two legs and a plank.
     if (range.count > 0) {
         for (float x : {-430.0f, 430.0f}) {
@@ -212,7 +199,7 @@ void buildShowLettersScene(Scene& s) {
         slot.root->setLocalScale({0, 0, 0});
         manager->optionsArray.push_back(slot.root);
     }
-    if (range.count == 0) placeComingSoonCard(s, canvas);
+    if (range.count == 0) ui::placeComingSoonCard(s, canvas);
 
     ui::GameBarOptions bar;
     bar.next = true;

@@ -14,7 +14,4 @@ void buildShowLettersScene(platform::Scene& scene);
 // A letter card and a word card with paging buttons under the shared bar.
 void buildHindiWordsScene(platform::Scene& scene);
 
-// The friendly card a screen shows in place of items while it has none (the Hindi screens).
-platform::GameObject* placeComingSoonCard(platform::Scene& scene, platform::GameObject* canvas);
-
 }  // namespace pipoca::game
