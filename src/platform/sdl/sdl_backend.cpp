@@ -332,6 +332,7 @@ void SdlBackend::run() {
     Uint64 statsStart = last;
     int ticks = 0, presents = 0;
     long fromCache = 0, pieces = 0;
+    double workMs = 0, slowestMs = 0;  // a frame's own work, without its wait
     // How long the loop last chose to sleep: a frame after a planned sleep gets all of it
     // as game time, so routines and delays stay on time; only hitches are clamped.
     double planned = 0;
@@ -357,11 +358,13 @@ void SdlBackend::run() {
         if (options_.reportFirstFrame && (frameStart - statsStart) / freq >= 5.0) {
             std::fprintf(stderr,
                          "frames in the last 5 s: %d ticks, %d presented, %ld of %ld pieces "
-                         "from the cache\n",
-                         ticks, presents, fromCache, pieces);
+                         "from the cache, frame work %.2f ms on average, %.2f ms at most\n",
+                         ticks, presents, fromCache, pieces, ticks > 1 ? workMs / (ticks - 1) : 0,
+                         slowestMs);
             statsStart = frameStart;
             ticks = presents = 0;
             fromCache = pieces = 0;
+            workMs = slowestMs = 0;
         }
         // Vsync paces us when we present to a real display; otherwise (skipped frames, virtual
         // displays) sleep out the rest of the frame, waking early for input. Without vsync the
@@ -383,6 +386,8 @@ void SdlBackend::run() {
             if (!busy) period = wake > 0 ? std::min(wake, kMaxSleepSeconds) : kMaxSleepSeconds;
         }
         double spent = (SDL_GetPerformanceCounter() - frameStart) / freq;
+        workMs += spent * 1000;
+        slowestMs = std::max(slowestMs, spent * 1000);
         planned = period > options_.step ? period : 0;
         int waitMs = static_cast<int>(std::ceil((period - spent) * 1000.0));
         if (waitMs > 0) SDL_WaitEventTimeout(nullptr, waitMs);

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Real mouse input through X, where the walks feed the engine directly: opens the print letters
+# in a window under Xvfb, drags the mouse (xdotool) along the first stroke of the A for about
+# 12 s and keeps shots and the frame report (frame work while the ink is drawn) in OUTDIR.
+#   scripts/window-shots/mouse-trace.sh OUTDIR
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+out=${1:?usage: $0 OUTDIR}
+for tool in Xvfb import xdotool; do
+  command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb imagemagick xdotool)" >&2; exit 1; }
+done
+mkdir -p "$out"
+disp=90
+while [ -e "/tmp/.X11-unix/X$disp" ] || [ -e "/tmp/.X$disp-lock" ]; do disp=$((disp + 1)); done
+data=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$data"
+}
+trap cleanup EXIT
+Xvfb ":$disp" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$disp"
+sleep 1
+SDL_AUDIODRIVER=dummy PIPOCA_REPORT_FIRST_FRAME=1 build/release/pipoca --window 1280x720 \
+  --data-dir "$data" --log "$out/log.txt" 2>"$out/report.txt" &
+game_pid=$!
+sleep 6
+# The print-letters tile, third in the English section's top row (screen pixels, y down).
+xdotool mousemove 990 240 click 1
+sleep 4
+import -window root "$out/01-letter.png"
+# The A's first stroke runs from its apex (640, 210) to its foot (493, 588).
+xdotool mousemove 640 210 mousedown 1
+end=$((SECONDS + 12))
+while [ $SECONDS -lt $end ]; do
+  for i in $(seq 0 40) $(seq 40 -1 0); do
+    xdotool mousemove $((640 - i * 147 / 40)) $((210 + i * 378 / 40))
+    sleep 0.01
+  done
+done
+import -window root "$out/02-ink.png"
+xdotool mouseup 1
+sleep 1
+echo "dots reached: $(grep -c 'Dot Collided' "$out/log.txt" || true)"
+grep 'frames in the last' "$out/report.txt" || true
