@@ -1,7 +1,8 @@
 // The monkey over every row of the scene table, in both languages. A row added to the table is
 // a new case here with no change to this file.
 //   PIPOCA_MONKEY_SEED=N       repeat a run (the failure message gives the seed)
-//   PIPOCA_MONKEY_SECONDS=S    game seconds per case (default 30)
+//   PIPOCA_MONKEY_SECONDS=S    game seconds per case (default 20: some two minutes of work in
+//                              all under the sanitizers)
 //   PIPOCA_MONKEY_LONG=S       the long run: S game seconds in all over every case, reporting
 //                              resident memory at start and end (meant for the release build);
 //                              it lists every fault it meets instead of stopping at the first.
@@ -72,7 +73,7 @@ TEST_P(MonkeyTest, NothingBreaks) {
     TempFolder data;
     Monkey monkey(row, GetParam().lang, seed, data.path);
     std::string fault;
-    bool ok = monkey.run(envNumber("PIPOCA_MONKEY_SECONDS", 30), fault);
+    bool ok = monkey.run(envNumber("PIPOCA_MONKEY_SECONDS", 20), fault);
     const MonkeyStats& s = monkey.stats();
     std::string visited;
     for (const auto& name : s.scenes) visited += " " + name;

@@ -171,7 +171,8 @@ void IdentifyObjectsGameManager::start() {
 void IdentifyObjectsGameManager::update() {
     auto& app = GameManagerScript::Instance();
     auto& input = Engine::get().input();
-    if (app.IsCheatEnabled && input.keyPressed(platform::Key::Space))
+    // Loaded directly, as the switch always did, but not over a way out already chosen.
+    if (app.IsCheatEnabled && input.keyPressed(platform::Key::Space) && !app.IsLeavingScene())
         Engine::get().loadScene(scenes::kMatchMaking);
     if (ui::backKeyPressed()) GotoPreviousScreen();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "identify_fixture.h"
+#include "platform/script.h"
 
 namespace pipoca::game::testing {
 namespace {
@@ -75,6 +76,16 @@ TEST_F(IdentifyTest, TheDeveloperSwitchAloneLetsSpaceOpenTheMatchGame) {
         EXPECT_EQ(GameManagerScript::Instance().CurrentSceneName, "game1_voiceidentify");
         EXPECT_EQ(GameManagerScript::Instance().PrevSceneName, "activityselectionscreen");
     }
+    // With the back button in the same frame, back alone is taken.
+    openIdentify(Scene::scn_Colors);
+    GameManagerScript::Instance().IsCheatEnabled = true;
+    platform::Vec2 back;
+    ASSERT_TRUE(platform::objectScreenCentre(engine(), "BackButton", back));
+    hb().press(back);
+    engine().input().mouseButton(false, back);
+    engine().input().keyDown(platform::Key::Space);
+    hb().runFrames(2);
+    EXPECT_EQ(engine().activeSceneName(), "activityselectionscreen");
 }
 
 TEST_F(IdentifyTest, EveryCategoryPlaysToTheEndWithTheShippedContent) {
