@@ -176,6 +176,13 @@ std::vector<std::shared_ptr<platform::AudioClip>> CatalogueFile::clips(
     return out;
 }
 
+size_t CatalogueFile::clipsOrCount(const std::string& cls, const std::string& name, bool decode,
+                                   std::vector<std::shared_ptr<platform::AudioClip>>& out) const {
+    if (!decode) return strings(cls, "clips", name).size();
+    out = clips(cls, name);
+    return out.size();
+}
+
 std::shared_ptr<platform::AudioClip> CatalogueFile::clip(const std::string& cls,
                                                          const std::string& name) const {
     std::string path = string(cls, "clips", name);

@@ -53,6 +53,10 @@ class CatalogueFile {
     std::vector<std::string> texts(const std::string& cls, const std::string& name) const {
         return strings(cls, "texts", name);
     }
+    // A field's clips decoded into `out` when `decode`; otherwise `out` stays as it is and the
+    // entries are only counted, so a scene need not decode voices it never speaks to check them.
+    size_t clipsOrCount(const std::string& cls, const std::string& name, bool decode,
+                        std::vector<std::shared_ptr<platform::AudioClip>>& out) const;
     // A single number comes back as a list of one; non-numbers in a list read as 0.
     std::vector<float> numbers(const std::string& cls, const std::string& name) const;
 

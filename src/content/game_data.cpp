@@ -103,8 +103,7 @@ SpriteRef GameDataScript::GetSprite(int32_t index) {
 
 SpriteRef GameDataScript::GetNumberSprite(int32_t num) {
     if (currentSceneType != Scene::scn_Numbers) return nullptr;
-    if (num == 100) return number100Sprite;
-    return itemOrNone(numberSprites, num);
+    return numberPicture(numberSprites, number100Sprite, num);
 }
 
 Clip GameDataScript::GetAudioClip(int32_t index) {

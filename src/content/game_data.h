@@ -7,7 +7,6 @@
 // an empty name), so a short array can never crash the game.
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,15 +16,7 @@
 #include "content/lookup.h"
 #include "platform/object.h"
 
-namespace pipoca::platform {
-class AudioClip;
-struct Sprite;
-}  // namespace pipoca::platform
-
 namespace pipoca::game {
-
-using Clip = std::shared_ptr<platform::AudioClip>;
-using SpriteRef = std::shared_ptr<platform::Sprite>;
 
 class GameDataScript : public platform::Component {
   public:

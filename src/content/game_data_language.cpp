@@ -39,9 +39,7 @@ std::span<const G::Category> GameDataLanguageScript::categories() {
 }
 
 const G::Category* GameDataLanguageScript::shownBy(Scene scene) {
-    for (const Category& c : kCategories)
-        if (c.scene == scene) return &c;
-    return nullptr;
+    return rowOf(categories(), scene);
 }
 
 const G::Category* GameDataLanguageScript::spokenBy(Scene scene) {
@@ -78,8 +76,7 @@ SpriteRef GameDataLanguageScript::GetSprite(int32_t index) {
 
 SpriteRef GameDataLanguageScript::GetNumberSprite(int32_t num) {
     if (currentSceneType != Scene::scn_Numbers) return nullptr;
-    if (num == 100) return number100Sprite;
-    return itemOrNone(numberSprites, num);
+    return numberPicture(numberSprites, number100Sprite, num);
 }
 
 Clip GameDataLanguageScript::GetAudioClip(int32_t index) {

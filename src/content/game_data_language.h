@@ -8,7 +8,6 @@
 // catalogue does not serve (the Hindi ones among them), yields none.
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -16,15 +15,7 @@
 #include "content/lookup.h"
 #include "platform/object.h"
 
-namespace pipoca::platform {
-class AudioClip;
-struct Sprite;
-}  // namespace pipoca::platform
-
 namespace pipoca::game {
-
-using Clip = std::shared_ptr<platform::AudioClip>;
-using SpriteRef = std::shared_ptr<platform::Sprite>;
 
 class GameDataLanguageScript : public platform::Component {
   public:

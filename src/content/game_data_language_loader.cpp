@@ -28,8 +28,7 @@ bool loadGameDataLanguage(GameDataLanguageScript& data, std::optional<Scene> cat
         // Counted for every kind, decoded only for the one the scene speaks.
         bool decode = !category || GameDataLanguageScript::spokenBy(*category) == &c;
         for (auto v : {c.voices, c.voicesPor}) {
-            size_t have = decode ? (data.*v.member = cat.clips(kClass, v.name)).size()
-                                 : cat.strings(kClass, "clips", v.name).size();
+            size_t have = cat.clipsOrCount(kClass, v.name, decode, data.*v.member);
             playable = cat.requireLength(kClass, v.name, have, voices) && playable;
         }
         if (!playable) data.shortCategories.add(c.scene);

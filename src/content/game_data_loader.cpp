@@ -42,8 +42,7 @@ bool loadGameData(GameDataScript& data, std::optional<int32_t> onlySlot, const s
             if (!v.member) continue;
             // Not decoded for other slots, but counted, so a short array is named whichever
             // scene loads.
-            size_t have = decode ? (data.*v.member = cat.clips(kClass, v.name)).size()
-                                 : cat.strings(kClass, "clips", v.name).size();
+            size_t have = cat.clipsOrCount(kClass, v.name, decode, data.*v.member);
             need(v.name, have, voices);
         }
     }

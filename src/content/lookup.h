@@ -1,19 +1,36 @@
 #pragma once
-// The one rule of every catalogue lookup: an index outside the authored array gives none (a
-// null picture or clip, an empty name), so a short array can never crash a game.
+// What every catalogue shares: its picture and clip handles, the row of a category and the
+// one rule of every lookup (an index outside the authored array gives none: a null picture or
+// clip, an empty name, so a short array can never crash a game).
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "app/scene_types.h"
 
+namespace pipoca::platform {
+class AudioClip;
+struct Sprite;
+}  // namespace pipoca::platform
+
 namespace pipoca::game {
+
+using Clip = std::shared_ptr<platform::AudioClip>;
+using SpriteRef = std::shared_ptr<platform::Sprite>;
 
 template <class T>
 T itemOrNone(const std::vector<T>& v, int32_t index) {
     return index >= 0 && index < static_cast<int32_t>(v.size()) ? v[static_cast<size_t>(index)]
                                                                 : T{};
+}
+
+// Numbers draw on the ten digit pictures; a hundred has a picture of its own.
+inline SpriteRef numberPicture(const std::vector<SpriteRef>& digits, const SpriteRef& hundred,
+                               int32_t num) {
+    return num == 100 ? hundred : itemOrNone(digits, num);
 }
 
 // One field of a catalogue row: its name in the catalogue file and the member of `Owner` that
@@ -23,6 +40,14 @@ struct CatalogueField {
     const char* name = nullptr;
     T Owner::*member = nullptr;
 };
+
+// The row of `scene` in a catalogue's table of categories, or null when it serves none.
+template <class Row>
+const Row* rowOf(std::span<const Row> rows, SceneTypes::eSceneType scene) {
+    for (const Row& r : rows)
+        if (r.scene == scene) return &r;
+    return nullptr;
+}
 
 // The categories whose arrays a loader found too short to play. A catalogue wakes such a
 // category with nothing to play, and its scene says so rather than deal blank cards.

@@ -62,9 +62,7 @@ std::span<const M::Category> MatchGameData::categories() {
 }
 
 const M::Category* MatchGameData::categoryOf(Scene scene) {
-    for (const Category& c : kCategories)
-        if (c.scene == scene) return &c;
-    return nullptr;
+    return rowOf(categories(), scene);
 }
 
 int32_t MatchGameData::introSlot(Scene scene) {

@@ -7,7 +7,6 @@
 // (a null picture or clip, an empty name), so a short array can never crash the game.
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,17 +15,12 @@
 #include "content/lookup.h"
 #include "platform/object.h"
 
-namespace pipoca::platform {
-class AudioClip;
-struct Sprite;
-}  // namespace pipoca::platform
-
 namespace pipoca::game {
 
 class MatchGameData : public platform::Component {
   public:
-    using Clip = std::shared_ptr<platform::AudioClip>;
-    using SpriteRef = std::shared_ptr<platform::Sprite>;
+    using Clip = game::Clip;
+    using SpriteRef = game::SpriteRef;
 
     std::vector<SpriteRef> alphabetsBaseSprites, alphabetsMatchSprites;
     std::vector<Clip> alphabetsVO, alphabetsVO_Por;

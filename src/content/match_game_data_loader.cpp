@@ -50,8 +50,7 @@ bool loadMatchGameData(MatchGameData& data, std::optional<Scene> onlyCategory,
         bool decode = !onlyCategory || c.scene == *onlyCategory;
         for (auto v : {c.voices, c.voicesPor, c.matchVoices, c.matchVoicesPor}) {
             if (!v.member) continue;
-            size_t have = decode ? (data.*v.member = cat.clips(kClass, v.name)).size()
-                                 : cat.strings(kClass, "clips", v.name).size();
+            size_t have = cat.clipsOrCount(kClass, v.name, decode, data.*v.member);
             playable = cat.requireLength(kClass, v.name, have, items) && playable;
         }
         if (!playable) data.shortCategories.add(c.scene);

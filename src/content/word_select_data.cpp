@@ -61,9 +61,7 @@ std::span<const W::Category> WordSelectData::categories() {
 }
 
 const W::Category* WordSelectData::categoryOf(Scene scene) {
-    for (const Category& c : kCategories)
-        if (c.scene == scene) return &c;
-    return nullptr;
+    return rowOf(categories(), scene);
 }
 
 Scene WordSelectData::servedCategory() {

@@ -6,7 +6,6 @@
 // call. An index outside an array gives none (a null picture or clip, an empty name).
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,15 +14,7 @@
 #include "content/lookup.h"
 #include "platform/object.h"
 
-namespace pipoca::platform {
-class AudioClip;
-struct Sprite;
-}  // namespace pipoca::platform
-
 namespace pipoca::game {
-
-using Clip = std::shared_ptr<platform::AudioClip>;
-using SpriteRef = std::shared_ptr<platform::Sprite>;
 
 class WordSelectData : public platform::Component {
   public:
