@@ -102,6 +102,35 @@ TEST_F(OneWayOutTest, HomeAndBackTogetherGoOneWay) {
     expectStateNamesWhatShows();
 }
 
+// A double tap on the Back of a screen opened from the menu, with no frame between the taps:
+// the menu, and only the menu, named in the state; the second tap opens nothing.
+TEST_F(OneWayOutTest, AZeroFrameDoubleBackEndsOnTheMenu) {
+    for (const char* from : {scenes::kCalendarMonths, scenes::kDaysOfWeek, scenes::kLearnWords,
+                             scenes::kCursiveWriting}) {
+        SCOPED_TRACE(from);
+        boot();
+        openMenu();
+        hb().runSeconds(1);
+        gm().PrevSceneName = scenes::kMenu;
+        gm().CurrentSceneName = from;
+        open(from);
+        hb().runSeconds(1);
+        Vec2 p = centreOf("BackButton");
+        auto& in = engine().input();
+        for (int tap = 0; tap < 2; ++tap) {
+            in.mouseMove(p);
+            in.mouseButton(true, p);
+            hb().runFrames(1);
+            in.mouseButton(false, p);
+            hb().runFrames(1);
+        }
+        hb().runSeconds(1);
+        EXPECT_EQ(shown(), scenes::kMenu);
+        expectStateNamesWhatShows();
+        EXPECT_FALSE(hb().app().quitRequested);
+    }
+}
+
 // The menu's back key closes the game; on the frame a category was tapped it does not.
 TEST_F(OneWayOutTest, TheBackKeyOnTheFrameOfATapDoesNotQuit) {
     boot();

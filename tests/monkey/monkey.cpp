@@ -299,11 +299,16 @@ void Monkey::event() {
         in.mouseButton(false, b);
         step();
     } else if (kind < 77) {
+        // Several fingers, some of them on buttons: two buttons that leave the screen may be
+        // let go in the same frame.
         int fingers = range(2, 4);
         event_ = std::to_string(fingers) + " fingers";
         std::vector<Vec2> at;
         for (int f = 0; f < fingers; ++f) {
-            at.push_back(randomPoint());
+            Vec2 p = randomPoint();
+            std::string name;
+            if (range(0, 1) == 0 && realButton(p, name)) event_ += ", one on " + name;
+            at.push_back(p);
             in.touchDown(f, at.back());
         }
         step();
