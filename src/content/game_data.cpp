@@ -79,6 +79,11 @@ void GameDataScript::awake() {
 
     const Category* s = served();
     if (!s) return;  // keep the authored count and introduction
+    if (servesShort()) {
+        numOfItems = 0;
+        VO_IntroToGame = nullptr;
+        return;
+    }
     if (currentSceneType == Scene::scn_Numbers) {
         numOfItems = maxNumberCount;
         if (currentSubActivityType == Sub::actSub_Numbers51to100) numOfItems -= 1;

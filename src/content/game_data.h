@@ -133,6 +133,14 @@ class GameDataScript : public platform::Component {
     static const Category* categoryOf(SceneTypes::eSceneType scene,
                                       SceneTypes::eSubActivityType sub);
 
+    // Filled by the loader, by introduction slot; a short category wakes with no items.
+    ShortCategories<int32_t> shortSlots;
+    // Whether the category it woke with is one of those.
+    bool servesShort() const {
+        const Category* s = served();
+        return s && shortSlots.has(s->slot);
+    }
+
   private:
     const Category* served() const { return categoryOf(currentSceneType, currentSubActivityType); }
 };

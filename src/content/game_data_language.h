@@ -75,7 +75,7 @@ class GameDataLanguageScript : public platform::Component {
     static const Category* spokenBy(SceneTypes::eSceneType scene);
 
     // Filled by the loader; a short category wakes with no items and no introduction.
-    ShortCategories shortCategories;
+    ShortCategories<> shortCategories;
 
   private:
     SceneTypes::eSceneType currentSceneType = SceneTypes::eSceneType::scn_Numbers;

@@ -22,11 +22,14 @@ bool loadGameData(GameDataScript& data, std::optional<int32_t> onlySlot, const s
     // Every category's pictures and names (they are cheap); voices only for the slot asked for.
     // Strict lengths: a round shows four cards, and every item needs its voice and name in both
     // languages; a short array would give blank cards that still score.
+    data.shortSlots.clear();
     bool whole = true;
+    bool playable = true;
     auto need = [&](const char* field, size_t have, size_t n) {
-        whole = cat.requireLength(kClass, field, have, n) && whole;
+        playable = cat.requireLength(kClass, field, have, n) && playable;
     };
     for (const auto& c : GameDataScript::categories()) {
+        playable = true;
         data.*c.sprites.member = cat.pictures(kClass, c.sprites.name);
         size_t items = (data.*c.sprites.member).size();
         // Numbers are drawn from digit pictures; every other category is its pictures.
@@ -45,6 +48,8 @@ bool loadGameData(GameDataScript& data, std::optional<int32_t> onlySlot, const s
             size_t have = cat.clipsOrCount(kClass, v.name, decode, data.*v.member);
             need(v.name, have, voices);
         }
+        if (!playable) data.shortSlots.add(c.slot);
+        whole = whole && playable;
     }
 
     double count = 0;
@@ -63,8 +68,11 @@ bool loadGameData(GameDataScript& data, std::optional<int32_t> onlySlot, const s
     };
     intros("CategoryIntroVoiceOvers", data.CategoryIntroVoiceOvers);
     intros("CategoryIntroVoiceOvers_Por", data.CategoryIntroVoiceOvers_Por);
+    // A missing introduction leaves the game playable, only quieter.
+    playable = true;
     need("CategoryIntroVoiceOvers", data.CategoryIntroVoiceOvers.size(), kIntroSlots);
     need("CategoryIntroVoiceOvers_Por", data.CategoryIntroVoiceOvers_Por.size(), kIntroSlots);
+    whole = whole && playable;
     // The authored introduction for a category no slot serves.
     data.VO_IntroToGame = cat.clip(kClass, "VO_IntroToGame");
     return whole;

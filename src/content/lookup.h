@@ -49,18 +49,18 @@ const Row* rowOf(std::span<const Row> rows, SceneTypes::eSceneType scene) {
     return nullptr;
 }
 
-// The categories whose arrays a loader found too short to play. A catalogue wakes such a
-// category with nothing to play, and its scene says so rather than deal blank cards.
+// The categories whose arrays a loader found too short to play (by category, or by the key
+// its rows go by). A catalogue wakes such a category with nothing to play, and its scene says
+// so rather than deal blank cards.
+template <class Key = SceneTypes::eSceneType>
 class ShortCategories {
   public:
     void clear() { list_.clear(); }
-    void add(SceneTypes::eSceneType scene) { list_.push_back(scene); }
-    bool has(SceneTypes::eSceneType scene) const {
-        return std::find(list_.begin(), list_.end(), scene) != list_.end();
-    }
+    void add(Key key) { list_.push_back(key); }
+    bool has(Key key) const { return std::find(list_.begin(), list_.end(), key) != list_.end(); }
 
   private:
-    std::vector<SceneTypes::eSceneType> list_;
+    std::vector<Key> list_;
 };
 
 }  // namespace pipoca::game

@@ -89,7 +89,7 @@ class MatchGameData : public platform::Component {
     static const Category* categoryOf(SceneTypes::eSceneType scene);
 
     // Filled by the loader; a short category wakes with no items.
-    ShortCategories shortCategories;
+    ShortCategories<> shortCategories;
 
   private:
     const Category* served() const { return categoryOf(currentSceneType); }

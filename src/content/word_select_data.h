@@ -116,7 +116,7 @@ class WordSelectData : public platform::Component {
     size_t countOf(const Category& c, Count count) const;
 
     // Filled by the loader; a short category wakes with no questions and no options.
-    ShortCategories shortCategories;
+    ShortCategories<> shortCategories;
 
   private:
     const Category* served() const { return categoryOf(currentSceneType); }

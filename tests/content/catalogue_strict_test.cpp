@@ -1,4 +1,4 @@
-// The matching, selection and letter-and-number catalogues refuse arrays shorter than their
+// The item, matching, selection and letter-and-number catalogues refuse arrays shorter than their
 // category needs: one error line naming the file, the class and the field, and the category's
 // scene shows its friendly card instead of blank cards that still score.
 
@@ -17,6 +17,7 @@
 #include "content/match_game_data_loader.h"
 #include "content/word_select_data_loader.h"
 #include "games/matching/match_round.h"
+#include "games/quiz/identify_objects.h"
 #include "games/quiz/quiz_fixture.h"
 #include "games/quiz/word_select.h"
 #include "games/showtell/show_letters.h"
@@ -185,6 +186,11 @@ struct SceneCase {
 TEST_F(CatalogueStrictTest, ARefusedCategoryOpensOnAFriendlyCardThatDealsNothing) {
     using Act = SceneTypes::eActivityType;
     const SceneCase cases[] = {
+        // The empty colour swatches once dealt four blank cards that still scored.
+        {"game_data.json", "GameDataScript", "colorSprites", 0, Scene::scn_Colors,
+         Act::act_VoiceGame, Sub::actSub_Animals, scenes::kVoiceIdentify},
+        {"game_data.json", "GameDataScript", "birdNames_Por", 3, Scene::scn_Animals,
+         Act::act_VoiceGame, Sub::actSub_Birds, scenes::kVoiceIdentify},
         {"word_select_data.json", "WordSelectData", "colorSprites", 0, Scene::scn_Colors,
          Act::act_SelectFromOptions, Sub::actSub_Animals, scenes::kPictureNumber},
         {"word_select_data.json", "WordSelectData", "itemNames_por", 51, Scene::scn_Alphabets,
@@ -228,6 +234,10 @@ TEST_F(CatalogueStrictTest, ARefusedCategoryOpensOnAFriendlyCardThatDealsNothing
             ASSERT_EQ(log.errorCount(), 1) << ::testing::PrintToString(log.errors());
             EXPECT_NE(log.errors()[0].find(std::string(c.cls) + "." + c.field + ": has"),
                       std::string::npos);
+            if (auto* m = find<IdentifyObjectsGameManager>()) {
+                EXPECT_EQ(m->score, 0);
+                for (auto* o : m->optionsArray) EXPECT_FALSE(o->activeInHierarchy());
+            }
             if (auto* m = find<WordSelectManager>()) {
                 EXPECT_EQ(m->numRounds, 0);
                 EXPECT_EQ(m->score, 0);

@@ -162,6 +162,11 @@ void IdentifyObjectsGameManager::start() {
     Log::info("lang=" + LanguageData::currentLanguage + "aud" + (intro ? intro->name() : ""));
     if (nextButton) nextButton->SetActive(false);
 
+    // The catalogue refused a short category: no question, no voice.
+    if (gameData && gameData->servesShort()) {
+        Log::info("IdentifyObjectsGameManager: nothing to play in this category");
+        return;
+    }
     SetNumberOfRoundsAndScore();
     setOptionsSprites(false);
     chooseAnswerIndex();

@@ -119,8 +119,9 @@ void buildIdentifyObjectsScene(Scene& s) {
     // The catalogue comes first so that it is ready before the manager starts.
     GameObject* dataObj = s.createObject("GameData");
     auto* data = dataObj->addComponent<GameDataScript>();
-    loadGameData(*data,
-                 GameDataScript::introSlot(app.currentSceneType, app.currentSubActivityType));
+    const int32_t slot =
+        GameDataScript::introSlot(app.currentSceneType, app.currentSubActivityType);
+    loadGameData(*data, slot);
 
     const char* cls = "IdentifyObjectsGameManager";
     const CatalogueFile& voices = CatalogueFile::forClass(cls);
@@ -166,6 +167,12 @@ void buildIdentifyObjectsScene(Scene& s) {
 
     manager->winParticles = makeStarBurst(s);
     manager->gameOverScript = placeGameOverDialog(s).script;
+    // Incomplete content: no cards, nothing to repeat, and a friendly card instead.
+    if (data->shortSlots.has(slot)) {
+        for (GameObject* o : manager->optionsArray) o->SetActive(false);
+        parts.repeatVoice->SetActive(false);
+        ui::placeComingSoonCard(s, canvas);
+    }
 }
 
 }  // namespace pipoca::game
