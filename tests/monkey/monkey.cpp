@@ -150,6 +150,7 @@ void Monkey::enter() {
     gm.PrevSceneName =
         row_.activity == scenes::kByCategory || !game ? scenes::kMenu : scenes::kActivitySelection;
     if (std::string(row_.name) != scenes::kStartup) gm.CurrentSceneName = row_.name;
+    shown_ = {gm.PrevSceneName};  // where the child would have come from
     LanguageData::SetLanguage(lang_);
     if (std::string(row_.name) == scenes::kStartup)
         hb_->start();
@@ -179,8 +180,12 @@ void Monkey::step() {
                  gm.CurrentSceneName + ", back to " + gm.PrevSceneName + ")");
     }
     const std::string& named = gm.CurrentSceneName;
+    shown_.insert(e.activeSceneName());
     if (++framesSinceLoad_ > 2 && !named.empty() && named != e.activeSceneName())
         fail("the app state names scene " + named + " but " + e.activeSceneName() + " is shown");
+    // Back leads to where the child came from: a scene that was on screen.
+    if (!gm.PrevSceneName.empty() && !shown_.count(gm.PrevSceneName))
+        fail("the way back names scene " + gm.PrevSceneName + ", which was never shown");
     // The child closed the game (Exit, the back key on the menu): the rest of the event gets
     // no frames, and the game is opened again after it (the event holds the old engine's input).
     if (hb_->app().quitRequested) quit_ = true;

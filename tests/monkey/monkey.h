@@ -3,7 +3,8 @@
 // fingers at once, rapid double taps, the back key and space, pauses) with regular taps on real
 // buttons so that it wanders through the game, started in turn from every row of the scene
 // table in both languages. The faults it looks for: an error line, a click on a disabled or
-// off-screen button, a scene other than the one the app state names, or a frame that never ends
+// off-screen button, a scene other than the one the app state names, a way back to a scene
+// that was never shown, or a frame that never ends
 // (that one stops the process); each message names the scene, the seed and the event.
 
 #include <cstdint>
@@ -67,6 +68,7 @@ class Monkey {
     std::vector<std::pair<platform::Button*, std::weak_ptr<int>>> watched_;
     MonkeyStats stats_;
     std::deque<std::string> recent_;  // the last events and loads, told with a fault
+    std::set<std::string> shown_;     // every scene on screen since the last (re)start
     int lastLoad_ = -1;
     bool quit_ = false;  // the game was closed during the current event
     int framesSinceLoad_ = 0;
