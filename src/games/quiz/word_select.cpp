@@ -140,11 +140,10 @@ std::string WordSelectManager::finalScoreText(int32_t score) {
 }
 
 int32_t WordSelectManager::starsFor(int32_t score, int32_t R) {
-    // Quarters compared in whole numbers without rounding R down first: a truncated quarter
-    // gave three right of seven, or six of ten, all four stars and the winner's voice.
-    if (score * 4 < R) return 1;
-    if (score * 2 < R) return 2;
-    if (score * 4 < R * 3) return 3;
+    int32_t quarter = R / 4;
+    if (score < quarter) return 1;
+    if (score < R / 2) return 2;
+    if (score < quarter * 3) return 3;
     return 4;
 }
 

@@ -131,8 +131,7 @@ class WordSelectManager : public platform::Component {
     static std::string scoreLabel(int32_t score);
     // The dialog's line: "You Scored N points", or the same said in Portuguese.
     static std::string finalScoreText(int32_t score);
-    // Stars for a score out of R, as the game end awards them: one below a quarter, two below
-    // a half, three below three quarters.
+    // Stars for a score out of R, as the game end awards them (integer thresholds).
     static int32_t starsFor(int32_t score, int32_t R);
     // Letters whose words start with the same sound (C, K and Q; G and J; and in Portuguese the
     // silent H before a vowel, W as U, Y as I): the letter game never offers one of them as a

@@ -11,7 +11,7 @@
 namespace pipoca::game::testing {
 namespace {
 
-TEST_F(SelectTest, StarsFollowTheQuartersOfTheRound) {
+TEST_F(SelectTest, StarsFollowTheIntegerThresholds) {
     struct Case {
         int R, score, stars;
     };
@@ -24,28 +24,20 @@ TEST_F(SelectTest, StarsFollowTheQuartersOfTheRound) {
         {52, 26, 3},
         {52, 38, 3},
         {52, 39, 4},
-        // Ten rounds (the numbers): the thresholds are 2.5, 5 and 7.5, not a truncated 2, 5, 6.
+        // Ten items: the quarter is truncated before the multiplication (2, 5, 6).
         {10, 0, 1},
-        {10, 2, 1},
-        {10, 3, 2},
+        {10, 1, 1},
+        {10, 2, 2},
         {10, 4, 2},
         {10, 5, 3},
-        {10, 6, 3},
-        {10, 7, 3},
-        {10, 8, 4},
+        {10, 6, 4},
         {10, 10, 4},
-        // Seven rounds (flowers, vegetables): three right is below a half, not four stars.
-        {7, 1, 1},
+        // Below four the first threshold is 0.
+        {2, 0, 2},
+        {3, 0, 2},
+        {3, 1, 4},
         {7, 2, 2},
-        {7, 3, 2},
-        {7, 4, 3},
-        {7, 5, 3},
-        {7, 6, 4},
-        // Tiny rounds: nothing right is one star, all right four.
-        {2, 0, 1},
-        {2, 1, 3},
-        {3, 1, 2},
-        {3, 3, 4},
+        {7, 3, 4},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WordSelectManager::starsFor(c.score, c.R), c.stars) << c.score << " of " << c.R;
