@@ -79,6 +79,8 @@ def pair_walk(lang, category, pairs):
         out += [f"tap-object LeftButton{l}", f"tap-object RightButton{r}"]
         if k == 1:  # the wrong line grows for 2 s with its cross
             out += ["wait 1.2", "shot 02-right-and-wrong.png", "wait 1.4"]
+        elif k == 3:  # the round's stars burst before the dialog
+            out += ["wait 2.4", "shot 03-round-over.png", "wait 0.2"]
         else:
             out += ["wait 2.6"]
     return out + ending()
@@ -90,9 +92,11 @@ def select_walk(lang, category):
         if q < 3:
             out += [f"shot {10 + q}-question.png"]
         for o in range(4):
-            out += [f"tap-object Option{o}", "wait 1.1"]
             if q < 3 and o == 0:
-                out += [f"shot {10 + q}-answer.png"]
+                out += [f"tap-object Option{o}", "wait 0.4", f"shot {10 + q}-tapped.png",
+                        "wait 0.7", f"shot {10 + q}-answer.png"]
+            else:
+                out += [f"tap-object Option{o}", "wait 1.1"]
         if q < 3:
             out += [f"shot {10 + q}-settled.png"]
         out += ["tap-object NextButton", "wait 2.5"]
@@ -136,7 +140,8 @@ def dots_walk(lang):
     out += ["shot 02-half-connected.png"]
     for i in range(n // 2 + 1, n):
         out.append(f"move-object Dot{i} 8")
-    out += ["move-object Dot0 8", "release", "wait 3", "shot 03-finished.png",
+    out += ["move-object Dot0 8", "release", "wait 0.6", "shot 03-closed.png", "wait 2.4",
+            "shot 04-finished.png",
             "tap-object BackButton", "wait 2", "shot 99-back.png", "quit"]
     return out
 
