@@ -50,14 +50,17 @@ Pill makePill(Scene& s, GameObject* parent, const std::string& name, Vec2 pos, V
     return {card, l->getComponent<Text>()};
 }
 
-// A gentle bounce towards `towards`, forever: the hints' pointing hands.
+// A gentle bounce towards `towards`: the hints' pointing hands.
 void bounce(GameObject* obj, Vec2 from, Vec2 towards) {
     ui::tween(obj, ui::ids::deco("bounce"), TweenProperty::AnchoredPosition, from, towards, 0.55f)
         .ease(Ease::InOutSine)
-        .loops(-1, LoopType::Yoyo);
+        .loops(-1, LoopType::Yoyo)
+        .idleFps(15)
+        .restAfter(kHintRestAfter);
 }
 
-// A pulsing yellow frame just outside its parent's rect: "tap here".
+// A pulsing yellow frame just outside its parent's rect: "tap here". It pulses by its
+// opacity, which redraws the same picture, not by its size, which would rescale it.
 void glowRing(Scene& s, GameObject* parent, float radius) {
     GameObject* ring = s.createUI("Glow", parent);
     ui::fill(ring, -12);
@@ -68,7 +71,12 @@ void glowRing(Scene& s, GameObject* parent, float radius) {
     img->outlineWidth = 10;
     img->outlineColor = palette::yellow;
     img->raycastTarget = false;
-    ui::pulse(ring, ui::ids::deco("glow"), 1.05f, 0.55f, -1).ease(Ease::OutQuad);
+    ring->addComponent<CanvasGroup>();
+    ui::fade(ring, ui::ids::deco("glow"), 1.0f, 0.35f, 0.55f)
+        .ease(Ease::InOutSine)
+        .loops(-1, LoopType::Yoyo)
+        .idleFps(10)
+        .restAfter(kHintRestAfter);
 }
 
 void popIn(GameObject* obj, float delay) {

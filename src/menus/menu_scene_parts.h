@@ -46,6 +46,9 @@ void buildTopBar(platform::Scene& s, platform::GameObject* canvas, MenuScreenScr
 void buildBottomBar(platform::Scene& s, platform::GameObject* canvas, MenuScreenScript* menu,
                     LanguagePanelScript* languagePanel, MenuLanguageUI* labels,
                     const MenuContent& content);
+// The hints move while a child may be looking for what to tap, then rest where they point
+// until the next touch: an untouched menu costs nothing to keep on screen.
+constexpr float kHintRestAfter = 4;
 void buildHints(platform::Scene& s, platform::GameObject* canvas, MenuScreenScript* menu);
 void buildLanguagePanel(platform::Scene& s, LanguagePanelScript* panel, const MenuContent& content);
 

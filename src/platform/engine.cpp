@@ -309,6 +309,12 @@ double Engine::secondsToNextWake() const {
     return best;
 }
 
+double Engine::idleFrameRate() const {
+    double at = routines_.nextWake(time_, frame_);
+    if (at >= 0 && at <= time_) return 0;
+    return tweens_.idleFrameRate();
+}
+
 void Engine::tick(float dt) {
     ++frame_;
     dt_ = dt;
@@ -333,6 +339,8 @@ void Engine::tick(float dt) {
         if (c->started_) c->update();
     });
     routines_.resume(time_, frame_);
+    if (input_.pointerDown() || input_.pointerHeld() || input_.touchCount() > 0)
+        tweens_.noteTouch();
     tweens_.update(dt);
     eachLiveComponent(*this, [](Component* c) {
         if (c->started_) c->lateUpdate();

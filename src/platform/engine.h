@@ -45,6 +45,9 @@ class Engine {
     // while one runs every frame, negative when only input can change anything. Components'
     // own update() is not seen here: a backend that sleeps also watches the picture.
     double secondsToNextWake() const;
+    // Frames a second what moves now needs while nobody touches the screen: 0 for every
+    // frame (a routine running each frame, an uncapped tween), negative when nothing moves.
+    double idleFrameRate() const;
 
     // Scenes
     Scene* activeScene() const { return active_.get(); }

@@ -196,6 +196,23 @@ void TweenManager::killTarget(const void* key, bool complete) {
                       tweens_.end());
 }
 
+double TweenManager::idleFrameRate() const {
+    double rate = -1;
+    for (const auto* list : {&tweens_, &pending_})
+        for (const auto& t : *list)
+            if (t->secondsToNextChange() == 0) return 0;
+    for (const auto* a : animations_) {
+        if (a->secondsToNextChange() != 0) continue;
+        if (a->idleFps <= 0) return 0;
+        rate = std::max(rate, static_cast<double>(a->idleFps));
+    }
+    return rate;
+}
+
+void TweenManager::noteTouch() {
+    for (auto* a : animations_) a->wake();
+}
+
 void TweenManager::clear() {
     tweens_.clear();
     pending_.clear();
@@ -441,6 +458,8 @@ void TweenAnimation::applyAt(float pos) {
 
 void TweenAnimation::restart() {
     begun_ = true;
+    resting_ = false;
+    untouched_ = 0;
     yoyoFlip_ = false;
     pos_ = 0;
     loopsDone_ = 0;
@@ -453,6 +472,7 @@ void TweenAnimation::restart() {
 
 void TweenAnimation::rewind() {
     begun_ = true;
+    resting_ = false;
     yoyoFlip_ = false;
     pos_ = 0;
     loopsDone_ = 0;
@@ -467,6 +487,7 @@ void TweenAnimation::play() {
         restart();
         return;
     }
+    resting_ = false;
     dir_ = 1;
     if (pos_ >= duration && loopsDone_ == 0 && !playing_) return;  // already at its end
     playing_ = true;
@@ -493,6 +514,23 @@ void TweenAnimation::complete() {
     invoke(onComplete);
 }
 
+bool TweenAnimation::restsNow() const {
+    if (restAfter <= 0 || loops >= 0 || untouched_ < restAfter || duration <= 0) return false;
+    // A yoyo is back at its start only after the way back.
+    return loopType == LoopType::Restart || yoyoFlip_;
+}
+
+void TweenAnimation::wake() {
+    untouched_ = 0;
+    if (!resting_) return;
+    resting_ = false;
+    playing_ = true;
+    dir_ = 1;
+    pos_ = 0;
+    yoyoFlip_ = false;
+    invoke(onPlay);
+}
+
 void TweenAnimation::advance(float dt) {
     if (!playing_) return;
     if (!target || target->isDestroyed()) {
@@ -507,8 +545,18 @@ void TweenAnimation::advance(float dt) {
     }
     if (dir_ > 0) {
         pos_ += dt;
+        untouched_ += dt;
         while (pos_ >= duration - kTimeEpsilon) {
             ++loopsDone_;
+            if (restsNow()) {
+                pos_ = 0;
+                loopsDone_ = 0;
+                yoyoFlip_ = false;
+                playing_ = false;
+                resting_ = true;
+                applyAt(0);
+                return;
+            }
             if (loops >= 0 && loopsDone_ >= loops) {
                 pos_ = duration;
                 playing_ = false;

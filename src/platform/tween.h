@@ -165,6 +165,12 @@ class TweenAnimation : public Component {
     LoopType loopType = LoopType::Restart;
     bool autoPlay = true;
     bool snapping = false;
+    // Frames a second its motion needs while nobody touches the screen (0: every frame); a
+    // gentle bob drawn by the CPU looks the same at a fraction of the full rate.
+    float idleFps = 0;
+    // Looping for ever: once nobody has touched the screen for this many seconds it stops in
+    // its start pose at the end of a loop, and plays again at the next touch (0: never rests).
+    float restAfter = 0;
     std::vector<std::function<void()>> onComplete;  // reached the end going forwards
     std::vector<std::function<void()>> onRewind;    // reached the start going backwards
     std::vector<std::function<void()>> onPlay;      // started playing (forwards or backwards)
@@ -180,15 +186,22 @@ class TweenAnimation : public Component {
     void pause() { playing_ = false; }
     void complete();  // jumps to the end
     bool isPlaying() const { return playing_; }
+    // Stopped by `restAfter`, waiting for a touch.
+    bool isResting() const { return resting_; }
     // Seconds until it next changes its target (its delay left, else 0); negative if stopped.
     float secondsToNextChange() const;
     float position() const { return pos_; }  // seconds into the animation, 0..duration
 
     // Advances by dt; called by the tween manager.
     void advance(float dt);
+    // A touch: a resting animation plays again from its start pose, and the time towards
+    // `restAfter` starts again.
+    void wake();
 
   private:
     void applyAt(float pos);
+    // At a loop's end where the value is back at `from`: should it rest there?
+    bool restsNow() const;
     float pos_ = 0;  // 0..duration within the current loop
     float delayLeft_ = 0;
     int dir_ = 1;
@@ -196,6 +209,8 @@ class TweenAnimation : public Component {
     bool playing_ = false;
     bool begun_ = false;
     bool yoyoFlip_ = false;
+    bool resting_ = false;
+    float untouched_ = 0;  // seconds played since it started or was last touched
 };
 
 class TweenManager {
@@ -207,6 +222,12 @@ class TweenManager {
     // Seconds of game time until a tween or animation next moves something: 0 while one is
     // running, the shortest delay left while all wait, negative when none is pending.
     double secondsToNextChange() const;
+    // Frames a second the tweens and animations moving now need while nobody touches the
+    // screen: 0 when one needs every frame, negative when none moves.
+    double idleFrameRate() const;
+    // Called before update on a frame in which the screen is touched: wakes resting
+    // animations and starts their time towards `restAfter` again.
+    void noteTouch();
     void clear();
 
     void registerAnimation(TweenAnimation* a);

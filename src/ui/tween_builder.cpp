@@ -32,6 +32,16 @@ TweenBuilder& TweenBuilder::loops(int count, LoopType type) {
     return *this;
 }
 
+TweenBuilder& TweenBuilder::idleFps(float fps) {
+    a_->idleFps = fps;
+    return *this;
+}
+
+TweenBuilder& TweenBuilder::restAfter(float seconds) {
+    a_->restAfter = seconds;
+    return *this;
+}
+
 TweenBuilder& TweenBuilder::autoPlay(bool on) {
     a_->autoPlay = on;
     return *this;

@@ -40,6 +40,11 @@ class TweenBuilder {
     // Plays `count` times (-1: forever), restarting or going back and forth.
     TweenBuilder& loops(int count, platform::LoopType type = platform::LoopType::Restart);
     TweenBuilder& autoPlay(bool on);
+    // The frame rate the motion needs while nobody touches the screen (a slow bob: 15-20).
+    TweenBuilder& idleFps(float fps);
+    // A loop for ever that rests in its start pose after `seconds` without a touch and plays
+    // again at the next one.
+    TweenBuilder& restAfter(float seconds);
     TweenBuilder& snapping(bool on);
     // Bound to reaching the end going forwards; several may be added.
     TweenBuilder& onComplete(std::function<void()> fn);

@@ -166,4 +166,96 @@ TEST_F(AuthoredTest, PingPongLoopsComeBack) {
     EXPECT_EQ(completes, 1);
 }
 
+// A decoration that loops for ever while nobody touches the screen rests after a while, and
+// only in its start pose (a yoyo after its way back); the next touch starts it again.
+TEST_F(AuthoredTest, AnUntouchedLoopRestsInItsStartPoseAndATouchWakesIt) {
+    anim->loops = -1;
+    anim->loopType = LoopType::Yoyo;
+    anim->delay = 0;
+    anim->restAfter = 2.5f;
+    Engine& e = hb.engine();
+    e.tweens().restart("slidein");
+    // Past the rest time but half-way back from a yoyo's far end: still moving.
+    hb.runSeconds(2.6);
+    EXPECT_TRUE(anim->isPlaying());
+    EXPECT_EQ(e.secondsToNextWake(), 0);
+    // The cycle ends at 4 s, at the start.
+    hb.runSeconds(1.5);
+    EXPECT_TRUE(anim->isResting());
+    EXPECT_FALSE(anim->isPlaying());
+    EXPECT_FLOAT_EQ(obj->anchoredPosition().x, -1000);
+    EXPECT_LT(e.secondsToNextWake(), 0);  // nothing to draw until someone touches
+    EXPECT_LT(e.idleFrameRate(), 0);
+    hb.runSeconds(5);
+    EXPECT_FLOAT_EQ(obj->anchoredPosition().x, -1000);
+
+    hb.press({50, 50});
+    hb.runFrames(1);
+    hb.release();
+    EXPECT_TRUE(anim->isPlaying());
+    hb.runSeconds(0.5);
+    EXPECT_NEAR(obj->anchoredPosition().x, -475, 50);  // half-way out again
+    // A touch also starts the time towards resting again: still going 2 s after it.
+    hb.runSeconds(1.5);
+    EXPECT_TRUE(anim->isPlaying());
+    hb.runSeconds(2.5);
+    EXPECT_TRUE(anim->isResting());
+}
+
+TEST_F(AuthoredTest, LoopsThatCountOrNeverRestKeepGoing) {
+    struct Case {
+        int loops;
+        LoopType type;
+        float restAfter;
+        bool playingAfter3s;
+    };
+    const Case cases[] = {
+        {-1, LoopType::Yoyo, 0, true},         // no rest asked for
+        {-1, LoopType::Restart, 1.5f, false},  // a restart loop rests at any loop's end
+        {5, LoopType::Yoyo, 0.5f, true},       // a counted loop ends by itself instead
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loops * 10 + static_cast<int>(c.type));
+        anim->loops = c.loops;
+        anim->loopType = c.type;
+        anim->delay = 0;
+        anim->restAfter = c.restAfter;
+        hb.engine().tweens().restart("slidein");
+        hb.runSeconds(3.05);
+        EXPECT_EQ(anim->isPlaying(), c.playingAfter3s);
+        if (!c.playingAfter3s) {
+            EXPECT_FLOAT_EQ(obj->anchoredPosition().x, -1000);
+        }
+    }
+}
+
+// The window loop's idle rate: the fastest that a moving animation asks for, every frame when
+// one asks for no cap or a code tween runs, none when nothing moves.
+TEST_F(AuthoredTest, IdleFrameRateIsWhatTheMovingAnimationsNeed) {
+    Engine& e = hb.engine();
+    EXPECT_LT(e.idleFrameRate(), 0);
+    anim->delay = 0;
+    anim->loops = -1;
+    anim->idleFps = 12;
+    auto* second = obj->addComponent<TweenAnimation>();
+    second->id = "glow";
+    second->property = TweenProperty::Scale;
+    second->from = Vec4Like::of(Vec3{1, 1, 1});
+    second->to = Vec4Like::of(Vec3{2, 2, 1});
+    second->loops = -1;
+    second->autoPlay = false;
+    second->idleFps = 20;
+    hb.runFrames(1);
+    e.tweens().restart("slidein");
+    EXPECT_DOUBLE_EQ(e.idleFrameRate(), 12);
+    e.tweens().restart("glow");
+    EXPECT_DOUBLE_EQ(e.idleFrameRate(), 20);
+    second->idleFps = 0;
+    EXPECT_EQ(e.idleFrameRate(), 0);
+    second->pause();
+    EXPECT_DOUBLE_EQ(e.idleFrameRate(), 12);
+    tween::localMove(obj, {5, 0, 0}, 1);
+    EXPECT_EQ(e.idleFrameRate(), 0);
+}
+
 }  // namespace

@@ -19,8 +19,9 @@ bool SdlAudio::open(Mixer& mixer, bool capture) {
     want.freq = mixer.sampleRate();
     want.format = AUDIO_F32SYS;
     want.channels = Mixer::kChannels;
-    // About 10 ms: a tap is heard at once, and it is still safe from underruns.
-    want.samples = 512;
+    // About 20 ms: a tap is still heard at once, and the mixing thread wakes half as often
+    // as with 10 ms, which is most of what an idle game costs.
+    want.samples = 1024;
 #ifdef __EMSCRIPTEN__
     // A browser asks for sound on the page's own thread, between frames: 10 ms would break up.
     want.samples = 2048;

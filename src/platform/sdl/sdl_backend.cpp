@@ -18,7 +18,7 @@ namespace pipoca::platform {
 namespace {
 constexpr float kMaxFrameSeconds = 1.0f / 15.0f;
 constexpr double kIdleAfterSeconds = 2.0;
-constexpr double kMaxSleepSeconds = 0.25;
+constexpr double kMaxSleepSeconds = 0.5;
 
 std::string parentDir(const std::string& path) {
     auto slash = path.find_last_of('/');
@@ -376,7 +376,13 @@ void SdlBackend::run() {
         if (pollLoop_) {
             if (!vsync_ && idle && idleFps_ > 0) period = std::max(period, 1.0 / idleFps_);
         } else {
-            if (idle && idleFps_ > 0) period = std::max(period, 1.0 / idleFps_);
+            if (idle && idleFps_ > 0) {
+                // Untouched, each motion gets the rate it asked for (the fastest of those
+                // running), never more than the idle rate.
+                double need = engine_->idleFrameRate();
+                double fps = need > 0 ? std::min(idleFps_, need) : idleFps_;
+                period = std::max(period, 1.0 / fps);
+            }
             // Nothing moved and nothing is due: sleep in the event wait until the next
             // tween or routine needs a frame. What a component changes in its own
             // update() shows in the picture, which keeps the frames coming while it does;
