@@ -551,4 +551,72 @@ TEST_F(RenderTest, AShapeLeftUnchangedForSecondsStillDrawsWhileOthersCome) {
     EXPECT_TRUE(is(300 + 90, 360, kRed));
 }
 
+// A faded ring is drawn from the parts of its texture that hold its band: every pixel must
+// come out as the unfaded ring blended at that opacity, the rounded corners included.
+TEST_F(RenderTest, AFadedRingIsItsPictureAtThatOpacity) {
+    CanvasGroup* group = nullptr;
+    show([&](Scene& s, GameObject* c) {
+        Image* r = rect(s, c, {640, 360}, {300, 200}, Color(1, 1, 0, 0), ImageShape::RoundedRect);
+        r->cornerRadius = 40;
+        r->outlineWidth = 10;
+        r->outlineColor = Color(0, 0, 1);
+        group = r->gameObject()->addComponent<CanvasGroup>();
+    });
+    SDL_Surface* full = SDL_ConvertSurfaceFormat(frame, SDL_PIXELFORMAT_ARGB8888, 0);
+    ASSERT_NE(full, nullptr);
+    group->setAlpha(0.5f);
+    b->step();
+    redraw();
+    int band = 0;
+    for (int y = 240; y < 480; ++y)
+        for (int x = 470; x < 810; ++x) {
+            Rgb was = pixel(full, x, y), now = pixel(frame, x, y);
+            Rgb want{(was.r + 255) / 2, (was.g + 255) / 2, (was.b + 255) / 2};
+            if (!near(was, kWhite, 8)) ++band;
+            ASSERT_TRUE(near(now, want, 4)) << x << "," << y;
+        }
+    SDL_FreeSurface(full);
+    EXPECT_GT(band, 8000);  // the band was there to compare
+}
+
+// Pictures belong to the scenes that show them: a new scene's first frame frees the old
+// one's, and within a scene a picture nobody draws for a while goes too, while one that sits
+// still (drawn from its recorded layout) stays.
+TEST_F(RenderTest, PicturesAreFreedWithTheirSceneAndWhenLongUnused) {
+    std::string dir = scratchDir("pictures");
+    ASSERT_TRUE(demo::writeTestSprite(dir + "/a.png"));
+    ASSERT_TRUE(demo::writeTestSprite(dir + "/b.png"));
+    Image* gone = nullptr;
+    show([&](Scene& s, GameObject* c) {
+        for (const char* name : {"a.png", "b.png"}) {
+            Image* img =
+                rect(s, c, {name[0] == 'a' ? 300.f : 900.f, 360}, {256, 128}, Color::white());
+            img->shape = ImageShape::Sprite;
+            img->sprite = Assets::sprite(dir + "/" + name);
+            if (name[0] == 'b') gone = img;
+        }
+    });
+    EXPECT_EQ(b->drawer().textures().loadedCount(), 2);
+    gone->gameObject()->SetActive(false);
+    for (int i = 0; i < 320; ++i) {
+        b->step();
+        b->renderFrame();
+    }
+    EXPECT_EQ(b->drawer().textures().loadedCount(), 1);
+    redraw();
+    EXPECT_TRUE(is(300 - 60, 360, kRed));  // the still picture is whole
+
+    b->engine().registry().add("next", [&](Scene& s) {
+        GameObject* c = canvasRoot(s, "Canvas", 0);
+        Image* img = rect(s, c, {640, 360}, {256, 128}, Color::white());
+        img->shape = ImageShape::Sprite;
+        img->sprite = Assets::sprite(dir + "/b.png");
+    });
+    b->engine().loadScene("next");
+    b->step();
+    redraw();
+    EXPECT_EQ(b->drawer().textures().loadedCount(), 1);
+    EXPECT_TRUE(is(640 + 60, 360, kBlue));
+}
+
 }  // namespace

@@ -85,6 +85,18 @@ void DrawList::copy(const Tex& tex, float x, float y, float w, float h, SDL_Colo
     pieces_.push_back(p);
 }
 
+void DrawList::copyPart(const Tex& tex, const SDL_Rect& src, float x, float y, SDL_Color mod) {
+    if (!tex.texture || mod.a == 0 || src.w < 1 || src.h < 1) return;
+    Piece p{};
+    p.isCopy = true;
+    p.texture = tex.texture;
+    p.texId = tex.id;
+    p.dst = {x, y, static_cast<float>(src.w), static_cast<float>(src.h)};
+    p.src = src;
+    p.mod = mod;
+    pieces_.push_back(p);
+}
+
 namespace {
 // A fast 64-bit hash over words: this runs over every vertex of every frame.
 struct Hasher {
@@ -129,6 +141,7 @@ void DrawList::describe(Piece& p, const std::vector<SDL_Vertex>& vertices, int e
     f.value(p.texId);
     if (p.isCopy) {
         f.value(p.dst);
+        f.value(p.src);
         f.value(p.mod);
         f.value(p.flip);
         p.bounds = p.dst;
@@ -175,7 +188,9 @@ void DrawList::submit(SDL_Renderer* r, int from, int to) const {
         if (p.isCopy) {
             SDL_SetTextureColorMod(p.texture, p.mod.r, p.mod.g, p.mod.b);
             SDL_SetTextureAlphaMod(p.texture, p.mod.a);
-            if (p.flip)
+            if (p.src.w > 0)
+                SDL_RenderCopyF(r, p.texture, &p.src, &p.dst);
+            else if (p.flip)
                 SDL_RenderCopyExF(r, p.texture, nullptr, &p.dst, 0, nullptr,
                                   static_cast<SDL_RendererFlip>(p.flip));
             else

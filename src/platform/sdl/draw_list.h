@@ -29,6 +29,7 @@ class DrawList {
         uint64_t texId;
         int firstVertex, firstIndex, indexCount;  // triangles
         SDL_FRect dst;                            // copy
+        SDL_Rect src;                             // copy: part of the texture (w 0: all)
         SDL_Color mod;
         int flip;
         bool known;  // hash and bounds below are already worked out (a replayed recording)
@@ -77,6 +78,8 @@ class DrawList {
     // by every renderer, the software one included).
     void copy(const Tex& tex, float x, float y, float w, float h, SDL_Color mod, bool flipX = false,
               bool flipY = false);
+    // An unscaled copy of the part `src` of a texture, its top-left corner at (x, y).
+    void copyPart(const Tex& tex, const SDL_Rect& src, float x, float y, SDL_Color mod);
 
     int pieceCount() const { return static_cast<int>(pieces_.size()); }
     // Hash of each piece (computed by finish()) and of the whole frame.

@@ -49,6 +49,16 @@ Vec2 SdlRenderer::toPx(const Space& s, Vec3 p) const {
 void SdlRenderer::build(Engine& e, const Letterbox& lb) {
     lb_ = lb;
     list_.clear();
+    // A new scene: what the old one drew goes before the new one is drawn, so the two are
+    // never held at once (the few things both show are simply made again).
+    bool sceneChanged = e.loadCount() != loads_;
+    if (sceneChanged && loads_ >= 0) {
+        laidOut_.clear();
+        shapes_->dropAll();
+        text_->dropLabels();
+        textures_->dropAll();
+    }
+    loads_ = e.loadCount();
 
     Space canvas;
     Space world;
@@ -95,9 +105,8 @@ void SdlRenderer::build(Engine& e, const Letterbox& lb) {
     for (auto it = laidOut_.begin(); it != laidOut_.end();)
         it = it->second.frame == frame_ ? std::next(it) : laidOut_.erase(it);
     ++frame_;
-    bool sceneChanged = e.loadCount() != loads_;
-    loads_ = e.loadCount();
     shapes_->endFrame(sceneChanged);
+    textures_->endFrame(sceneChanged);
     uint64_t f = list_.fingerprint();
     f ^= (static_cast<uint64_t>(lb_.outW) << 32) ^ static_cast<uint64_t>(lb_.outH);
     fingerprint_ = f;
@@ -254,7 +263,10 @@ void SdlRenderer::drawImage(GameObject* o, const Image& img, float alpha) {
     LaidOut& lo = laidOut_[&img];
     lo.frame = frame_;
     if (lo.hasKey && lo.key == k) {
-        lo.pieces.forEachTexture([this](uint64_t id) { shapes_->touch(id); });
+        lo.pieces.forEachTexture([this](uint64_t id) {
+            shapes_->touch(id);
+            textures_->touch(id);
+        });
         list_.replay(lo.pieces);
         return;
     }
@@ -362,8 +374,10 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
     // still. While only its size changes (a scale tween) the last texture of that look is
     // stretched; while anything else changes it is drawn as triangles.
     SDL_Color mod{255, 255, 255, static_cast<Uint8>(clamp01(alpha) * 255.f + 0.5f)};
+    // A faded frame with nothing inside (a pulsing glow ring) blends only its band.
+    bool hollow = style.top.a <= 0 && style.bottom.a <= 0 && style.outline > 0 && mod.a < 255;
     auto place = [&](const ShapeTextures::Key& key, ShapeTextures::Key& last, bool& hadLast,
-                     float margin, float dropPx,
+                     float margin, float dropPx, bool band,
                      const std::function<void(DrawList&, const PixelMap&)>& draw) {
         const Tex* t = shapes_->find(key);
         bool still = !hadLast || last == key;
@@ -388,16 +402,23 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
         if (!t) return false;
         float x = topLeft.x - margin * kx, y = topLeft.y + dropPx - margin * ky;
         if (kx == 1 && ky == 1) x = std::round(x), y = std::round(y);
+        if (band && kx == 1 && ky == 1) {
+            int edge = static_cast<int>(std::ceil(margin + style.outline * pxScale)) + 2;
+            int corner = static_cast<int>(std::ceil(margin + style.radius * pxScale)) + 2;
+            std::vector<SDL_Rect> parts = hollowParts(t->w, t->h, edge, corner);
+            for (const SDL_Rect& p : parts) list_.copyPart(*t, p, x + p.x, y + p.y, mod);
+            if (!parts.empty()) return true;
+        }
         list_.copy(*t, x, y, t->w * kx, t->h * ky, mod);
         return true;
     };
     if (img.shadow && shadowA > 0 &&
-        !place(shadowKey, layout.lastShadow, layout.hasShadow, std::ceil(blur) + 2, drop,
+        !place(shadowKey, layout.lastShadow, layout.hasShadow, std::ceil(blur) + 2, drop, false,
                [&](DrawList& dl, const PixelMap& tm) {
                    tessellateShadow(dl, style, tm, 0, blur, toSdl(Color(0, 0, 0, shadowA)));
                }))
         tessellateShadow(list_, style, map, drop, blur, toSdl(Color(0, 0, 0, shadowA * alpha)));
-    if (!place(shapeKey, layout.lastShape, layout.hasShape, 2, 0,
+    if (!place(shapeKey, layout.lastShape, layout.hasShape, 2, 0, hollow,
                [&](DrawList& dl, const PixelMap& tm) { tessellateShape(dl, style, tm); })) {
         ShapeStyle faded = style;
         faded.top = mulAlpha(style.top, alpha);

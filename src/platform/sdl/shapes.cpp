@@ -92,7 +92,15 @@ bool ShapeTextures::Key::operator==(const Key& o) const {
 }
 
 ShapeTextures::~ShapeTextures() {
+    dropAll();
+}
+
+void ShapeTextures::dropAll() {
     for (auto& [k, e] : entries_) textures_.release(e.tex);
+    entries_.clear();
+    looks_.clear();
+    byTexId_.clear();
+    bytes_ = 0;
 }
 
 const Tex* ShapeTextures::find(const Key& k) {
@@ -172,6 +180,19 @@ void ShapeTextures::endFrame(bool sceneChanged) {
         return entries_.erase(it);
     };
     evictStale(entries_, frame_, sceneChanged ? 1 : kUnusedFrames, bytes_, kMaxBytes, drop);
+}
+
+std::vector<SDL_Rect> hollowParts(int w, int h, int edge, int corner) {
+    corner = std::max(corner, edge);
+    // Below a third of the area inside, splitting costs more calls than it saves pixels.
+    if (edge < 1 || 2 * corner >= w || 2 * corner >= h ||
+        3 * (w - 2 * edge) * (h - 2 * edge) < w * h)
+        return {};
+    int midW = w - 2 * corner, midH = h - 2 * corner;
+    return {{0, 0, corner, corner},          {w - corner, 0, corner, corner},
+            {0, h - corner, corner, corner}, {w - corner, h - corner, corner, corner},
+            {corner, 0, midW, edge},         {corner, h - edge, midW, edge},
+            {0, corner, edge, midH},         {w - edge, corner, edge, midH}};
 }
 
 }  // namespace pipoca::platform

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/math.h"
 #include "platform/sdl/draw_list.h"
@@ -36,6 +37,12 @@ void tessellateShape(DrawList& dl, const ShapeStyle& s, const PixelMap& map);
 // The shadow: the shape's outline pushed down by `dropPx`, fading out over `blurPx`.
 void tessellateShadow(DrawList& dl, const ShapeStyle& s, const PixelMap& map, float dropPx,
                       float blurPx, SDL_Color color);
+
+// The parts of a w x h texture of a frame with nothing inside that can hold its pixels: four
+// corner squares of `corner` pixels and the edges between them, `edge` pixels thick. Empty
+// when the frame is too small for its inside to matter. Blending a faded texture costs by
+// the pixel on the software renderer, empty ones too.
+std::vector<SDL_Rect> hollowParts(int w, int h, int edge, int corner);
 
 // Textures of upright shapes by their look and pixel size (not their place), kept while used.
 class ShapeTextures {
@@ -65,6 +72,7 @@ class ShapeTextures {
     // `sceneChanged`: a new scene was drawn for the first time; what it did not draw goes now
     // rather than after the usual grace, so two scenes' textures are not held at once.
     void endFrame(bool sceneChanged = false);
+    void dropAll();
     int count() const { return static_cast<int>(entries_.size()); }
 
   private:

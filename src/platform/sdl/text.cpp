@@ -147,7 +147,7 @@ TextCache::TextCache(TextureCache& textures) : textures_(textures) {
 }
 
 TextCache::~TextCache() {
-    for (auto& [k, e] : entries_) textures_.release(e.image.tex);
+    dropLabels();
     for (auto& [k, f] : fonts_)
         if (f.first) TTF_CloseFont(f.first);
     if (emoji_) TTF_CloseFont(emoji_);
@@ -210,6 +210,12 @@ const TextImage* TextCache::get(const std::string& text, FontFace face, int px, 
     }
     it->second.lastUsed = frame_;
     return it->second.image.tex.texture ? &it->second.image : nullptr;
+}
+
+void TextCache::dropLabels() {
+    for (auto& [k, e] : entries_) textures_.release(e.image.tex);
+    entries_.clear();
+    bytes_ = 0;
 }
 
 void TextCache::endFrame(bool sceneChanged) {

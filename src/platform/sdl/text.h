@@ -44,6 +44,8 @@ class TextCache {
     // `sceneChanged`: a new scene was drawn for the first time; what it did not draw goes now
     // rather than after the usual grace, so two scenes' textures are not held at once.
     void endFrame(bool sceneChanged = false);
+    // Forgets every rendered label (the fonts stay open).
+    void dropLabels();
     int cachedCount() const { return static_cast<int>(entries_.size()); }
 
     // Font files (overridable for tests and odd systems).

@@ -7,6 +7,7 @@
 #include "platform/file_read.h"
 #include "platform/log.h"
 #include "platform/png_check.h"
+#include "platform/sdl/frame_cache.h"
 #include "platform/sdl/surface_util.h"
 
 namespace pipoca::platform {
@@ -15,14 +16,52 @@ uint64_t gNextId = 1;
 constexpr int kSmallestLevel = 24;
 constexpr int kShadowSide = 96;
 constexpr int kShadowPad = 12;
+// About 10 s at the idle rate; a scene change drops what the new scene does not show at once.
+constexpr uint64_t kUnusedFrames = 300;
+constexpr size_t kMaxBytes = 32u << 20;
+// Failed entries never go stale.
+constexpr uint64_t kForever = UINT64_MAX / 4;
+
+size_t texBytes(const Tex& t) {
+    return static_cast<size_t>(t.w) * t.h * 4;
+}
 }  // namespace
 
 TextureCache::~TextureCache() {
-    for (auto& [k, e] : entries_) {
-        for (auto& t : e.levels) release(t);
-        release(e.shadow);
-        if (e.small) SDL_FreeSurface(e.small);
+    dropAll();
+}
+
+void TextureCache::free(Entry& e) {
+    for (auto& t : e.levels) {
+        byTexId_.erase(t.id);
+        release(t);
     }
+    byTexId_.erase(e.shadow.id);
+    release(e.shadow);
+    if (e.small) SDL_FreeSurface(e.small);
+    e.small = nullptr;
+    bytes_ -= e.bytes;
+}
+
+void TextureCache::dropAll() {
+    for (auto& [k, e] : entries_) free(e);
+    entries_.clear();
+}
+
+void TextureCache::touch(uint64_t texId) {
+    auto id = byTexId_.find(texId);
+    if (id == byTexId_.end()) return;
+    auto it = entries_.find(id->second);
+    if (it != entries_.end()) it->second.lastUsed = std::max(it->second.lastUsed, frame_);
+}
+
+void TextureCache::endFrame(bool sceneChanged) {
+    ++frame_;
+    auto drop = [&](std::map<std::string, Entry>::iterator it) {
+        free(it->second);
+        return entries_.erase(it);
+    };
+    evictStale(entries_, frame_, sceneChanged ? 1 : kUnusedFrames, bytes_, kMaxBytes, drop);
 }
 
 Tex TextureCache::make(SDL_Surface* s) {
@@ -57,10 +96,15 @@ void TextureCache::release(Tex& t) {
 
 TextureCache::Entry& TextureCache::load(const Sprite& s) {
     auto it = entries_.find(s.path);
-    if (it != entries_.end()) return it->second;
+    if (it != entries_.end()) {
+        it->second.lastUsed = std::max(it->second.lastUsed, frame_);
+        return it->second;
+    }
     Entry& e = entries_[s.path];
+    e.lastUsed = frame_;
     if (s.missing) {
         e.failed = true;
+        e.lastUsed = kForever;
         return e;
     }
     // The decoder sees only bytes whose structure is checked: it can loop for ever on a file
@@ -73,6 +117,7 @@ TextureCache::Entry& TextureCache::load(const Sprite& s) {
     if (!read.ok()) {
         Log::error("Picture " + s.path + " couldn't be read: " + why);
         e.failed = true;
+        e.lastUsed = kForever;
         return e;
     }
     SDL_Surface* loaded =
@@ -82,6 +127,7 @@ TextureCache::Entry& TextureCache::load(const Sprite& s) {
     if (!surf) {
         Log::error("Picture " + s.path + " couldn't be read: " + IMG_GetError());
         e.failed = true;
+        e.lastUsed = kForever;
         return e;
     }
     std::vector<SDL_Surface*> chain{surf};
@@ -92,9 +138,13 @@ TextureCache::Entry& TextureCache::load(const Sprite& s) {
     }
     for (SDL_Surface* c : chain) {
         e.levels.push_back(make(c));
+        byTexId_[e.levels.back().id] = s.path;
+        e.bytes += texBytes(e.levels.back());
         if (!e.small && c->w <= kShadowSide * 2 && c->h <= kShadowSide * 2) e.small = c;
     }
     if (!e.small) e.small = chain.back();
+    e.bytes += static_cast<size_t>(e.small->pitch) * e.small->h;
+    bytes_ += e.bytes;
     for (SDL_Surface* c : chain)
         if (c != e.small) SDL_FreeSurface(c);
     return e;
@@ -124,6 +174,9 @@ const Tex* TextureCache::shadow(const Sprite& s, float& padX, float& padY) {
         SDL_Surface* sil = shadowSilhouette(e.small, kShadowSide, kShadowPad);
         if (!sil) return nullptr;
         e.shadow = make(sil);
+        byTexId_[e.shadow.id] = s.path;
+        e.bytes += texBytes(e.shadow);
+        bytes_ += texBytes(e.shadow);
         int inner = std::max(1, sil->w - 2 * kShadowPad),
             innerH = std::max(1, sil->h - 2 * kShadowPad);
         e.padX = static_cast<float>(kShadowPad) / inner;

@@ -1,12 +1,16 @@
 #pragma once
-// Picture textures, loaded once per file and shared by every renderer that shows them.
-// Each picture keeps a chain of halved copies so that a big picture drawn small stays smooth
-// on renderers that only filter bilinearly, and a blurred silhouette for drop shadows.
+// Picture textures, loaded once per file and shared by every renderer that shows them, and
+// dropped when no frame has drawn them for a while, so a long session holds only what its
+// recent scenes show. Each picture keeps a chain of halved copies so that a big picture drawn
+// small stays smooth on renderers that only filter bilinearly, and a blurred silhouette for
+// drop shadows.
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/assets.h"
@@ -34,6 +38,17 @@ class TextureCache {
     Tex adopt(SDL_Texture* t, int w, int h);
     void release(Tex& t);
     int loadedCount() const { return static_cast<int>(entries_.size()); }
+    size_t bytes() const { return bytes_; }
+
+    // Marks the picture a texture with this id belongs to as drawn this frame (a replayed
+    // layout draws it without asking for it again).
+    void touch(uint64_t texId);
+    // Called once per drawn frame: forgets pictures not drawn for a while (and, when
+    // `sceneChanged`, those the new scene's first frame did not draw). Pictures that failed to
+    // load are remembered, so their error line is not repeated.
+    void endFrame(bool sceneChanged = false);
+    // Forgets every loaded picture (their textures are freed).
+    void dropAll();
 
   private:
     struct Entry {
@@ -42,11 +57,17 @@ class TextureCache {
         SDL_Surface* small = nullptr;
         Tex shadow;
         float padX = 0, padY = 0;
+        uint64_t lastUsed = 0;
+        size_t bytes = 0;
     };
     Entry& load(const Sprite& s);
+    void free(Entry& e);
 
     SDL_Renderer* renderer_;
     std::map<std::string, Entry> entries_;
+    std::unordered_map<uint64_t, std::string> byTexId_;
+    uint64_t frame_ = 0;
+    size_t bytes_ = 0;
 };
 
 }  // namespace pipoca::platform
