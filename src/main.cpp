@@ -4,6 +4,9 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cstdint>
@@ -190,6 +193,12 @@ extern "C" const char* __lsan_default_suppressions() {
 #endif
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures and sound come and go with scenes in blocks of a few hundred kilobytes: kept
+    // out of the heap, each goes back to the system when freed, instead of glibc raising the
+    // threshold after the first big free and the heap keeping the high-water mark.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     // The measuring script passes its own launch time, so the report covers process start-up too.
     int64_t startNs = nowNs();
     if (const char* t0 = std::getenv("PIPOCA_T0_NS"); t0 && *t0) startNs = std::atoll(t0);

@@ -154,7 +154,8 @@ bool checkOggStream(const uint8_t* data, size_t size, std::string& error) {
     return true;
 }
 
-bool decodeOggWithHeap(const uint8_t* data, size_t size, PcmData& out, std::string& error) {
+bool decodeOggWithHeap(const uint8_t* data, size_t size, int& rate, int& channels,
+                       std::vector<int16_t>& samples, std::string& error) {
     int err = 0;
     stb_vorbis* v = stb_vorbis_open_memory(data, static_cast<int>(size), &err, nullptr);
     if (!v) {
@@ -172,18 +173,22 @@ bool decodeOggWithHeap(const uint8_t* data, size_t size, PcmData& out, std::stri
         error = "sample rate " + std::to_string(info.sample_rate) + " Hz out of range";
         return false;
     }
-    out.channels = info.channels;
-    out.sampleRate = static_cast<int>(info.sample_rate);
-    out.samples.clear();
+    channels = info.channels;
+    rate = static_cast<int>(info.sample_rate);
+    samples.clear();
+    // The length the stream declares, when believable: one allocation of the right size
+    // rather than a doubling vector that briefly holds the music one and a half times.
+    unsigned declared = stb_vorbis_stream_length_in_samples(v);
+    if (declared > 0 && declared <= static_cast<unsigned>(kMaxFrames))
+        samples.reserve(static_cast<size_t>(declared) * info.channels);
     constexpr int kChunkFrames = 4096;
-    float chunk[kChunkFrames * 2];
+    short chunk[kChunkFrames * 2];
     while (true) {
-        int got = stb_vorbis_get_samples_float_interleaved(v, info.channels, chunk,
+        int got = stb_vorbis_get_samples_short_interleaved(v, info.channels, chunk,
                                                            kChunkFrames * info.channels);
         if (got <= 0) break;
-        out.samples.insert(out.samples.end(), chunk,
-                           chunk + static_cast<size_t>(got) * info.channels);
-        if (static_cast<int64_t>(out.samples.size()) / info.channels > kMaxFrames) {
+        samples.insert(samples.end(), chunk, chunk + static_cast<size_t>(got) * info.channels);
+        if (static_cast<int64_t>(samples.size()) / info.channels > kMaxFrames) {
             stb_vorbis_close(v);
             error = "longer than 30 minutes";
             return false;
@@ -195,12 +200,12 @@ bool decodeOggWithHeap(const uint8_t* data, size_t size, PcmData& out, std::stri
         error = "Ogg Vorbis stream damaged (decoder error " + std::to_string(tailError) + ")";
         return false;
     }
-    for (float& s : out.samples)
-        if (!(s >= -1.0f && s <= 1.0f)) s = s > 1.0f ? 1.0f : (s < -1.0f ? -1.0f : 0.0f);
+    samples.shrink_to_fit();
     return true;
 }
 
-bool decodeOgg(const uint8_t* data, size_t size, PcmData& out, std::string& error) {
+bool decodeOgg(const uint8_t* data, size_t size, int& rate, int& channels,
+               std::vector<int16_t>& samples, std::string& error) {
     if (!checkOggStream(data, size, error)) return false;
     if (size > 0x7fffffff) {
         error = "file too large";
@@ -208,7 +213,7 @@ bool decodeOgg(const uint8_t* data, size_t size, PcmData& out, std::string& erro
     }
     VorbisHeap heap;
     gVorbisHeap = &heap;
-    bool ok = decodeOggWithHeap(data, size, out, error);
+    bool ok = decodeOggWithHeap(data, size, rate, channels, samples, error);
     gVorbisHeap = nullptr;
     return ok;
 }
@@ -216,42 +221,64 @@ bool decodeOgg(const uint8_t* data, size_t size, PcmData& out, std::string& erro
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples)
-    : name_(std::move(name)),
-      sampleRate_(sampleRate),
-      channels_(channels),
-      frames_(static_cast<int64_t>(samples.size()) / channels),
-      samples_(std::move(samples)) {}
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, int64_t frames)
+    : name_(std::move(name)), sampleRate_(sampleRate), channels_(channels), frames_(frames) {}
+
+namespace {
+bool shapeOk(const std::string& name, int sampleRate, int channels, size_t count) {
+    if ((channels == 1 || channels == 2) && sampleRate > 0 && count % channels == 0) return true;
+    Log::error("Audio clip " + name + ": bad shape (" + std::to_string(channels) + " channels, " +
+               std::to_string(sampleRate) + " Hz, " + std::to_string(count) + " samples)");
+    return false;
+}
+}  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::fromSamples(std::string name, int sampleRate, int channels,
                                                   std::vector<float> samples) {
-    if ((channels != 1 && channels != 2) || sampleRate <= 0 || samples.size() % channels != 0) {
-        Log::error("Audio clip " + name + ": bad shape (" + std::to_string(channels) +
-                   " channels, " + std::to_string(sampleRate) + " Hz, " +
-                   std::to_string(samples.size()) + " samples)");
-        return nullptr;
-    }
-    return std::shared_ptr<AudioClip>(
-        new AudioClip(std::move(name), sampleRate, channels, std::move(samples)));
+    if (!shapeOk(name, sampleRate, channels, samples.size())) return nullptr;
+    int64_t frames = static_cast<int64_t>(samples.size()) / channels;
+    std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), sampleRate, channels, frames));
+    clip->floats_ = std::move(samples);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::fromPcm16(std::string name, int sampleRate, int channels,
+                                                std::vector<int16_t> samples) {
+    if (!shapeOk(name, sampleRate, channels, samples.size())) return nullptr;
+    int64_t frames = static_cast<int64_t>(samples.size()) / channels;
+    std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), sampleRate, channels, frames));
+    clip->pcm16_ = std::move(samples);
+    return clip;
+}
+
+std::vector<float> AudioClip::samples() const {
+    if (pcm16_.empty()) return floats_;
+    std::vector<float> out(pcm16_.size());
+    for (size_t i = 0; i < pcm16_.size(); ++i) out[i] = pcm16_[i] * (1.0f / 32768.0f);
+    return out;
 }
 
 std::shared_ptr<AudioClip> AudioClip::decode(const uint8_t* data, size_t size,
                                              const std::string& name, const std::string& label) {
     PcmData pcm;
+    std::vector<int16_t> pcm16;
+    bool compressed = false;
     std::string error;
     bool ok = false;
     if (size >= 4 && std::memcmp(data, "RIFF", 4) == 0) {
         ok = decodeWav(data, size, pcm, error);
     } else if (size >= 4 && std::memcmp(data, "OggS", 4) == 0) {
 #ifdef PIPOCA_HAVE_STB_VORBIS
-        ok = decodeOgg(data, size, pcm, error);
+        compressed = true;
+        ok = decodeOgg(data, size, pcm.sampleRate, pcm.channels, pcm16, error);
 #else
         error = "Ogg Vorbis support is not built in";
 #endif
     } else {
         error = size == 0 ? "empty file" : "not a WAV or Ogg Vorbis file";
     }
-    if (ok && static_cast<int64_t>(pcm.samples.size()) / pcm.channels > kMaxFrames) {
+    size_t count = compressed ? pcm16.size() : pcm.samples.size();
+    if (ok && static_cast<int64_t>(count) / pcm.channels > kMaxFrames) {
         ok = false;
         error = "longer than 30 minutes";
     }
@@ -259,8 +286,8 @@ std::shared_ptr<AudioClip> AudioClip::decode(const uint8_t* data, size_t size,
         Log::error("Couldn't load audio clip " + label + ": " + error);
         return nullptr;
     }
-    return std::shared_ptr<AudioClip>(
-        new AudioClip(name, pcm.sampleRate, pcm.channels, std::move(pcm.samples)));
+    if (compressed) return fromPcm16(name, pcm.sampleRate, pcm.channels, std::move(pcm16));
+    return fromSamples(name, pcm.sampleRate, pcm.channels, std::move(pcm.samples));
 }
 
 std::shared_ptr<AudioClip> AudioClip::load(const std::string& path) {

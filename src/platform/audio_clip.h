@@ -1,6 +1,7 @@
 #pragma once
-// A decoded sound: interleaved float PCM with a name. Immutable once made, so the audio
-// thread may read it while the game holds it too.
+// A decoded sound: interleaved PCM with a name, as floats or, for compressed files (whose
+// decoders give no more than 16 bits that mean anything), as 16-bit integers at half the
+// memory. Immutable once made, so the audio thread may read it while the game holds it too.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,22 +23,30 @@ class AudioClip {
     // nullptr and one error line.
     static std::shared_ptr<AudioClip> fromSamples(std::string name, int sampleRate, int channels,
                                                   std::vector<float> samples);
+    // 16-bit samples (full scale 32768); same checks.
+    static std::shared_ptr<AudioClip> fromPcm16(std::string name, int sampleRate, int channels,
+                                                std::vector<int16_t> samples);
 
     const std::string& name() const { return name_; }
     int sampleRate() const { return sampleRate_; }
     int channels() const { return channels_; }
     int64_t frames() const { return frames_; }
     float length() const { return static_cast<float>(static_cast<double>(frames_) / sampleRate_); }
-    const std::vector<float>& samples() const { return samples_; }
+    // The samples as floats in -1..1: a copy when the clip holds 16-bit samples.
+    std::vector<float> samples() const;
+    // Exactly one of these holds the samples; the other is null.
+    const float* floatData() const { return floats_.empty() ? nullptr : floats_.data(); }
+    const int16_t* pcm16Data() const { return pcm16_.empty() ? nullptr : pcm16_.data(); }
 
   private:
-    AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples);
+    AudioClip(std::string name, int sampleRate, int channels, int64_t frames);
 
     std::string name_;
     int sampleRate_;
     int channels_;
     int64_t frames_;
-    std::vector<float> samples_;
+    std::vector<float> floats_;
+    std::vector<int16_t> pcm16_;
 };
 
 }  // namespace pipoca::platform

@@ -93,8 +93,15 @@ namespace {
 // Adds one voice into the block (or only advances it when `out` is null). Linear
 // interpolation between neighbouring clip frames both changes pitch and converts the clip's
 // rate to the mixer's. Past the end of a non-looping clip the signal is silence.
-template <int Channels>
-void mixInto(float* out, int from, int frames, const float* data, int64_t count, double& pos,
+inline float toFloat(float s) {
+    return s;
+}
+inline float toFloat(int16_t s) {
+    return s * (1.0f / 32768.0f);
+}
+
+template <int Channels, class Sample>
+void mixInto(float* out, int from, int frames, const Sample* data, int64_t count, double& pos,
              double step, bool loop, float volume) {
     const double end = static_cast<double>(count);
     for (int i = from; i < frames; ++i) {
@@ -111,13 +118,13 @@ void mixInto(float* out, int from, int frames, const float* data, int64_t count,
                 b = 0;
                 haveB = loop;
             }
-            const float* sa = data + a * Channels;
-            const float* sb = data + b * Channels;
-            float l0 = sa[0], l1 = haveB ? sb[0] : 0.0f;
+            const Sample* sa = data + a * Channels;
+            const Sample* sb = data + b * Channels;
+            float l0 = toFloat(sa[0]), l1 = haveB ? toFloat(sb[0]) : 0.0f;
             float l = (l0 + (l1 - l0) * frac) * volume;
             float r = l;
             if (Channels == 2) {
-                float r0 = sa[1], r1 = haveB ? sb[1] : 0.0f;
+                float r0 = toFloat(sa[1]), r1 = haveB ? toFloat(sb[1]) : 0.0f;
                 r = (r0 + (r1 - r0) * frac) * volume;
             }
             out[2 * i] += l;
@@ -167,12 +174,18 @@ void Mixer::render(float* out, int frames) {
         const int64_t count = clip.frames();
         double step = static_cast<double>(v.pitch_) * clip.sampleRate() / shared_->sampleRate;
         if (count > 0) {
-            if (clip.channels() == 2)
-                mixInto<2>(out, from, frames, clip.samples().data(), count, v.position_, step,
-                           v.loop_, v.volume_);
-            else
-                mixInto<1>(out, from, frames, clip.samples().data(), count, v.position_, step,
-                           v.loop_, v.volume_);
+            auto mix = [&](const auto* data) {
+                if (clip.channels() == 2)
+                    mixInto<2>(out, from, frames, data, count, v.position_, step, v.loop_,
+                               v.volume_);
+                else
+                    mixInto<1>(out, from, frames, data, count, v.position_, step, v.loop_,
+                               v.volume_);
+            };
+            if (const int16_t* pcm = clip.pcm16Data())
+                mix(pcm);
+            else if (const float* f = clip.floatData())
+                mix(f);
         }
         if (!v.loop_ && v.position_ >= static_cast<double>(count))
             v.state_ = MixerVoice::State::Stopped;

@@ -334,6 +334,56 @@ TEST(Mixer, StereoClipKeepsItsChannelsAndMonoGoesToBoth) {
     EXPECT_FLOAT_EQ(buf[4], 0.0f);
 }
 
+// Compressed sounds are kept as 16-bit samples; the mix of one must be the mix of the same
+// sound held as floats, to within the 16-bit step, for mono and stereo, resampled and pitched,
+// looping across the clip's end.
+TEST(Mixer, SixteenBitClipsMixLikeTheirFloatOriginals) {
+    struct Case {
+        int channels, rate;
+        float pitch;
+        bool loop;
+    };
+    const Case cases[] = {{1, 22050, 1.0f, false}, {2, 44100, 0.85f, true}, {2, 48000, 1.3f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.channels) + " ch at " + std::to_string(c.rate));
+        const int frames = 3000;
+        std::vector<float> f;
+        std::vector<int16_t> q;
+        for (int i = 0; i < frames * c.channels; ++i) {
+            int16_t v = static_cast<int16_t>(
+                std::lround(32767 * 0.8 * std::sin(i * 0.013) * (i % c.channels ? 0.5 : 1.0)));
+            if (i == 0) v = -32768;  // full scale stays in range
+            q.push_back(v);
+            f.push_back(v / 32768.0f);
+        }
+        auto asFloat = AudioClip::fromSamples("f", c.rate, c.channels, f);
+        auto as16 = AudioClip::fromPcm16("q", c.rate, c.channels, q);
+        ASSERT_TRUE(as16);
+        EXPECT_EQ(as16->frames(), frames);
+        EXPECT_EQ(as16->pcm16Data() != nullptr, true);
+        EXPECT_EQ(as16->floatData(), nullptr);
+        std::vector<float> mixes[2];
+        int k = 0;
+        for (const auto& clip : {asFloat, as16}) {
+            Mixer m(kRate);
+            auto v = m.createVoice();
+            v->setClip(clip);
+            v->setPitch(c.pitch);
+            v->setLoop(c.loop);
+            v->setVolume(0.9f);
+            v->play();
+            mixes[k++] = renderBlocks(m, 9000, 700);
+        }
+        ASSERT_EQ(mixes[0].size(), mixes[1].size());
+        EXPECT_GT(soundingFrames(mixes[1]), 1000);
+        for (size_t i = 0; i < mixes[0].size(); ++i)
+            ASSERT_NEAR(mixes[0][i], mixes[1][i], 1e-6f) << "sample " << i;
+    }
+    LogCapture log;
+    EXPECT_EQ(AudioClip::fromPcm16("bad", 48000, 2, std::vector<int16_t>(5)), nullptr);
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
 TEST(Mixer, DroppedVoicesLeaveTheMixAndHeldOnesStay) {
     Mixer m;
     auto kept = m.createVoice();
@@ -713,6 +763,7 @@ OGG_TEST(DecodesWhatWasEncoded) {
     EXPECT_EQ(clip->channels(), 2);
     EXPECT_EQ(clip->frames(), kFrames);
     EXPECT_NEAR(clip->length(), 0.5f, 1e-4);
+    EXPECT_NE(clip->pcm16Data(), nullptr);  // held as 16-bit, as decoded
     EXPECT_NEAR(rms(clip->samples(), 0, 2), 0.5 / std::sqrt(2.0), 0.01);
     EXPECT_NEAR(rms(clip->samples(), 1, 2), 0.25 / std::sqrt(2.0), 0.01);
 
