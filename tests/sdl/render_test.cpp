@@ -619,4 +619,39 @@ TEST_F(RenderTest, PicturesAreFreedWithTheirSceneAndWhenLongUnused) {
     EXPECT_TRUE(is(640 + 60, 360, kBlue));
 }
 
+// What lies off the canvas (another section of a menu, a card waiting to slide in) makes no
+// texture until it comes into view, and then draws as it would have.
+TEST_F(RenderTest, NothingOffTheCanvasIsLoadedUntilItComesIntoView) {
+    std::string png = scratchDir("pictures") + "/offside.png";
+    ASSERT_TRUE(demo::writeTestSprite(png));
+    GameObject* panel = nullptr;
+    show([&](Scene& s, GameObject* c) {
+        panel = box(s, c, {640 + 1280, 360}, {1280, 720}, "panel");
+        Image* img = rect(s, panel, {640, 360}, {256, 128}, Color::white());
+        img->shape = ImageShape::Sprite;
+        img->sprite = Assets::sprite(png);
+        GameObject* label = box(s, panel, {640, 200}, {400, 60}, "label");
+        auto* t = label->addComponent<Text>();
+        t->text = "Animals";
+        t->fontSize = 40;
+        t->color = Color(0, 0, 0);
+    });
+    EXPECT_EQ(b->drawer().textures().loadedCount(), 0);
+    EXPECT_EQ(b->drawer().text().cachedCount(), 0);
+    EXPECT_TRUE(is(640 - 60, 360, kWhite, 0));
+    // Half-way in: the part on the canvas shows.
+    panel->rect().anchoredPosition = {640 + 640, 360};
+    b->step();
+    redraw();
+    EXPECT_EQ(b->drawer().textures().loadedCount(), 1);
+    EXPECT_TRUE(is(1280 - 60, 360, kRed));
+    panel->rect().anchoredPosition = {640, 360};
+    b->step();
+    redraw();
+    EXPECT_TRUE(is(640 - 60, 360, kRed));
+    EXPECT_TRUE(is(640 + 60, 360, kBlue));
+    EXPECT_EQ(b->drawer().text().cachedCount(), 1);
+    EXPECT_GT(ink(540, 180, 740, 220), 200);
+}
+
 }  // namespace

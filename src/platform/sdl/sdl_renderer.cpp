@@ -218,12 +218,33 @@ bool SdlRenderer::ImageKey::operator==(const ImageKey& o) const {
     return std::memcmp(this, &o, sizeof *this) == 0;
 }
 
+bool SdlRenderer::outOfView(const Rect& r, const Affine& m, float marginPx) const {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (Vec2 c :
+         {Vec2{r.x, r.y}, Vec2{r.x + r.w, r.y}, Vec2{r.x, r.y + r.h}, Vec2{r.x + r.w, r.y + r.h}}) {
+        Vec2 p = lb_.toPixels(m.apply({c.x, c.y, 0}).xy());
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    int ax = 0, ay = 0, aw = 0, ah = 0;
+    lb_.area(ax, ay, aw, ah);
+    return x1 + marginPx < ax || x0 - marginPx > ax + aw || y1 + marginPx < ay ||
+           y0 - marginPx > ay + ah;
+}
+
 void SdlRenderer::drawImage(GameObject* o, const Image& img, float alpha) {
+    Rect r = o->localRect();
+    Affine m = o->worldMatrix();
+    // Off the canvas (a menu's other sections, a card waiting to slide in): drawing it would
+    // only make textures that nobody sees.
+    float det = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+    if (outOfView(r, m, (kShadowBlur + kShadowDrop + 4) * lb_.scale * std::max(1.f, det) + 4))
+        return;
     // Everything the shape's triangles depend on; same key, same triangles.
     ImageKey k;
     std::memset(&k, 0, sizeof k);
-    Rect r = o->localRect();
-    Affine m = o->worldMatrix();
     const float vals[] = {r.x,
                           r.y,
                           r.w,
@@ -433,6 +454,14 @@ void SdlRenderer::drawText(GameObject* o, const Text& t, float alpha) {
     Rect r = o->localRect();
     int px = static_cast<int>(std::lround(t.fontSize * lb_.scale));
     if (px < 2) return;
+    {
+        // A label may spill out of its rect: by at most its length in em.
+        Affine m = o->worldMatrix();
+        float det = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+        float spill = static_cast<float>(px) * std::max(1.f, det) *
+                      static_cast<float>(std::min<size_t>(t.text.size(), 200) + 2);
+        if (outOfView(r, m, spill)) return;
+    }
     px = std::min(px, 600);
     int opx = t.outlineWidth > 0
                   ? std::max(1, static_cast<int>(std::lround(t.outlineWidth * lb_.scale)))

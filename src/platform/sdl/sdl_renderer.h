@@ -102,6 +102,8 @@ class SdlRenderer {
     Kinds kindsOf(const Component* c);
     void visit(GameObject* o, int canvas, bool underCanvas, float alpha);
     void drawItem(const Item& it, const Space& s, bool canvasPass);
+    // Whether the rect through matrix m, grown by marginPx, misses the canvas area.
+    bool outOfView(const Rect& r, const Affine& m, float marginPx) const;
     void drawImage(GameObject* o, const Image& img, float alpha);
     struct LaidOut;
     void layOutImage(GameObject* o, const Image& img, float alpha, LaidOut& layout);
