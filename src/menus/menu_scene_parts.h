@@ -48,7 +48,7 @@ void buildBottomBar(platform::Scene& s, platform::GameObject* canvas, MenuScreen
                     const MenuContent& content);
 // The hints move while a child may be looking for what to tap, then rest where they point
 // until the next touch: an untouched menu costs nothing to keep on screen.
-constexpr float kHintRestAfter = 4;
+constexpr float kHintRestAfter = 3;
 void buildHints(platform::Scene& s, platform::GameObject* canvas, MenuScreenScript* menu);
 void buildLanguagePanel(platform::Scene& s, LanguagePanelScript* panel, const MenuContent& content);
 

@@ -147,6 +147,7 @@ class SdlRenderer {
 
     void clearTo(SDL_Renderer* r);
     void dropCache();
+    Uint32 cacheFormat() const;
     bool caching_ = false;
     SDL_Texture* cache_ = nullptr;
     int cacheW_ = 0, cacheH_ = 0;

@@ -13,6 +13,16 @@ bool overlaps(const SDL_FRect& a, const SDL_FRect& b) {
 }
 }  // namespace
 
+Uint32 SdlRenderer::cacheFormat() const {
+    // In the window's own format, putting the still part back is a plain copy of rows rather
+    // than a conversion of every pixel.
+    if (SDL_Window* w = SDL_RenderGetWindow(renderer_)) {
+        Uint32 f = SDL_GetWindowPixelFormat(w);
+        if (SDL_BYTESPERPIXEL(f) == 4 && !SDL_ISPIXELFORMAT_INDEXED(f)) return f;
+    }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
 void SdlRenderer::dropCache() {
     if (cache_) SDL_DestroyTexture(cache_);
     cache_ = nullptr;
@@ -52,8 +62,8 @@ void SdlRenderer::draw(bool partial) {
             growFrames_ = 0;
             cachedHashes_.clear();
             if (same > 0 && !cache_) {
-                cache_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_TARGET, lb_.outW, lb_.outH);
+                cache_ = SDL_CreateTexture(renderer_, cacheFormat(), SDL_TEXTUREACCESS_TARGET,
+                                           lb_.outW, lb_.outH);
                 if (cache_) {
                     SDL_SetTextureBlendMode(cache_, SDL_BLENDMODE_NONE);
                     cacheW_ = lb_.outW;
