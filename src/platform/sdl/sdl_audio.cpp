@@ -24,7 +24,7 @@ bool SdlAudio::open(Mixer& mixer, bool capture) {
     want.samples = 1024;
 #ifdef __EMSCRIPTEN__
     // A browser asks for sound on the page's own thread, between frames: 10 ms would break up.
-    want.samples = 1024;
+    want.samples = 2048;
 #endif
     want.callback = &SdlAudio::callback;
     want.userdata = this;
