@@ -640,10 +640,28 @@ def _count_rows(n):
     return rows
 
 
-def draw_count(recipe, w, h):
-    """n of the same thing, in even rows with clear gaps, to count one by one."""
+def _wide_rows(n, w, h):
+    """Rows for a wide strip that keep each thing biggest; on a tie the shorter rows, which
+    read at a glance (three and three rather than six in a line)."""
+    best, best_cell = [n], 0.0
+    for r in range(1, min(n, 4) + 1):
+        per = -(-n // r)
+        cell = min(w / per, h / r)
+        if cell >= best_cell - 1e-6:
+            # Longer rows first, as the square layouts have them.
+            best, best_cell = [per - (1 if i >= n - (per - 1) * r else 0) for i in range(r)], cell
+    return best
+
+
+def _count_layout(recipe, w, h):
     n = int(recipe["count"])
-    rows = _count_rows(n)
+    return _wide_rows(n, w, h) if recipe.get("layout") == "wide" else _count_rows(n)
+
+
+def draw_count(recipe, w, h):
+    """n of the same thing, in even rows with clear gaps, to count one by one.
+    "layout": "wide" lays them in the fewest rows that keep each thing biggest."""
+    rows = _count_layout(recipe, w, h)
     cols = max(rows)
     cell = min(w / cols, h / len(rows))
     item = draw_emoji({"emoji": recipe["emoji"], "margin": 0.02}, int(cell * 0.98), int(cell * 0.98))
@@ -1453,7 +1471,7 @@ def enlargement(recipe, w, h):
             k = max(k, enlargement(layer, lw, lh))
         return k
     if kind == "count":
-        rows = _count_rows(int(recipe["count"]))
+        rows = _count_layout(recipe, w, h)
         cell = min(w / max(rows), h / len(rows))
         return max(1.0, emoji_scale({"emoji": recipe["emoji"], "margin": 0.02}, int(cell * 0.98), int(cell * 0.98)))
     if kind == "badge":

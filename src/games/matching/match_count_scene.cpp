@@ -41,8 +41,8 @@ void buildMatchCountGameScene(platform::Scene& s) {
     std::array<GameObject*, 4> leftCards{}, rightCards{};
     for (int row = 0; row < 4; ++row) {
         for (bool left : {true, false}) {
-            match_look::Card card =
-                match_look::makeCard(s, board, left, row, match_look::kPictureCardWidth, false);
+            float width = left ? match_look::kCountCardWidth : match_look::kPictureCardWidth;
+            match_look::Card card = match_look::makeCard(s, board, left, row, width, false, left);
             auto* script = card.root->addComponent<MatchCountButtonScript>();
             match_look::linkCard(card, script, left);
             ui::buttonOf(card.root)->onClick.push_back([script] { script->OnMatchButtonClick(); });

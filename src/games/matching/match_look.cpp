@@ -25,8 +25,8 @@ void crossBar(platform::Scene& s, GameObject* parent, float degrees) {
 
 }  // namespace
 
-Card makeCard(platform::Scene& s, GameObject* board, bool left, int row, float width,
-              bool withText) {
+Card makeCard(platform::Scene& s, GameObject* board, bool left, int row, float width, bool withText,
+              bool widePicture) {
     Card c;
     Vec2 home{left ? kLeftX : kRightX, kRowY[row]};
     std::string name = std::string(left ? "LeftButton" : "RightButton") + std::to_string(row);
@@ -40,10 +40,14 @@ Card makeCard(platform::Scene& s, GameObject* board, bool left, int row, float w
     // The picture sits in a square frame in the middle of the card; categories grow it a
     // little by the frame's size delta.
     // A pale neutral disc, so a white or pale picture still stands out on the white card.
-    ui::shape(s, card, "Disc", ImageShape::Ellipse, {0, 0}, {kCardHeight - 10, kCardHeight - 10},
-              Color::hex(0xe9eef5));
+    // A strip of things to count needs no disc: they are bright on their own, and the card's
+    // whole width goes to them.
+    if (!widePicture)
+        ui::shape(s, card, "Disc", ImageShape::Ellipse, {0, 0},
+                  {kCardHeight - 10, kCardHeight - 10}, Color::hex(0xe9eef5));
     GameObject* frame = s.createUI("PictureFrame", card);
-    frame->rect().sizeDelta = {kCardHeight - 14, kCardHeight - 14};
+    frame->rect().sizeDelta =
+        widePicture ? Vec2{width - 28, kCardHeight - 20} : Vec2{kCardHeight - 14, kCardHeight - 14};
     GameObject* pic = s.createUI("MatchImage", frame);
     ui::fill(pic);
     c.matchImage = pic->addComponent<Image>();

@@ -26,6 +26,9 @@ constexpr float kRowY[4] = {150, 10, -130, -270};
 constexpr float kCardHeight = 124;
 constexpr float kPictureCardWidth = 212;
 constexpr float kNameCardWidth = 340;
+// The counting groups' card: as wide as a name card, so a group lies in a strip of things a
+// small child can count.
+constexpr float kCountCardWidth = kNameCardWidth;
 constexpr float kLeftX = -330;
 constexpr float kRightX = 330;
 constexpr float kSlideDrop = 760;
@@ -37,7 +40,8 @@ constexpr platform::Color kWrongCard = platform::Color::hex(0xffe3e3);
 // A card button "LeftButton<row>" / "RightButton<row>" with a picture frame ("MatchImage",
 // stretched over it) and its "YOYO", "slideinfromdown" and "slideouttodown" tweens; the
 // slide-out's end calls the script's OnSlideOutComplete. withText adds the written-name
-// variant (inactive): "TextOptionBG" and its "TextOptionText".
+// variant (inactive): "TextOptionBG" and its "TextOptionText". widePicture stretches the frame
+// over the whole card, without the disc, for the counting strips.
 struct Card {
     platform::GameObject* root = nullptr;
     platform::Image* matchImage = nullptr;
@@ -45,7 +49,7 @@ struct Card {
     platform::Text* text = nullptr;
 };
 Card makeCard(platform::Scene& s, platform::GameObject* board, bool left, int row, float width,
-              bool withText);
+              bool withText, bool widePicture = false);
 // Binds the card's slide-out completion to the script and fills the script's look fields.
 void linkCard(const Card& card, MatchButtonBase* script, bool left);
 

@@ -1,6 +1,7 @@
 #include "games/matching/match_count_game.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -129,6 +130,41 @@ TEST_F(MatchCountTest, SetsFollowInOrderAndTheLabelCarriesTheRunningTotal) {
     tapLeft(0);
     tapRight(partnerRow(0));
     EXPECT_EQ(m->scoreText->text, "Score : 1");
+}
+
+// A group of up to ten things must be countable by a three-year-old: the group lies in a strip
+// over a wide card, not in a disc on a small one, and the board still keeps its two columns
+// apart and on screen. The other matching scene keeps its discs.
+TEST_F(MatchCountTest, GroupsLieInAWideStripBesideTheNumbers) {
+    for (Scene scene : {Scene::scn_Numbers, Scene::scn_Fruits}) {
+        SCOPED_TRACE(toInt(scene));
+        openSettled(scene);
+        bool counting = scene == Scene::scn_Numbers;
+        for (int row = 0; row < 4; ++row) {
+            SCOPED_TRACE(row);
+            platform::GameObject* card = engine().find("LeftButton" + std::to_string(row));
+            platform::GameObject* other = engine().find("RightButton" + std::to_string(row));
+            ASSERT_TRUE(card && other);
+            platform::Vec3 c[4], o[4], p[4];
+            card->getWorldCorners(c);
+            other->getWorldCorners(o);
+            card->find("MatchImage")->getWorldCorners(p);
+            EXPECT_EQ(card->find("Disc") == nullptr, counting);
+            if (counting) {
+                EXPECT_GE(p[2].x - p[0].x, 300.0f);
+                EXPECT_GE(std::abs(p[2].y - p[0].y), 100.0f);
+            } else {
+                EXPECT_LT(p[2].x - p[0].x,
+                          160.0f);  // a square frame, a little grown by some categories
+            }
+            // Inside the card, the columns apart by more than a badge, all on the screen.
+            EXPECT_GE(p[0].x, c[0].x);
+            EXPECT_LE(p[2].x, c[2].x);
+            EXPECT_GT(o[0].x - c[2].x, 200.0f);
+            EXPECT_GT(c[0].x, 0.0f);
+            EXPECT_LT(o[2].x, 1280.0f);
+        }
+    }
 }
 
 TEST_F(MatchCountTest, ThereIsNoPressAndSlide) {

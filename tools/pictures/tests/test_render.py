@@ -50,6 +50,20 @@ class Kinds(unittest.TestCase):
                 alpha = img.getchannel("A").point(lambda v: 255 if v > 128 else 0)
                 self.assertEqual(_blobs(alpha), n)
 
+    def test_wide_groups_hold_that_many_things_big_enough_to_count(self):
+        # The counting match board shows these on a strip about 312 x 104: up to ten, each
+        # thing must come out at least about 34 across there.
+        w, h = 312, 104
+        for n in (1, 4, 6, 7, 10, 13, 20):
+            with self.subTest(n=n):
+                img = render.render({"count": n, "emoji": "🍎", "layout": "wide"}, w, h)
+                self.assertEqual(img.size, (w, h))
+                alpha = img.getchannel("A").point(lambda v: 255 if v > 128 else 0)
+                widths = _blob_widths(alpha)
+                self.assertEqual(len(widths), n)
+                if n <= 10:
+                    self.assertGreaterEqual(min(widths), 34)
+
     def test_unknown_and_missing(self):
         self.assertFalse(render.has_emoji("\ue000"))
         self.assertTrue(render.has_emoji("🧑‍🚒"))
@@ -103,25 +117,31 @@ class Sharpness(unittest.TestCase):
         self.assertLess(min(r, g, b), 200)
 
 
-def _blobs(mask):
-    """Connected regions of a 0/255 mask (4-neighbour flood fill)."""
+def _blob_widths(mask):
+    """The width of each connected region of a 0/255 mask (4-neighbour flood fill)."""
     w, h = mask.size
     px = mask.load()
     seen = set()
-    count = 0
+    widths = []
     for y in range(h):
         for x in range(w):
             if px[x, y] and (x, y) not in seen:
-                count += 1
+                lo = hi = x
                 stack = [(x, y)]
                 seen.add((x, y))
                 while stack:
                     cx, cy = stack.pop()
+                    lo, hi = min(lo, cx), max(hi, cx)
                     for nx, ny in ((cx + 1, cy), (cx - 1, cy), (cx, cy + 1), (cx, cy - 1)):
                         if 0 <= nx < w and 0 <= ny < h and px[nx, ny] and (nx, ny) not in seen:
                             seen.add((nx, ny))
                             stack.append((nx, ny))
-    return count
+                widths.append(hi - lo + 1)
+    return widths
+
+
+def _blobs(mask):
+    return len(_blob_widths(mask))
 
 
 if __name__ == "__main__":
