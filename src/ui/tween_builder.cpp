@@ -94,7 +94,8 @@ TweenBuilder pulse(GameObject* obj, const std::string& id, float scale, float du
 }
 
 TweenBuilder breathe(GameObject* obj, float scale, float duration) {
-    return pulse(obj, ids::deco("breathe"), scale, duration, -1);
+    // A slow swell looks the same at half the idle rate, which halves what it costs to draw.
+    return pulse(obj, ids::deco("breathe"), scale, duration, -1).idleFps(15);
 }
 
 TweenBuilder fade(GameObject* obj, const std::string& id, float from, float to, float duration) {
