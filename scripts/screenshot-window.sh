@@ -21,31 +21,12 @@ while [ $# -gt 0 ]; do
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
 done
-for tool in Xvfb import xdpyinfo; do
-  command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb imagemagick x11-utils)" >&2; exit 1; }
-done
+. scripts/xvfb.sh
+xvfb_need Xvfb import xdpyinfo
 [ -x "$bin" ] || { echo "no game binary at $bin (build it first)" >&2; exit 1; }
 
-# A display number nobody uses.
-disp=90
-while [ -e "/tmp/.X11-unix/X$disp" ] || [ -e "/tmp/.X$disp-lock" ]; do disp=$((disp + 1)); done
-
-data=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$data"
-}
-trap cleanup EXIT
-
-Xvfb ":$disp" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-  DISPLAY=":$disp" xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.05
-done
+xvfb_start "$screen"
+data=$xvfb_tmp
 
 w=${screen%x*}
 h=${screen#*x}

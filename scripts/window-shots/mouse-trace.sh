@@ -6,25 +6,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 out=${1:?usage: $0 OUTDIR}
-for tool in Xvfb import xdotool; do
-  command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb imagemagick xdotool)" >&2; exit 1; }
-done
+. scripts/xvfb.sh
+xvfb_need Xvfb import xdotool
 mkdir -p "$out"
-disp=90
-while [ -e "/tmp/.X11-unix/X$disp" ] || [ -e "/tmp/.X$disp-lock" ]; do disp=$((disp + 1)); done
-data=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$data"
-}
-trap cleanup EXIT
-Xvfb ":$disp" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
+xvfb_start 1280x720
+data=$xvfb_tmp
 export DISPLAY=":$disp"
-sleep 1
 SDL_AUDIODRIVER=dummy PIPOCA_REPORT_FIRST_FRAME=1 build/release/pipoca --window 1280x720 \
   --data-dir "$data" --log "$out/log.txt" 2>"$out/report.txt" &
 game_pid=$!
