@@ -10,17 +10,11 @@
 #include "games/tracing/tracing_content.h"
 #include "games/tracing/tracing_look.h"
 #include "games/tracing/tracing_scenes.h"
-#include "platform/assets.h"
-#include "platform/render.h"
 #include "ui/game_bar.h"
-#include "ui/kit.h"
+#include "ui/prelude.h"
 
 namespace pipoca::game {
 
-using platform::Color;
-using platform::GameObject;
-using platform::SpriteRenderer;
-using platform::Vec3;
 using namespace tracing;
 
 namespace {
