@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -301,12 +302,18 @@ void eachLiveComponent(const Engine& e, F f) {
 
 double Engine::secondsToNextWake() const {
     double best = tweens_.secondsToNextChange();
-    double at = routines_.nextWake(time_, frame_);
-    if (at >= 0) {
+    for (double at : {routines_.nextWake(time_, frame_), wakeAt_}) {
+        if (at < 0) continue;
         double in = std::max(0.0, at - time_);
         if (best < 0 || in < best) best = in;
     }
     return best;
+}
+
+void Engine::wakeIn(double seconds) {
+    if (std::isnan(seconds)) return;
+    double at = time_ + std::max(0.0, seconds);
+    if (wakeAt_ < 0 || at < wakeAt_) wakeAt_ = at;
 }
 
 double Engine::idleFrameRate() const {
@@ -319,6 +326,7 @@ void Engine::tick(float dt) {
     ++frame_;
     dt_ = dt;
     time_ += dt;
+    if (wakeAt_ >= 0 && wakeAt_ <= time_) wakeAt_ = -1;
     input_.beginFrame();
 
     // start before the first update, for everything that woke since the last frame.

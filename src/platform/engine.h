@@ -43,8 +43,11 @@ class Engine {
     uint64_t frameCount() const { return frame_; }
     // Seconds of game time until a tween, an animation or a routine next needs a frame: 0
     // while one runs every frame, negative when only input can change anything. Components'
-    // own update() is not seen here: a backend that sleeps also watches the picture.
+    // own update() is not seen here: a backend that sleeps also watches the picture, and a
+    // component that will change on its own after a still stretch (a timer counted in
+    // update()) asks for that frame with wakeIn().
     double secondsToNextWake() const;
+    void wakeIn(double seconds);
     // Frames a second what moves now needs while nobody touches the screen: 0 for every
     // frame (a routine running each frame, an uncapped tween), negative when nothing moves.
     double idleFrameRate() const;
@@ -104,6 +107,7 @@ class Engine {
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
     double time_ = 0;
+    double wakeAt_ = -1;  // asked for by wakeIn(); negative when nobody asked
     float dt_ = 0;
     uint64_t frame_ = 0;
     int loads_ = 0;

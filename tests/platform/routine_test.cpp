@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/engine.h"
@@ -115,5 +116,19 @@ TEST_F(RoutineTest, NextWakeFollowsTimedWaitsTweensAndNotPollers) {
     hb.runFrames(20);
     EXPECT_EQ(e.secondsToNextWake(), 0);
     hb.runFrames(60);
+    EXPECT_LT(e.secondsToNextWake(), 0);
+}
+
+// A component that will change on its own (a timer in its update) asks for its frame: the
+// earliest ask wins, and once that time has come the wait is over.
+TEST_F(RoutineTest, AskedForWakesCountUntilTheyAreDue) {
+    Engine& e = hb.engine();
+    e.wakeIn(1.0);
+    e.wakeIn(2.0);  // later than the one already asked for: changes nothing
+    EXPECT_NEAR(e.secondsToNextWake(), 1.0, 1e-6);
+    hb.runFrames(30);  // half a second at 60 frames a second
+    EXPECT_NEAR(e.secondsToNextWake(), 0.5, 1e-3);
+    e.wakeIn(std::nan(""));  // ignored
+    hb.runFrames(31);
     EXPECT_LT(e.secondsToNextWake(), 0);
 }

@@ -44,6 +44,9 @@ void GoodMannersManager::update() {
             nextButton->SetActive(true);
             tweens().restart(nextButton, ui::ids::kScaleIn);
             showNextButtonTimer = 0;
+        } else {
+            // Nothing on screen changes meanwhile: a window asleep must still wake for it.
+            platform::Engine::get().wakeIn(maxNextButtonAppearDelay - showNextButtonTimer);
         }
     }
     if (ui::backKeyPressed()) GotoHomeScreen();

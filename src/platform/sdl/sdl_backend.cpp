@@ -18,7 +18,7 @@ namespace pipoca::platform {
 namespace {
 constexpr float kMaxFrameSeconds = 1.0f / 15.0f;
 constexpr double kIdleAfterSeconds = 2.0;
-constexpr double kMaxSleepSeconds = 0.5;
+constexpr double kMaxSleepSeconds = 2.0;
 
 std::string parentDir(const std::string& path) {
     auto slash = path.find_last_of('/');
@@ -254,8 +254,9 @@ bool SdlBackend::presentFrame(bool force) {
         SDL_RenderFlush(renderer_);
         if (drawer_->drewAll())
             SDL_UpdateWindowSurface(window_);
-        else if (drawer_->drawnArea().w > 0 && drawer_->drawnArea().h > 0)
-            SDL_UpdateWindowSurfaceRects(window_, &drawer_->drawnArea(), 1);
+        else if (!drawer_->drawnAreas().empty())
+            SDL_UpdateWindowSurfaceRects(window_, drawer_->drawnAreas().data(),
+                                         static_cast<int>(drawer_->drawnAreas().size()));
     } else {
         SDL_RenderPresent(renderer_);
     }
@@ -386,7 +387,8 @@ void SdlBackend::run() {
             // Nothing moved and nothing is due: sleep in the event wait until the next
             // tween or routine needs a frame. What a component changes in its own
             // update() shows in the picture, which keeps the frames coming while it does;
-            // a short cap catches one that starts by itself.
+            // one that will start by itself asks with Engine::wakeIn(), and a cap catches
+            // one that does not.
             double wake = engine_->secondsToNextWake();
             bool busy = changed || held || wake == 0;
             if (!busy) period = wake > 0 ? std::min(wake, kMaxSleepSeconds) : kMaxSleepSeconds;

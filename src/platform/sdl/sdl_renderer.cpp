@@ -283,7 +283,7 @@ void SdlRenderer::drawImage(GameObject* o, const Image& img, float alpha) {
               (img.sprite && img.sprite->missing ? 8 : 0);
     LaidOut& lo = laidOut_[&img];
     lo.frame = frame_;
-    if (lo.hasKey && lo.key == k) {
+    if (lo.hasKey && lo.key == k && !lo.changing) {
         lo.pieces.forEachTexture([this](uint64_t id) {
             shapes_->touch(id);
             textures_->touch(id);
@@ -292,6 +292,7 @@ void SdlRenderer::drawImage(GameObject* o, const Image& img, float alpha) {
         return;
     }
     DrawList::Mark mark = list_.mark();
+    lo.changing = false;
     layOutImage(o, img, alpha, lo);
     lo.key = k;
     lo.hasKey = true;
@@ -404,6 +405,7 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
         bool still = !hadLast || last == key;
         last = key;
         hadLast = true;
+        if (!still) layout.changing = true;
         float kx = 1, ky = 1;
         if (!t && !still) {
             float bw = 0, bh = 0;

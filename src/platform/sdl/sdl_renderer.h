@@ -51,10 +51,10 @@ class SdlRenderer {
     void setCaching(bool on) { caching_ = on; }
     // How many leading pieces the last draw took from the cache.
     int cachedPieces() const { return lastFrom_; }
-    // What the last draw changed on the target: everything, or only `drawnArea()` (empty
-    // when nothing at all), so a window can update just that.
+    // What the last draw changed on the target: everything, or only `drawnAreas()` (none
+    // when nothing at all), so a window can update just those.
     bool drewAll() const { return drewAll_; }
-    const SDL_Rect& drawnArea() const { return drawnArea_; }
+    const std::vector<SDL_Rect>& drawnAreas() const { return drawnAreas_; }
 
     TextureCache& textures() { return *textures_; }
     TextCache& text() { return *text_; }
@@ -140,6 +140,9 @@ class SdlRenderer {
         // The look of the shape and of its shadow last time, to tell still shapes from tweens.
         ShapeTextures::Key lastShape{}, lastShadow{};
         bool hasShape = false, hasShadow = false;
+        // Laid out while its look was changing (triangles or a stretched texture): laid out
+        // again once it holds still, so it gets a texture of its own.
+        bool changing = false;
     };
     std::unordered_map<const Image*, LaidOut> laidOut_;
     uint64_t frame_ = 0;
@@ -156,7 +159,9 @@ class SdlRenderer {
     std::vector<SDL_FRect> prevBounds_;
     int lastFrom_ = 0;
     bool drewAll_ = true;
-    SDL_Rect drawnArea_{0, 0, 0, 0};
+    std::vector<SDL_Rect> drawnAreas_;
+    // The pixel rectangles that changed since the last draw, for a partial redraw.
+    std::vector<SDL_Rect> changedAreas(int from, const SDL_Rect& clip) const;
 };
 
 }  // namespace pipoca::platform

@@ -8,6 +8,10 @@
 
 namespace pipoca::platform {
 namespace {
+// Pixels two rectangles may waste to be drawn as one.
+constexpr long kJoinSlack = 4096;
+constexpr size_t kMostAreas = 24;
+
 bool overlaps(const SDL_FRect& a, const SDL_FRect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
@@ -35,6 +39,65 @@ void SdlRenderer::clearTo(SDL_Renderer* r) {
     SDL_Color bar = toSdl(barColor);
     SDL_SetRenderDrawColor(r, bar.r, bar.g, bar.b, 255);
     SDL_RenderClear(r);
+}
+
+std::vector<SDL_Rect> SdlRenderer::changedAreas(int from, const SDL_Rect& clip) const {
+    const std::vector<uint64_t>& h = list_.pieceHashes();
+    const auto& now = list_.pieceBounds();
+    int n = list_.pieceCount();
+    int m = static_cast<int>(prevHashes_.size());
+    std::vector<SDL_Rect> rects;
+    auto add = [&](const SDL_FRect& r) {
+        if (r.w <= 0 && r.h <= 0) return;
+        // A little beyond the bounds: smoothing and outlines reach a pixel or two past them.
+        int x0 = static_cast<int>(std::floor(r.x)) - 2, y0 = static_cast<int>(std::floor(r.y)) - 2;
+        int x1 = static_cast<int>(std::ceil(r.x + r.w)) + 3;
+        int y1 = static_cast<int>(std::ceil(r.y + r.h)) + 3;
+        SDL_Rect px{x0, y0, x1 - x0, y1 - y0}, area;
+        if (SDL_IntersectRect(&px, &clip, &area)) rects.push_back(area);
+    };
+    // What changed: the pieces outside a common run of the two lists, kept in order (a
+    // piece that comes or goes, or whose look changed, counts with where it was and is).
+    // Everything in the common run draws the same pixels in the same order as before.
+    m = std::min(m, static_cast<int>(prevBounds_.size()));
+    int i = from, j = from;
+    while (i < n || j < m) {
+        if (i < n && j < m && h[i] == prevHashes_[j]) {
+            ++i, ++j;
+            continue;
+        }
+        bool later = false;
+        for (int k = j + 1; i < n && k < m && !later; ++k) later = h[i] == prevHashes_[k];
+        if (j < m && (later || i >= n)) {
+            add(prevBounds_[j++]);  // gone from before the match
+        } else {
+            add(now[i++]);  // new here
+        }
+    }
+    // Join rectangles that overlap or lie close, where one costs little more than two (a
+    // frame that only changes opacity gives the same rectangle twice).
+    auto area = [](const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; };
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t a = 0; a < rects.size() && !joined; ++a)
+            for (size_t b = a + 1; b < rects.size() && !joined; ++b) {
+                SDL_Rect u;
+                SDL_UnionRect(&rects[a], &rects[b], &u);
+                if (area(u) <= area(rects[a]) + area(rects[b]) + kJoinSlack) {
+                    rects[a] = u;
+                    rects.erase(rects.begin() + static_cast<long>(b));
+                    joined = true;
+                }
+            }
+    }
+    // Very many scattered ones: each costs a pass over the pieces and a message to the window
+    // server, so one box does better.
+    if (rects.size() > kMostAreas) {
+        SDL_Rect u = rects[0];
+        for (const SDL_Rect& r : rects) SDL_UnionRect(&u, &r, &u);
+        rects.assign(1, u);
+    }
+    return rects;
 }
 
 void SdlRenderer::draw(bool partial) {
@@ -88,31 +151,9 @@ void SdlRenderer::draw(bool partial) {
         // The target still shows the last frame: restore and redraw only where the pieces
         // after the still part are now or were then.
         const auto& now = list_.pieceBounds();
-        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-        auto add = [&](const SDL_FRect& r) {
-            if (r.w <= 0 && r.h <= 0) return;
-            x0 = std::min(x0, r.x);
-            y0 = std::min(y0, r.y);
-            x1 = std::max(x1, r.x + r.w);
-            y1 = std::max(y1, r.y + r.h);
-        };
-        bool aligned = static_cast<int>(prevHashes_.size()) == n &&
-                       prevBounds_.size() == static_cast<size_t>(n);
-        for (int i = from; i < n; ++i)
-            if (!aligned || h[i] != prevHashes_[i]) {
-                add(now[i]);
-                if (aligned) add(prevBounds_[i]);
-            }
-        if (!aligned)
-            for (size_t i = from; i < prevBounds_.size(); ++i) add(prevBounds_[i]);
-        SDL_Rect dirty{static_cast<int>(std::floor(x0)) - 2, static_cast<int>(std::floor(y0)) - 2,
-                       static_cast<int>(std::ceil(x1 - x0)) + 5,
-                       static_cast<int>(std::ceil(y1 - y0)) + 5};
-        SDL_Rect area;
         drewAll_ = false;
-        drawnArea_ = {0, 0, 0, 0};
-        if (x1 >= x0 && SDL_IntersectRect(&dirty, &clip, &area)) {
-            drawnArea_ = area;
+        drawnAreas_ = changedAreas(from, clip);
+        for (const SDL_Rect& area : drawnAreas_) {
             SDL_RenderSetClipRect(renderer_, &area);
             SDL_RenderCopy(renderer_, cache_, &area, &area);
             // Only what overlaps the changed area can change its pixels.
@@ -124,8 +165,8 @@ void SdlRenderer::draw(bool partial) {
                 if (j > i) list_.submit(renderer_, i, j);
                 i = j + 1;
             }
-            SDL_RenderSetClipRect(renderer_, nullptr);
         }
+        SDL_RenderSetClipRect(renderer_, nullptr);
         prevHashes_ = h;
         prevBounds_ = list_.pieceBounds();
         return;

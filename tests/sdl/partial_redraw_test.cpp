@@ -1,0 +1,195 @@
+// A window that keeps its pixels is redrawn only where something changed. Frame after frame,
+// what it shows must be what a full redraw of the same moment shows.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/render.h"
+#include "platform/ui.h"
+#include "sdl_test_util.h"
+
+using namespace pipoca::platform;
+using namespace sdltest;
+
+namespace {
+
+constexpr int kW = 480, kH = 270;
+
+GameObject* box(Scene& s, GameObject* parent, const char* name, Vec2 centre, Vec2 size, Color c,
+                ImageShape shape = ImageShape::Rect) {
+    GameObject* o = s.createUI(name, parent);
+    o->rect().anchorMin = o->rect().anchorMax = {0, 0};
+    o->rect().pivot = {0.5f, 0.5f};
+    o->rect().anchoredPosition = centre;
+    o->rect().sizeDelta = size;
+    auto* img = o->addComponent<Image>();
+    img->shape = shape;
+    img->color = c;
+    return o;
+}
+
+// What the frames change: a card that slides, a ring that pulses by its opacity (drawn as
+// its band while faded, whole when not), a badge that pops in by its scale and then holds,
+// and a star that comes and goes. Still cards lie under and over all of them.
+struct Parts {
+    GameObject *slider = nullptr, *badge = nullptr, *star = nullptr;
+    CanvasGroup* ring = nullptr;
+};
+
+void build(Scene& s, Parts& p) {
+    GameObject* c = s.createUI("Canvas", nullptr);
+    c->rect().anchorMin = {0, 0};
+    c->rect().anchorMax = {1, 1};
+    c->rect().sizeDelta = {0, 0};
+    c->addComponent<Canvas>();
+    box(s, c, "Sky", {640, 360}, {1280, 720}, Color(0.55f, 0.8f, 1));
+    for (int i = 0; i < 4; ++i) {
+        GameObject* card = box(s, c, "Card", {200.f + 290 * i, 300}, {240, 200},
+                               Color(1, 0.9f, 0.5f), ImageShape::RoundedRect);
+        card->getComponent<Image>()->cornerRadius = 24;
+        card->getComponent<Image>()->shadow = true;
+    }
+    GameObject* ring =
+        box(s, c, "Ring", {200, 300}, {270, 230}, Color(1, 1, 0, 0), ImageShape::RoundedRect);
+    ring->getComponent<Image>()->cornerRadius = 30;
+    ring->getComponent<Image>()->outlineWidth = 10;
+    ring->getComponent<Image>()->outlineColor = Color(1, 0.8f, 0);
+    p.ring = ring->addComponent<CanvasGroup>();
+    p.slider = box(s, c, "Slider", {300, 560}, {160, 90}, Color(0.9f, 0.2f, 0.3f),
+                   ImageShape::RoundedRect);
+    p.slider->getComponent<Image>()->cornerRadius = 20;
+    p.badge =
+        box(s, c, "Badge", {780, 330}, {120, 120}, Color(0.2f, 0.7f, 0.3f), ImageShape::Ellipse);
+    p.badge->getComponent<Image>()->outlineWidth = 6;
+    p.badge->getComponent<Image>()->outlineColor = Color(1, 1, 1);
+    p.star = box(s, c, "Star", {1000, 560}, {80, 80}, Color(0.6f, 0.3f, 0.9f), ImageShape::Ellipse);
+    // Over everything: a bar the slider passes under, and a label over the ring's top.
+    box(s, c, "Bar", {640, 640}, {1280, 60}, Color(0.3f, 0.3f, 0.8f));
+    GameObject* label = s.createUI("Label", c);
+    label->rect().anchorMin = label->rect().anchorMax = {0, 0};
+    label->rect().anchoredPosition = {200, 410};
+    label->rect().sizeDelta = {300, 60};
+    auto* t = label->addComponent<Text>();
+    t->text = "Tap here";
+    t->fontSize = 40;
+    t->color = Color(0.1f, 0.1f, 0.1f);
+}
+
+void animate(Parts& p, int f) {
+    p.slider->rect().anchoredPosition = {300.f + 9.f * static_cast<float>(f % 60), 560};
+    // Never the same twice running: whole on every eighth frame, faded between.
+    p.ring->setAlpha(f % 8 == 0 ? 1.0f : 0.3f + 0.08f * static_cast<float>(f % 8));
+    // Its colour changes as it grows, so no texture of its look can be stretched meanwhile.
+    float k = f < 20 ? 0.5f + 0.025f * static_cast<float>(f) : 1.0f;
+    p.badge->setLocalScale({k, k, 1});
+    p.badge->getComponent<Image>()->color = Color(0.2f, 0.7f, f < 20 ? 0.015f * f : 0.3f);
+    p.star->SetActive(f % 9 < 5);
+}
+
+struct Frames {
+    std::unique_ptr<SdlBackend> b;
+    Parts parts;
+    explicit Frames(bool window) {
+        b = makeBackend(!window, kW, kH);
+        std::string err;
+        EXPECT_EQ(b->init(err), SdlBackend::InitResult::Ok) << err;
+        b->engine().registry().add("t", [this](Scene& s) { build(s, parts); });
+        b->engine().registry().startupScene = "t";
+        b->engine().start();
+    }
+    // The frame's picture, as the window shows it or as a full redraw draws it.
+    SDL_Surface* frame(int f) {
+        animate(parts, f);
+        b->engine().tick(1.0f / 60);
+        if (b->window()) {
+            b->presentFrame(false);
+            return SDL_ConvertSurfaceFormat(SDL_GetWindowSurface(b->window()),
+                                            SDL_PIXELFORMAT_ARGB8888, 0);
+        }
+        b->renderFrame();
+        return b->readPixels();
+    }
+};
+
+// Each frame's pixels (ARGB), and how many of the frames the window drew only in part.
+std::vector<std::vector<Uint32>> play(bool window, int frames, int& partial) {
+    Frames run(window);
+    std::vector<std::vector<Uint32>> out;
+    partial = 0;
+    for (int f = 0; f < frames; ++f) {
+        SDL_Surface* s = run.frame(f);
+        if (!s) break;
+        if (window && !run.b->drawer().drewAll()) ++partial;
+        std::vector<Uint32> px(static_cast<size_t>(kW) * kH);
+        for (int y = 0; y < kH; ++y)
+            std::memcpy(&px[static_cast<size_t>(y) * kW],
+                        static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
+                        sizeof(Uint32) * kW);
+        SDL_FreeSurface(s);
+        out.push_back(std::move(px));
+    }
+    return out;
+}
+
+TEST(PartialRedraw, EveryFrameShowsWhatAFullRedrawShows) {
+    constexpr int kFrames = 60;
+    int partial = 0, unused = 0;
+    auto shown = play(true, kFrames, partial);
+    auto want = play(false, kFrames, unused);
+    ASSERT_EQ(shown.size(), size_t{kFrames});
+    ASSERT_EQ(want.size(), size_t{kFrames});
+    auto channel = [](Uint32 p, int shift) { return static_cast<int>((p >> shift) & 255); };
+    for (int f = 0; f < kFrames; ++f) {
+        int off = 0, first = -1;
+        for (size_t i = 0; i < shown[f].size(); ++i)
+            for (int sh : {0, 8, 16})
+                if (std::abs(channel(shown[f][i], sh) - channel(want[f][i], sh)) > 3) {
+                    if (off++ == 0) first = static_cast<int>(i);
+                    break;
+                }
+        ASSERT_EQ(off, 0) << "frame " << f << ": first stale pixel at " << first % kW << ","
+                          << first / kW;
+    }
+    EXPECT_GT(partial, kFrames * 2 / 3);  // the window really drew most frames in part
+}
+
+// The opacity pulse changes only the ring's band: the window redraws that, not the box
+// around the whole ring, nor the screen when the ring turns from its band to whole.
+TEST(PartialRedraw, APulsingRingRedrawsItsBandAndASlideItsPath) {
+    Frames window(true);
+    int whole = 0;
+    for (int f = 0; f < 50; ++f) {
+        SDL_FreeSurface(window.frame(f));
+        const SdlRenderer& d = window.b->drawer();
+        if (f < 21) continue;  // the pop-in settles first
+        if (d.drewAll()) {
+            ++whole;  // the still picture behind takes in the settled badge once
+            continue;
+        }
+        long px = 0;
+        for (const SDL_Rect& r : d.drawnAreas()) px += static_cast<long>(r.w) * r.h;
+        // The slider's path, the star and the ring's band: well under a sixth of the window
+        // (the ring's box alone would be a tenth of it).
+        EXPECT_LT(px, kW * kH / 6) << "frame " << f;
+    }
+    EXPECT_LE(whole, 2);
+}
+
+// A shape laid out while its look changed (a pop-in) is drawn as triangles; once it holds
+// still it gets a texture, so the frames after carry no triangles but the backdrop's.
+TEST(PartialRedraw, AShapeThatStopsChangingIsDrawnFromATexture) {
+    Frames window(true);
+    int popping = 0;
+    for (int f = 0; f < 30; ++f) {
+        SDL_FreeSurface(window.frame(f));
+        if (f == 10) popping = window.b->drawer().drawList().vertexCount();
+    }
+    int settled = window.b->drawer().drawList().vertexCount();
+    EXPECT_GT(popping, 50);
+    EXPECT_LT(settled, 16);
+}
+
+}  // namespace
