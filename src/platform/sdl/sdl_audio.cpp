@@ -1,5 +1,9 @@
 #include "platform/sdl/sdl_audio.h"
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#endif
+
 #include <string>
 
 #include "platform/log.h"
@@ -7,8 +11,31 @@
 
 namespace pipoca::platform {
 
+namespace {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+extern "C" void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// With no sound card, ALSA's library prints its configuration errors on stderr, eight lines
+// before SDL gives up; the game's own line says it all. The library stays loaded, so SDL's
+// own loading of it finds this handler in place.
+void silenceAlsa() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(lib, "snd_lib_error_set_handler")))
+        set(&quietAlsa);
+}
+#else
+void silenceAlsa() {}
+#endif
+}  // namespace
+
 bool SdlAudio::open(Mixer& mixer, bool capture) {
     close();
+    silenceAlsa();
     mixer_ = &mixer;
     capture_ = capture;
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
