@@ -129,6 +129,8 @@ void SdlRenderer::draw(bool partial) {
                                            lb_.outW, lb_.outH);
                 if (cache_) {
                     SDL_SetTextureBlendMode(cache_, SDL_BLENDMODE_NONE);
+                    // Always put back at its own size: filtering would only cost time.
+                    SDL_SetTextureScaleMode(cache_, SDL_ScaleModeNearest);
                     cacheW_ = lb_.outW;
                     cacheH_ = lb_.outH;
                 } else {
