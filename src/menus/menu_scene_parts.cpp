@@ -55,7 +55,7 @@ void bounce(GameObject* obj, Vec2 from, Vec2 towards) {
     ui::tween(obj, ui::ids::deco("bounce"), TweenProperty::AnchoredPosition, from, towards, 0.55f)
         .ease(Ease::InOutSine)
         .loops(-1, LoopType::Yoyo)
-        .idleFps(12)
+        .idleFps(10)
         .restAfter(kHintRestAfter);
 }
 
