@@ -33,10 +33,13 @@ GameObject* box(Scene& s, GameObject* parent, const char* name, Vec2 centre, Vec
 
 // What the frames change: a card that slides, a ring that pulses by its opacity (drawn as
 // its band while faded, whole when not), a badge that pops in by its scale and then holds,
-// and a star that comes and goes. Still cards lie under and over all of them.
+// a star that comes and goes, and a row of beads that all shift at once now and then while
+// one of them comes and goes. Still cards lie under and over all of them.
 struct Parts {
     GameObject *slider = nullptr, *badge = nullptr, *star = nullptr;
     CanvasGroup* ring = nullptr;
+    std::vector<GameObject*> beads;
+    bool moveBeads = true;
 };
 
 void build(Scene& s, Parts& p) {
@@ -66,6 +69,9 @@ void build(Scene& s, Parts& p) {
     p.badge->getComponent<Image>()->outlineWidth = 6;
     p.badge->getComponent<Image>()->outlineColor = Color(1, 1, 1);
     p.star = box(s, c, "Star", {1000, 560}, {80, 80}, Color(0.6f, 0.3f, 0.9f), ImageShape::Ellipse);
+    for (int i = 0; i < 80; ++i)
+        p.beads.push_back(box(s, c, "Bead", {40.f + 15 * i, 470}, {10, 10}, Color(0.9f, 0.5f, 0.1f),
+                              ImageShape::Ellipse));
     // Over everything: a bar the slider passes under, and a label over the ring's top.
     box(s, c, "Bar", {640, 640}, {1280, 60}, Color(0.3f, 0.3f, 0.8f));
     GameObject* label = s.createUI("Label", c);
@@ -87,6 +93,12 @@ void animate(Parts& p, int f) {
     p.badge->setLocalScale({k, k, 1});
     p.badge->getComponent<Image>()->color = Color(0.2f, 0.7f, f < 20 ? 0.015f * f : 0.3f);
     p.star->SetActive(f % 9 < 5);
+    if (!p.moveBeads) return;
+    float shift = static_cast<float>(f / 10 % 2) * 6;
+    for (size_t i = 0; i < p.beads.size(); ++i) {
+        p.beads[i]->rect().anchoredPosition = {40.f + 15 * static_cast<float>(i) + shift, 470};
+        p.beads[i]->SetActive(static_cast<int>(i) != f % 80);
+    }
 }
 
 struct Frames {
@@ -160,6 +172,7 @@ TEST(PartialRedraw, EveryFrameShowsWhatAFullRedrawShows) {
 // around the whole ring, nor the screen when the ring turns from its band to whole.
 TEST(PartialRedraw, APulsingRingRedrawsItsBandAndASlideItsPath) {
     Frames window(true);
+    window.parts.moveBeads = false;
     int whole = 0;
     for (int f = 0; f < 50; ++f) {
         SDL_FreeSurface(window.frame(f));

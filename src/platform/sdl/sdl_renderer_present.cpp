@@ -11,6 +11,9 @@ namespace {
 // Pixels two rectangles may waste to be drawn as one.
 constexpr long kJoinSlack = 4096;
 constexpr size_t kMostAreas = 24;
+// How far ahead a piece is looked for among the last frame's: pieces come and go a few at a
+// time, and a frame where many do is redrawn over all of them anyway.
+constexpr int kLookAhead = 64;
 
 bool overlaps(const SDL_FRect& a, const SDL_FRect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -67,7 +70,8 @@ std::vector<SDL_Rect> SdlRenderer::changedAreas(int from, const SDL_Rect& clip) 
             continue;
         }
         bool later = false;
-        for (int k = j + 1; i < n && k < m && !later; ++k) later = h[i] == prevHashes_[k];
+        int until = std::min(m, j + 1 + kLookAhead);
+        for (int k = j + 1; i < n && k < until && !later; ++k) later = h[i] == prevHashes_[k];
         if (j < m && (later || i >= n)) {
             add(prevBounds_[j++]);  // gone from before the match
         } else {
@@ -77,6 +81,14 @@ std::vector<SDL_Rect> SdlRenderer::changedAreas(int from, const SDL_Rect& clip) 
     // Join rectangles that overlap or lie close, where one costs little more than two (a
     // frame that only changes opacity gives the same rectangle twice).
     auto area = [](const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; };
+    auto box = [&] {
+        SDL_Rect u = rects[0];
+        for (const SDL_Rect& r : rects) SDL_UnionRect(&u, &r, &u);
+        rects.assign(1, u);
+    };
+    // Very many scattered ones: each costs a pass over the pieces and a message to the window
+    // server, so one box does better (and joining them pair by pair would take long).
+    if (rects.size() > 2 * kMostAreas) box();
     for (bool joined = true; joined;) {
         joined = false;
         for (size_t a = 0; a < rects.size() && !joined; ++a)
@@ -90,13 +102,7 @@ std::vector<SDL_Rect> SdlRenderer::changedAreas(int from, const SDL_Rect& clip) 
                 }
             }
     }
-    // Very many scattered ones: each costs a pass over the pieces and a message to the window
-    // server, so one box does better.
-    if (rects.size() > kMostAreas) {
-        SDL_Rect u = rects[0];
-        for (const SDL_Rect& r : rects) SDL_UnionRect(&u, &r, &u);
-        rects.assign(1, u);
-    }
+    if (rects.size() > kMostAreas) box();
     return rects;
 }
 
