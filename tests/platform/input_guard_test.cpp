@@ -5,8 +5,10 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/ui.h"
+#include "support/canvas_fixture.h"
 
 using namespace pipoca::platform;
+using pipoca::testing::fullCanvas;
 
 namespace {
 
@@ -15,14 +17,6 @@ struct InputGuardTest : ::testing::Test {
     std::vector<std::string> clicks;
     GameObject* keeper = nullptr;  // a button kept across loads
 
-    GameObject* canvas(Scene& s) {
-        GameObject* c = s.createUI("canvas", nullptr);
-        c->rect().anchorMin = {0, 0};
-        c->rect().anchorMax = {1, 1};
-        c->rect().sizeDelta = {0, 0};
-        c->addComponent<Canvas>();
-        return c;
-    }
     Button* button(Scene& s, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
         GameObject* o = s.createUI(name, parent);
         o->rect().anchoredPosition = pos;
@@ -35,15 +29,17 @@ struct InputGuardTest : ::testing::Test {
     void SetUp() override {
         auto& reg = hb.engine().registry();
         reg.add("a", [this](Scene& s) {
-            GameObject* c = canvas(s);
+            GameObject* c = fullCanvas(s, "canvas");
             button(s, c, "A", {0, 0}, {300, 300});
             // Parked off screen to the right (1300 to 1700), and one across the left edge.
             button(s, c, "Parked", {860, 0}, {400, 300});
             button(s, c, "Edge", {-640, 250}, {200, 100});
         });
-        reg.add("b", [this](Scene& s) { button(s, canvas(s), "B", {0, 0}, {300, 300}); });
+        reg.add("b", [this](Scene& s) {
+            button(s, fullCanvas(s, "canvas"), "B", {0, 0}, {300, 300});
+        });
         reg.add("keep", [this](Scene& s) {
-            GameObject* c = canvas(s);
+            GameObject* c = fullCanvas(s, "canvas");
             button(s, c, "Kept", {0, 0}, {300, 300});
             keeper = c;
         });

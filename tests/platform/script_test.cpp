@@ -4,8 +4,10 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/ui.h"
+#include "support/canvas_fixture.h"
 
 using namespace pipoca::platform;
+using pipoca::testing::fullCanvas;
 
 namespace {
 
@@ -45,11 +47,7 @@ TEST(ScriptTest, RunsTapsWaitsAndReportsRuntimeErrors) {
     HeadlessBackend hb;
     int clicks = 0;
     hb.engine().registry().add("s", [&](Scene& s) {
-        GameObject* canvas = s.createUI("canvas", nullptr);
-        canvas->rect().anchorMin = {0, 0};
-        canvas->rect().anchorMax = {1, 1};
-        canvas->rect().sizeDelta = {0, 0};
-        canvas->addComponent<Canvas>();
+        GameObject* canvas = fullCanvas(s, "canvas");
         GameObject* b = s.createUI("Go Button", canvas);
         b->rect().anchoredPosition = {-300, 100};
         b->addComponent<Image>();
@@ -96,11 +94,7 @@ TEST(ScriptTest, DragsBetweenNamedObjects) {
     HeadlessBackend hb;
     Trace* trace = nullptr;
     hb.engine().registry().add("s", [&](Scene& s) {
-        GameObject* canvas = s.createUI("canvas", nullptr);
-        canvas->rect().anchorMin = {0, 0};
-        canvas->rect().anchorMax = {1, 1};
-        canvas->rect().sizeDelta = {0, 0};
-        canvas->addComponent<Canvas>();
+        GameObject* canvas = fullCanvas(s, "canvas");
         for (auto [name, x] : {std::pair{"Dot 1", -300.f}, std::pair{"Dot 2", 300.f}}) {
             GameObject* d = s.createUI(name, canvas);
             d->rect().anchoredPosition = {x, 0};

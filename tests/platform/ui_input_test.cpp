@@ -4,8 +4,10 @@
 #include "platform/random.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
+#include "support/canvas_fixture.h"
 
 using namespace pipoca::platform;
+using pipoca::testing::fullCanvas;
 
 namespace {
 
@@ -24,11 +26,7 @@ struct UiTest : ::testing::Test {
     }
     void SetUp() override {
         hb.engine().registry().add("ui", [this](Scene& s) {
-            GameObject* canvas = s.createUI("canvas", nullptr);
-            canvas->rect().anchorMin = {0, 0};
-            canvas->rect().anchorMax = {1, 1};
-            canvas->rect().sizeDelta = {0, 0};
-            canvas->addComponent<Canvas>();
+            GameObject* canvas = fullCanvas(s, "canvas");
             back = card(s, canvas, "back", {0, 0});
             backButton = back->addComponent<Button>();
             front = card(s, canvas, "front", {100, 0});  // overlaps the right half of back

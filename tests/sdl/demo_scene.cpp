@@ -8,8 +8,10 @@
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "support/canvas_fixture.h"
 
 using namespace pipoca::platform;
+using pipoca::testing::fullCanvas;
 
 namespace demo {
 
@@ -27,14 +29,6 @@ bool writeTestSprite(const std::string& path) {
 }
 
 namespace {
-GameObject* canvas(Scene& s, const std::string& name, int order) {
-    GameObject* c = s.createUI(name, nullptr);
-    c->rect().anchorMin = {0, 0};
-    c->rect().anchorMax = {1, 1};
-    c->rect().sizeDelta = {0, 0};
-    c->addComponent<Canvas>()->sortingOrder = order;
-    return c;
-}
 
 // A rect whose bottom-left corner sits at `pos` of the canvas.
 GameObject* box(Scene& s, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
@@ -68,7 +62,7 @@ Text* label(Scene& s, GameObject* parent, const std::string& name, const std::st
 void registerDemo(Engine& e, const std::string& spritePath) {
     e.registry().add("demo", [spritePath](Scene& s) {
         // Behind the world: a sky gradient and two hills.
-        GameObject* back = canvas(s, "Back", -1);
+        GameObject* back = fullCanvas(s, "Back", -1);
         Image* sky =
             shape(box(s, back, "Sky", {0, 0}, {1280, 720}), ImageShape::Rect, Color::hex(0x6ec6ff));
         sky->useGradient = true;
@@ -111,7 +105,7 @@ void registerDemo(Engine& e, const std::string& spritePath) {
         ps->Play();
 
         // In front: cards with shadows, an outlined title with an emoji, a picture, a button.
-        GameObject* front = canvas(s, "Front", 0);
+        GameObject* front = fullCanvas(s, "Front", 0);
         const Color cards[] = {Color::hex(0xff6b6b), Color::hex(0xffd43b), Color::hex(0x4dabf7)};
         const char* emoji[] = {"\xF0\x9F\x90\xB6", "\xF0\x9F\x8D\x8E", "\xF0\x9F\x8C\xBB"};
         for (int i = 0; i < 3; ++i) {

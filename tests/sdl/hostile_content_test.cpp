@@ -11,8 +11,10 @@
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "sdl_test_util.h"
+#include "support/canvas_fixture.h"
 
 using namespace pipoca::platform;
+using pipoca::testing::fullCanvas;
 using namespace sdltest;
 
 namespace {
@@ -26,11 +28,7 @@ struct HostileContentTest : ::testing::Test {
     }
     void show(const std::function<void(Scene&, GameObject*)>& build) {
         b->engine().registry().add("t", [build](Scene& s) {
-            GameObject* c = s.createUI("Canvas", nullptr);
-            c->rect().anchorMin = {0, 0};
-            c->rect().anchorMax = {1, 1};
-            c->rect().sizeDelta = {0, 0};
-            c->addComponent<Canvas>();
+            GameObject* c = fullCanvas(s, "Canvas");
             build(s, c);
         });
         b->engine().registry().startupScene = "t";

@@ -6,8 +6,10 @@
 #include "demo_scene.h"
 #include "platform/ui.h"
 #include "sdl_test_util.h"
+#include "support/canvas_fixture.h"
 
 using namespace pipoca::platform;
+using pipoca::testing::fullCanvas;
 using namespace sdltest;
 
 namespace {
@@ -268,11 +270,7 @@ TEST(WindowFrames, CachedBackPartGivesTheSamePicture) {
     ASSERT_EQ(b->init(err), SdlBackend::InitResult::Ok) << err;
     GameObject *back = nullptr, *mover = nullptr;
     b->engine().registry().add("t", [&](Scene& s) {
-        GameObject* c = s.createUI("Canvas", nullptr);
-        c->rect().anchorMin = {0, 0};
-        c->rect().anchorMax = {1, 1};
-        c->rect().sizeDelta = {0, 0};
-        c->addComponent<Canvas>();
+        GameObject* c = fullCanvas(s, "Canvas");
         auto make = [&](Vec2 pos, Color col) {
             GameObject* o = s.createUI("r", c);
             o->rect().anchorMin = o->rect().anchorMax = {0, 0};

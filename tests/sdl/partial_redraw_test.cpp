@@ -10,8 +10,10 @@
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "sdl_test_util.h"
+#include "support/canvas_fixture.h"
 
 using namespace pipoca::platform;
+using pipoca::testing::fullCanvas;
 using namespace sdltest;
 
 namespace {
@@ -43,11 +45,7 @@ struct Parts {
 };
 
 void build(Scene& s, Parts& p) {
-    GameObject* c = s.createUI("Canvas", nullptr);
-    c->rect().anchorMin = {0, 0};
-    c->rect().anchorMax = {1, 1};
-    c->rect().sizeDelta = {0, 0};
-    c->addComponent<Canvas>();
+    GameObject* c = fullCanvas(s, "Canvas");
     box(s, c, "Sky", {640, 360}, {1280, 720}, Color(0.55f, 0.8f, 1));
     for (int i = 0; i < 4; ++i) {
         GameObject* card = box(s, c, "Card", {200.f + 290 * i, 300}, {240, 200},

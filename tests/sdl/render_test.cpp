@@ -14,8 +14,10 @@
 #include "platform/script.h"
 #include "platform/ui.h"
 #include "sdl_test_util.h"
+#include "support/canvas_fixture.h"
 
 using namespace pipoca::platform;
+using pipoca::testing::fullCanvas;
 using namespace sdltest;
 
 namespace {
@@ -36,11 +38,7 @@ struct RenderTest : ::testing::Test {
               int h = 720) {
         if (!b) open(w, h);
         b->engine().registry().add("t", [build](Scene& s) {
-            GameObject* c = s.createUI("Canvas", nullptr);
-            c->rect().anchorMin = {0, 0};
-            c->rect().anchorMax = {1, 1};
-            c->rect().sizeDelta = {0, 0};
-            c->addComponent<Canvas>();
+            GameObject* c = fullCanvas(s, "Canvas");
             GameObject* bg = s.createUI("White", c);
             bg->rect().anchorMin = {0, 0};
             bg->rect().anchorMax = {1, 1};
@@ -81,15 +79,6 @@ struct RenderTest : ::testing::Test {
         return n;
     }
 };
-
-GameObject* canvasRoot(Scene& s, const char* name, int order) {
-    GameObject* c = s.createUI(name, nullptr);
-    c->rect().anchorMin = {0, 0};
-    c->rect().anchorMax = {1, 1};
-    c->rect().sizeDelta = {0, 0};
-    c->addComponent<Canvas>()->sortingOrder = order;
-    return c;
-}
 
 GameObject* box(Scene& s, GameObject* parent, Vec2 pos, Vec2 size, const char* name = "box") {
     GameObject* o = s.createUI(name, parent);
@@ -207,9 +196,9 @@ TEST_F(RenderTest, ShapesGradientOutlineAndCorners) {
 TEST_F(RenderTest, DrawOrderFollowsCanvasOrderThenSiblings) {
     show([](Scene& s, GameObject* c) {
         // Created first but sorted in front.
-        GameObject* top = canvasRoot(s, "Top", 5);
+        GameObject* top = fullCanvas(s, "Top", 5);
         rect(s, top, {200, 360}, {100, 100}, Color(0, 0, 1));
-        GameObject* mid = canvasRoot(s, "Mid", 2);
+        GameObject* mid = fullCanvas(s, "Mid", 2);
         rect(s, mid, {200, 360}, {200, 200}, Color(1, 0, 0));
         // Siblings: the later one covers the earlier one; inactive and disabled draw nothing.
         rect(s, c, {600, 360}, {100, 100}, Color(1, 0, 0));
@@ -272,7 +261,7 @@ TEST_F(RenderTest, WorldRenderersGoBetweenBackAndFrontCanvases) {
         lr->positions = {{-8, -3, 0}, {8, -3, 0}};
         lr->startWidth = lr->endWidth = 0.5f;
         lr->startColor = lr->endColor = Color(0, 0, 0);
-        GameObject* front = canvasRoot(s, "Front", 0);
+        GameObject* front = fullCanvas(s, "Front", 0);
         rect(s, front, {640 + 100, 360}, {40, 40}, Color(0, 1, 0));
     });
     EXPECT_TRUE(is(640 - 100, 360, kRed));
@@ -607,7 +596,7 @@ TEST_F(RenderTest, PicturesAreFreedWithTheirSceneAndWhenLongUnused) {
     EXPECT_TRUE(is(300 - 60, 360, kRed));  // the still picture is whole
 
     b->engine().registry().add("next", [&](Scene& s) {
-        GameObject* c = canvasRoot(s, "Canvas", 0);
+        GameObject* c = fullCanvas(s, "Canvas", 0);
         Image* img = rect(s, c, {640, 360}, {256, 128}, Color::white());
         img->shape = ImageShape::Sprite;
         img->sprite = Assets::sprite(dir + "/b.png");
