@@ -48,7 +48,7 @@ std::vector<SDL_Rect> SdlRenderer::changedAreas(int from, const SDL_Rect& clip) 
     const std::vector<uint64_t>& h = list_.pieceHashes();
     const auto& now = list_.pieceBounds();
     int n = list_.pieceCount();
-    int m = static_cast<int>(prevHashes_.size());
+    int m = static_cast<int>(std::min(prevHashes_.size(), prevBounds_.size()));
     std::vector<SDL_Rect> rects;
     auto add = [&](const SDL_FRect& r) {
         if (r.w <= 0 && r.h <= 0) return;
@@ -62,7 +62,6 @@ std::vector<SDL_Rect> SdlRenderer::changedAreas(int from, const SDL_Rect& clip) 
     // What changed: the pieces outside a common run of the two lists, kept in order (a
     // piece that comes or goes, or whose look changed, counts with where it was and is).
     // Everything in the common run draws the same pixels in the same order as before.
-    m = std::min(m, static_cast<int>(prevBounds_.size()));
     int i = from, j = from;
     while (i < n || j < m) {
         if (i < n && j < m && h[i] == prevHashes_[j]) {
