@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/handles.h"
 #include "platform/object.h"
 #include "platform/routine.h"
 
@@ -17,8 +18,6 @@ class AudioSource;
 }  // namespace pipoca::platform
 
 namespace pipoca::game {
-
-using Clip = std::shared_ptr<platform::AudioClip>;
 
 class SoundManager : public platform::Component {
   public:

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "app/handles.h"
 #include "app/scene_types.h"
 
 namespace pipoca::platform {
@@ -17,9 +18,6 @@ struct Sprite;
 }  // namespace pipoca::platform
 
 namespace pipoca::game {
-
-using Clip = std::shared_ptr<platform::AudioClip>;
-using SpriteRef = std::shared_ptr<platform::Sprite>;
 
 template <class T>
 T itemOrNone(const std::vector<T>& v, int32_t index) {

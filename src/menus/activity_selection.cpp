@@ -1,12 +1,12 @@
 #include "menus/activity_selection.h"
 
+#include "app/game_bar.h"
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "app/scene_catalogue.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
-#include "ui/game_bar.h"
 
 namespace pipoca::game {
 
@@ -175,7 +175,7 @@ const std::string& ActivitySelectionSceneScript::labelOf(Scn category, size_t bu
 }
 
 void ActivitySelectionSceneScript::start() {
-    ui::setMenuMusicLevel();
+    setMenuMusicLevel();
     auto& gm = GameManagerScript::Instance();
     gm.CurrentSceneName = scenes::kActivitySelection;
     platform::Log::info(std::string("Activity Selection of type ") +
@@ -200,12 +200,12 @@ void ActivitySelectionSceneScript::start() {
 }
 
 void ActivitySelectionSceneScript::update() {
-    if (ui::backKeyPressed()) GotoPreviousScreen();
+    if (backKeyPressed()) GotoPreviousScreen();
 }
 
 void ActivitySelectionSceneScript::GotoPreviousScreen() {
     // Back from here is always the menu.
-    ui::clickThenGoHome(clickSFX);
+    clickThenGoHome(clickSFX);
 }
 
 }  // namespace pipoca::game

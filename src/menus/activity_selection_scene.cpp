@@ -1,11 +1,11 @@
 // The scene "activityselectionscreen": the picked category's name on a ribbon, a back
 // button, and a centred row of up to four big activity cards with thumbnails and labels.
 
+#include "app/game_bar.h"
 #include "menus/activity_selection.h"
 #include "menus/menu_content.h"
 #include "menus/menu_look.h"
 #include "menus/menu_scenes.h"
-#include "ui/game_bar.h"
 #include "ui/prelude.h"
 
 namespace pipoca::game {
@@ -64,10 +64,9 @@ void buildActivitySelectionScene(Scene& s) {
     heading->categoryNames_por = menu.buttonNames_por;
 
     // The shared bar's back button: the same place and size as in every game.
-    ui::GameBarOptions bar;
+    GameBarOptions bar;
     bar.home = false;
-    ui::GameBar::onClick(ui::placeGameBar(s, canvas, bar).back,
-                         [screen] { screen->GotoPreviousScreen(); });
+    GameBar::onClick(placeGameBar(s, canvas, bar).back, [screen] { screen->GotoPreviousScreen(); });
 
     GameObject* row = s.createUI("ActivityRow", canvas);
     ui::place(row, {0.5f, 0.5f}, {0, -70}, {1240, kCardSize.y});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/widgets.h"
+#include "ui/letters.h"
 
 namespace pipoca::game {
 
@@ -22,12 +23,8 @@ void ToggleLook::apply() {
 
 namespace {
 
-// Code points, not bytes: an accented letter is one letter wide.
 int letters(const std::string& s) {
-    int n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
+    return static_cast<int>(ui::letterCount(s));
 }
 
 std::vector<std::string> words(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/game_bar.h"
 #include "app/game_manager.h"
 #include "app/language_panel.h"
 #include "app/scene_catalogue.h"
@@ -11,7 +12,6 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/tween.h"
-#include "ui/game_bar.h"
 
 namespace pipoca::game {
 
@@ -89,7 +89,7 @@ void MenuScreenScript::start() {
     auto& gm = GameManagerScript::Instance();
     gm.CurrentSceneName = scenes::kMenu;
 
-    ui::setMenuMusicLevel();
+    setMenuMusicLevel();
     SoundManager::PlayBGM(MenuBGMusic);
 
     if (SoundManager::IsSFXMuted()) soundButton->Toggle();
@@ -124,7 +124,7 @@ void MenuScreenScript::start() {
 }
 
 void MenuScreenScript::update() {
-    if (!ui::backKeyPressed()) return;
+    if (!backKeyPressed()) return;
     // As on every phone, back closes the open panel first.
     if (languagePanel && languagePanel->isOpen())
         languagePanel->OnBackButtonClicked();

@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
+#include "ui/letters.h"
 #include "ui/tween_ids.h"
 
 namespace pipoca::game {
@@ -131,8 +132,7 @@ void MatchButtonScript::SetOptionText(const std::string& optionText) {
     if (!TextOptionTextfield) return;
     if (optionTextSize <= 0) optionTextSize = TextOptionTextfield->fontSize;
     // Long names ("Flor de cerejeira") step down a size rather than run off the card.
-    size_t letters = 0;
-    for (unsigned char ch : optionText) letters += (ch & 0xC0) != 0x80;
+    size_t letters = ui::letterCount(optionText);
     TextOptionTextfield->fontSize = letters > 11 ? optionTextSize * 0.8f : optionTextSize;
     TextOptionTextfield->text = optionText;
 }

@@ -1,5 +1,6 @@
 #include "games/matching/match_count_game.h"
 
+#include "app/game_bar.h"
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "app/sound_manager.h"
@@ -8,7 +9,6 @@
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/ui.h"
-#include "ui/game_bar.h"
 
 namespace pipoca::game {
 
@@ -24,7 +24,7 @@ MatchButtonBase* MatchCountGameManager::rightButton(int32_t row) const {
 }
 
 void MatchCountGameManager::start() {
-    ui::setInGameMusicLevel();
+    setInGameMusicLevel();
     if (isPortuguese() && titleText) titleText->text = "Combine a contagem";
     hide(nextButton);
     hide(replayButton);

@@ -3,15 +3,15 @@
 
 #include <string>
 
+#include "app/game_bar.h"
 #include "app/language.h"
 #include "content/catalogue_file.h"
 #include "content/match_game_data.h"
 #include "content/match_game_data_loader.h"
+#include "games/common/game_over_dialog.h"
 #include "games/matching/match_count_game.h"
 #include "games/matching/match_look.h"
 #include "games/matching/matching_scenes.h"
-#include "games/quiz/game_over_dialog.h"
-#include "ui/game_bar.h"
 #include "ui/prelude.h"
 
 namespace pipoca::game {
@@ -59,8 +59,7 @@ void buildMatchCountGameScene(platform::Scene& s) {
     bar.title->text = title;
     match_look::finishScene(s, *m, bar).script->matchCountGameManager = m;
     // Incomplete content: no set (the manager deals none), and a friendly card.
-    if (data->shortCategories.has(MatchGameData::servedCategory()))
-        ui::placeComingSoonCard(s, canvas);
+    if (data->shortCategories.has(MatchGameData::servedCategory())) placeComingSoonCard(s, canvas);
 }
 
 }  // namespace pipoca::game

@@ -1,5 +1,6 @@
 #include "games/matching/match_game.h"
 
+#include "app/game_bar.h"
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "app/sound_manager.h"
@@ -13,7 +14,6 @@
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/ui.h"
-#include "ui/game_bar.h"
 #include "ui/tween_ids.h"
 
 namespace pipoca::game {
@@ -114,7 +114,7 @@ void MatchGameManager::start() {
     auto& app = GameManagerScript::Instance();
     category_ = app.currentSceneType;
 
-    ui::setInGameMusicLevel();
+    setInGameMusicLevel();
     hide(nextButton);
     hide(replayButton);
     int32_t n = gameData ? gameData->numOfItems : 0;

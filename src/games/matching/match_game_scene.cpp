@@ -6,17 +6,17 @@
 #include <memory>
 #include <string>
 
+#include "app/game_bar.h"
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "content/catalogue_file.h"
 #include "content/match_game_data.h"
 #include "content/match_game_data_loader.h"
+#include "games/common/game_over_dialog.h"
 #include "games/matching/match_game.h"
 #include "games/matching/match_look.h"
 #include "games/matching/matching_scenes.h"
-#include "games/quiz/game_over_dialog.h"
 #include "platform/animation.h"
-#include "ui/game_bar.h"
 #include "ui/prelude.h"
 
 namespace pipoca::game {
@@ -149,8 +149,7 @@ void buildMatchGameScene(platform::Scene& s) {
     makeTutorial(s, m);
     match_look::finishScene(s, *m, bar).script->matchGameManager = m;
     // Incomplete content: no set (the manager deals none), and a friendly card.
-    if (data->shortCategories.has(MatchGameData::servedCategory()))
-        ui::placeComingSoonCard(s, canvas);
+    if (data->shortCategories.has(MatchGameData::servedCategory())) placeComingSoonCard(s, canvas);
 }
 
 }  // namespace pipoca::game

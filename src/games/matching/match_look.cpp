@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "app/game_bar.h"
 #include "app/language.h"
+#include "games/common/game_over_dialog.h"
 #include "games/matching/match_buttons.h"
 #include "games/matching/match_line.h"
 #include "games/matching/match_round.h"
-#include "games/quiz/game_over_dialog.h"
 #include "platform/assets.h"
-#include "ui/game_bar.h"
+#include "ui/letters.h"
 #include "ui/prelude.h"
 
 namespace pipoca::game::match_look {
@@ -151,17 +152,16 @@ std::array<platform::ParticleSystem*, 2> makeBursts(platform::Scene& s) {
 }
 
 Bar placeBar(platform::Scene& s, GameObject* canvas, const std::string& title) {
-    ui::GameBarOptions o;
+    GameBarOptions o;
     o.score = true;
     o.scoreText = MatchRoundManager::scoreLabel(0);
     o.title = title.empty() ? " " : title;
-    ui::GameBar parts = ui::placeGameBar(s, canvas, o);
+    GameBar parts = placeGameBar(s, canvas, o);
     Bar bar{parts.title, parts.scoreText, parts.home, parts.back};
     // "Pontos : 10" is longer than "Score : 10": a size smaller keeps it on one line.
     if (bar.score && isPortuguese()) bar.score->fontSize = std::min(bar.score->fontSize, 36.f);
     // "Combine o número de lados" must fit the ribbon on one line.
-    size_t letters = 0;
-    for (unsigned char ch : title) letters += (ch & 0xC0) != 0x80;
+    size_t letters = ui::letterCount(title);
     if (bar.title && letters > 15) bar.title->fontSize *= 15.0f / static_cast<float>(letters);
     if (bar.title) bar.title->wrap = false;
     return bar;
@@ -189,8 +189,8 @@ void makeLines(platform::Scene& s, GameObject* layer, MatchRoundManager& m,
 
 GameOverDialogParts finishScene(platform::Scene& s, MatchRoundManager& m, const Bar& bar) {
     MatchRoundManager* manager = &m;
-    ui::GameBar::onClick(bar.home, [manager] { manager->GotoHomeScreen(); });
-    ui::GameBar::onClick(bar.back, [manager] { manager->GotoPreviousScreen(); });
+    GameBar::onClick(bar.home, [manager] { manager->GotoHomeScreen(); });
+    GameBar::onClick(bar.back, [manager] { manager->GotoPreviousScreen(); });
     m.titleText = bar.title;
     m.scoreText = bar.score;
     auto bursts = makeBursts(s);

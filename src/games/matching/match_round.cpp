@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/game_bar.h"
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "app/sound_manager.h"
@@ -13,7 +14,6 @@
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/ui.h"
-#include "ui/game_bar.h"
 
 namespace pipoca::game {
 
@@ -176,7 +176,7 @@ void MatchRoundManager::update() {
             ShowGameOverScreen();
         }
     }
-    if (ui::backKeyPressed()) GotoPreviousScreen();
+    if (backKeyPressed()) GotoPreviousScreen();
 }
 
 void MatchRoundManager::ShowGameOverScreen() {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "games/common/game_over_dialog.h"
 #include "games/matching/match_line.h"
-#include "games/quiz/game_over_dialog.h"
 #include "platform/math.h"
 #include "platform/object.h"
 
@@ -31,8 +31,6 @@ class MatchRoundManager : public platform::Component,
                           public ICustomMessageTarget,
                           public SetReplayTarget {
   public:
-    using Clip = std::shared_ptr<platform::AudioClip>;
-
     MatchGameData* gameData = nullptr;
     platform::GameObject* nextButton = nullptr;
     platform::GameObject* replayButton = nullptr;

@@ -6,11 +6,12 @@
 #include <string>
 #include <utility>
 
+#include "app/game_bar.h"
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "app/scene_catalogue.h"
 #include "app/sound_manager.h"
-#include "games/quiz/game_over_dialog.h"
+#include "games/common/game_over_dialog.h"
 #include "platform/audio_clip.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
@@ -18,7 +19,6 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/tween.h"
-#include "ui/game_bar.h"
 #include "ui/tween_ids.h"
 
 namespace pipoca::game {
@@ -145,7 +145,7 @@ void IdentifyObjectsGameManager::start() {
     sceneType_ = app.currentSceneType;
     subActivity_ = app.currentSubActivityType;
 
-    ui::setInGameMusicLevel();
+    setInGameMusicLevel();
     for (int32_t i = 0; i < optionCount(); ++i)
         if (auto* o = option(i)) o->setGameManager(this);
     if (sceneType_ == Scene::scn_Numbers && subActivity_ == Sub::actSub_Numbers51to100)
@@ -179,7 +179,7 @@ void IdentifyObjectsGameManager::update() {
     // Loaded directly, as the switch always did, but not over a way out already chosen.
     if (app.IsCheatEnabled && input.keyPressed(platform::Key::Space) && !app.IsLeavingScene())
         Engine::get().loadScene(scenes::kMatchMaking);
-    if (ui::backKeyPressed()) GotoPreviousScreen();
+    if (backKeyPressed()) GotoPreviousScreen();
 }
 
 void IdentifyObjectsGameManager::SetNumberOfRoundsAndScore() {
@@ -413,34 +413,11 @@ void IdentifyObjectsGameManager::ShowGameOverScreen() {
 }
 
 void IdentifyObjectsGameManager::GotoHomeScreen() {
-    ui::clickThenGoHome(clickSFX);
+    clickThenGoHome(clickSFX);
 }
 
 void IdentifyObjectsGameManager::GotoPreviousScreen() {
-    ui::clickThenGoBack(clickSFX);
-}
-
-// ---- two-digit number ----
-
-void TwoDigitNumber::SetNumber(int32_t num) {
-    value = num;
-    bool two = num > 9;
-    if (rightDigit) rightDigit->gameObject()->SetActive(two);
-    auto digit = [this](int32_t d) -> SpriteRef {
-        return d >= 0 && d < static_cast<int32_t>(numberSprites.size()) ? numberSprites[d]
-                                                                        : nullptr;
-    };
-    if (two) {
-        if (leftDigit) leftDigit->sprite = digit(num / 10);
-        if (rightDigit) rightDigit->sprite = digit(num % 10);
-    } else if (leftDigit) {
-        leftDigit->sprite = digit(num % 10);
-    }
-    if (digitSpacing > 0) {
-        float half = two ? digitSpacing / 2 : 0;
-        if (leftDigit) leftDigit->gameObject()->setLocalPosition({-half, 0, 0});
-        if (rightDigit) rightDigit->gameObject()->setLocalPosition({half, 0, 0});
-    }
+    clickThenGoBack(clickSFX);
 }
 
 }  // namespace pipoca::game

@@ -128,20 +128,6 @@ class IdentifyObjectsGameManager : public platform::Component {
     SceneTypes::eSubActivityType subActivity_ = SceneTypes::eSubActivityType::actSub_Numbers1to50;
 };
 
-// A number of one or two digits drawn from digit pictures (the connect-the-dots labels).
-class TwoDigitNumber : public platform::Component {
-  public:
-    int32_t value = 0;
-    std::vector<SpriteRef> numberSprites;  // index d: the digit d
-    platform::SpriteRenderer* leftDigit = nullptr;
-    platform::SpriteRenderer* rightDigit = nullptr;
-    // When set, the digits are placed this far apart and a single digit is centred.
-    float digitSpacing = 0;
-
-    int32_t Value() const { return value; }
-    void SetNumber(int32_t num);
-};
-
 // "(x, y, z)" with two decimals, the way the game writes vectors to the log.
 std::string vectorText(platform::Vec3 v);
 

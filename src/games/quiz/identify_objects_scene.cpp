@@ -4,15 +4,15 @@
 
 #include <string>
 
+#include "app/game_bar.h"
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "content/game_data.h"
 #include "content/game_data_loader.h"
-#include "games/quiz/game_over_dialog.h"
+#include "games/common/game_over_dialog.h"
 #include "games/quiz/identify_objects.h"
 #include "games/quiz/mark_badge.h"
 #include "games/quiz/quiz_scenes.h"
-#include "ui/game_bar.h"
 #include "ui/prelude.h"
 
 namespace pipoca::game {
@@ -154,14 +154,14 @@ void buildIdentifyObjectsScene(Scene& s) {
         ui::makeLabel(s, canvas, "ItemNameText", "", 78, {0, -212}, {960, 110}, Color::white(), 7);
     manager->itemNameText = name->getComponent<Text>();
 
-    ui::GameBarOptions bar;
+    GameBarOptions bar;
     bar.repeatVoice = bar.score = bar.next = true;
     bar.nextTweenId = manager->nextButtonTweenId;
-    ui::GameBar parts = ui::placeGameBar(s, canvas, bar);
-    ui::GameBar::onClick(parts.home, [manager] { manager->GotoHomeScreen(); });
-    ui::GameBar::onClick(parts.back, [manager] { manager->GotoPreviousScreen(); });
-    ui::GameBar::onClick(parts.repeatVoice, [manager] { manager->PlayVoiceOver(); });
-    ui::GameBar::onClick(parts.next, [manager] { manager->SlideOutOptions(); });
+    GameBar parts = placeGameBar(s, canvas, bar);
+    GameBar::onClick(parts.home, [manager] { manager->GotoHomeScreen(); });
+    GameBar::onClick(parts.back, [manager] { manager->GotoPreviousScreen(); });
+    GameBar::onClick(parts.repeatVoice, [manager] { manager->PlayVoiceOver(); });
+    GameBar::onClick(parts.next, [manager] { manager->SlideOutOptions(); });
     manager->scoreText = parts.scoreText;
     manager->nextButton = parts.next;
 
@@ -171,7 +171,7 @@ void buildIdentifyObjectsScene(Scene& s) {
     if (data->shortSlots.has(slot)) {
         for (GameObject* o : manager->optionsArray) o->SetActive(false);
         parts.repeatVoice->SetActive(false);
-        ui::placeComingSoonCard(s, canvas);
+        placeComingSoonCard(s, canvas);
     }
 }
 

@@ -5,10 +5,11 @@
 #include <string>
 #include <utility>
 
+#include "app/game_bar.h"
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "app/sound_manager.h"
-#include "games/quiz/game_over_dialog.h"
+#include "games/common/game_over_dialog.h"
 #include "platform/assets.h"
 #include "platform/audio_clip.h"
 #include "platform/engine.h"
@@ -16,7 +17,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/tween.h"
-#include "ui/game_bar.h"
+#include "ui/letters.h"
 #include "ui/tween_ids.h"
 
 namespace pipoca::game {
@@ -84,8 +85,7 @@ void WordOptionScript::SetText(const std::string& txt) {
     if (fitWidth <= 0) return;
     if (baseFontSize_ <= 0) baseFontSize_ = itemNameText->fontSize;
     // Quicksand Bold runs about 0.6 em a letter; wide words must not leave the card.
-    int letters = 0;
-    for (unsigned char c : txt) letters += (c & 0xC0) != 0x80;
+    int letters = static_cast<int>(ui::letterCount(txt));
     float fits = letters > 0 ? fitWidth / (0.62f * static_cast<float>(letters)) : baseFontSize_;
     itemNameText->fontSize = std::min(baseFontSize_, fits);
 }
@@ -149,7 +149,7 @@ int32_t WordSelectManager::starsFor(int32_t score, int32_t R) {
 
 void WordSelectManager::start() {
     sceneType_ = GameManagerScript::Instance().currentSceneType;
-    ui::setInGameMusicLevel();
+    setInGameMusicLevel();
     if (nextButton) nextButton->SetActive(false);
 
     numItems = gameData ? gameData->numOfItems : 0;
@@ -197,7 +197,7 @@ void WordSelectManager::start() {
 }
 
 void WordSelectManager::update() {
-    if (ui::backKeyPressed()) GotoPreviousScreen();
+    if (backKeyPressed()) GotoPreviousScreen();
 }
 
 void WordSelectManager::shuffleOrderArray() {

@@ -6,16 +6,16 @@
 
 #include <string>
 
+#include "app/game_bar.h"
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "content/catalogue_file.h"
 #include "content/word_select_data.h"
 #include "content/word_select_data_loader.h"
-#include "games/quiz/game_over_dialog.h"
+#include "games/common/game_over_dialog.h"
 #include "games/quiz/mark_badge.h"
 #include "games/quiz/quiz_scenes.h"
 #include "games/quiz/word_select.h"
-#include "ui/game_bar.h"
 #include "ui/prelude.h"
 
 namespace pipoca::game {
@@ -181,15 +181,15 @@ void buildWordSelectScene(platform::Scene& s, bool picturesOnly) {
     manager->titleBase = title;
     manager->titleImage = titleImage;
 
-    ui::GameBarOptions options;
+    GameBarOptions options;
     options.repeatVoice = options.score = options.next = true;
     options.scoreText = WordSelectManager::scoreLabel(0);
     options.nextTweenId = manager->nextButtonTweenId;
-    ui::GameBar bar = ui::placeGameBar(s, canvas, options);
-    ui::GameBar::onClick(bar.home, [manager] { manager->GotoHomeScreen(); });
-    ui::GameBar::onClick(bar.back, [manager] { manager->GotoPreviousScreen(); });
-    ui::GameBar::onClick(bar.repeatVoice, [manager] { manager->PlayRepeatVoice(); });
-    ui::GameBar::onClick(bar.next, [manager] { manager->SlideoutOptions(); });
+    GameBar bar = placeGameBar(s, canvas, options);
+    GameBar::onClick(bar.home, [manager] { manager->GotoHomeScreen(); });
+    GameBar::onClick(bar.back, [manager] { manager->GotoPreviousScreen(); });
+    GameBar::onClick(bar.repeatVoice, [manager] { manager->PlayRepeatVoice(); });
+    GameBar::onClick(bar.next, [manager] { manager->SlideoutOptions(); });
     manager->scoreText = bar.scoreText;
     manager->nextButton = bar.next;
 
@@ -199,7 +199,7 @@ void buildWordSelectScene(platform::Scene& s, bool picturesOnly) {
     // friendly card.
     if (data->shortCategories.has(category)) {
         bar.repeatVoice->SetActive(false);
-        ui::placeComingSoonCard(s, canvas);
+        placeComingSoonCard(s, canvas);
     }
 }
 

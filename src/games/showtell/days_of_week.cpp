@@ -1,5 +1,6 @@
 #include "games/showtell/days_of_week.h"
 
+#include "app/game_bar.h"
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "app/sound_manager.h"
@@ -7,7 +8,6 @@
 #include "platform/engine.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
-#include "ui/game_bar.h"
 
 namespace pipoca::game {
 
@@ -42,7 +42,7 @@ void DayOfWeekButtonScript::ResetToOriginalPosition() {
 // ---- the screen ----
 
 void DaysOfWeekManager::start() {
-    ui::setInGameMusicLevel();
+    setInGameMusicLevel();
     bool por = isPortuguese();
     if (titleText) titleText->text = por ? "Dias da Semana" : "Days of Week";
     for (int32_t i = 0; i < static_cast<int32_t>(DayOfWeekImages.size()); ++i) {
@@ -57,7 +57,7 @@ void DaysOfWeekManager::start() {
 }
 
 void DaysOfWeekManager::update() {
-    if (ui::backKeyPressed()) GotoPreviousScreen();
+    if (backKeyPressed()) GotoPreviousScreen();
 }
 
 void DaysOfWeekManager::GotoHomeScreen() {

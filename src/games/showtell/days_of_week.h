@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/handles.h"
 #include "platform/math.h"
 #include "platform/object.h"
 
@@ -20,9 +21,6 @@ struct Sprite;
 }  // namespace pipoca::platform
 
 namespace pipoca::game {
-
-using Clip = std::shared_ptr<platform::AudioClip>;
-using SpriteRef = std::shared_ptr<platform::Sprite>;
 
 // One day picture of the row: its label and its way back to its place.
 class DayOfWeekButtonScript : public platform::Component {

@@ -2,10 +2,10 @@
 // in a row along the bottom (each with its name below it), the current one big in the middle,
 // and the paging buttons at the bottom corners.
 
+#include "app/game_bar.h"
 #include "content/catalogue_file.h"
 #include "games/showtell/days_of_week.h"
 #include "games/showtell/showtell_cards_scenes.h"
-#include "ui/game_bar.h"
 #include "ui/prelude.h"
 
 namespace pipoca::game {
@@ -81,18 +81,18 @@ void buildDaysOfWeekScene(Scene& s) {
         day->addComponent<DayNameFit>()->label = text;
     }
 
-    ui::GameBarOptions options;
+    GameBarOptions options;
     options.next = true;
     options.title = " ";
-    ui::GameBar bar = ui::placeGameBar(s, canvas, options);
+    GameBar bar = placeGameBar(s, canvas, options);
     m->titleText = bar.title;
     m->nextButton = bar.next;
     m->prevButton = ui::makeIconButton(s, canvas, "PrevButton", ui::Icon::Previous, {-548, -246},
                                        140, palette::purple);
-    ui::GameBar::onClick(bar.home, [m] { m->GotoHomeScreen(); });
-    ui::GameBar::onClick(bar.back, [m] { m->GotoPreviousScreen(); });
-    ui::GameBar::onClick(m->nextButton, [m] { m->ShowNextDay(); });
-    ui::GameBar::onClick(m->prevButton, [m] { m->ShowPrevDay(); });
+    GameBar::onClick(bar.home, [m] { m->GotoHomeScreen(); });
+    GameBar::onClick(bar.back, [m] { m->GotoPreviousScreen(); });
+    GameBar::onClick(m->nextButton, [m] { m->ShowNextDay(); });
+    GameBar::onClick(m->prevButton, [m] { m->ShowPrevDay(); });
 }
 
 }  // namespace pipoca::game

@@ -1,5 +1,6 @@
 #include "games/showtell/good_manners.h"
 
+#include "app/game_bar.h"
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "app/sound_manager.h"
@@ -9,7 +10,6 @@
 #include "platform/log.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
-#include "ui/game_bar.h"
 #include "ui/tween_ids.h"
 
 namespace pipoca::game {
@@ -31,7 +31,7 @@ platform::TweenManager& tweens() {
 }  // namespace
 
 void GoodMannersManager::start() {
-    ui::setInGameMusicLevel();
+    setInGameMusicLevel();
     SoundManager::PlayDelayedSFX(isPortuguese() ? goodMannerIntroVO_Por : goodMannerIntroVO, 0.35f,
                                  true);
     SetupCurrentGoodManner();
@@ -49,7 +49,7 @@ void GoodMannersManager::update() {
             platform::Engine::get().wakeIn(maxNextButtonAppearDelay - showNextButtonTimer);
         }
     }
-    if (ui::backKeyPressed()) GotoHomeScreen();
+    if (backKeyPressed()) GotoHomeScreen();
 }
 
 void GoodMannersManager::GotoHomeScreen() {

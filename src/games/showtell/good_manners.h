@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/handles.h"
 #include "platform/object.h"
 
 namespace pipoca::platform {
@@ -18,7 +19,6 @@ class Text;
 
 namespace pipoca::game {
 
-using Clip = std::shared_ptr<platform::AudioClip>;
 class GrandpaScript;
 
 class GoodMannersManager : public platform::Component {

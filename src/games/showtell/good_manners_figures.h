@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/handles.h"
 #include "platform/animation.h"
 #include "platform/math.h"
 #include "platform/object.h"
@@ -20,7 +21,6 @@ using platform::Color;
 using platform::GameObject;
 using platform::Scene;
 using platform::Vec2;
-using SpriteRef = std::shared_ptr<platform::Sprite>;
 
 struct Look {
     SpriteRef head;

@@ -5,18 +5,16 @@
 
 #include <string>
 
+#include "app/game_bar.h"
 #include "app/language.h"
 #include "content/catalogue_file.h"
 #include "games/showtell/good_manners.h"
 #include "games/showtell/good_manners_acts.h"
 #include "games/showtell/grandpa.h"
 #include "games/showtell/showtell_cards_scenes.h"
-#include "ui/game_bar.h"
 #include "ui/prelude.h"
 
 namespace pipoca::game {
-
-using story::SpriteRef;
 
 namespace {
 
@@ -143,15 +141,15 @@ void buildGoodMannersScene(Scene& s) {
         .autoPlay(false);
 
     GameObject* top = ui::makeCanvas(s, "BarCanvas", 2);
-    ui::GameBarOptions options;
+    GameBarOptions options;
     options.next = true;
     options.title = pick<std::string>("Good Manners", "Boas maneiras");
-    ui::GameBar bar = ui::placeGameBar(s, top, options);
+    GameBar bar = placeGameBar(s, top, options);
     m->nextButton = bar.next;
-    ui::GameBar::onClick(bar.home, [m] { m->GotoHomeScreen(); });
+    GameBar::onClick(bar.home, [m] { m->GotoHomeScreen(); });
     // The story opens from the menu, so back leads home too.
-    ui::GameBar::onClick(bar.back, [m] { m->GotoHomeScreen(); });
-    ui::GameBar::onClick(bar.next, [m] { m->ShowNextManners(); });
+    GameBar::onClick(bar.back, [m] { m->GotoHomeScreen(); });
+    GameBar::onClick(bar.next, [m] { m->ShowNextManners(); });
 }
 
 }  // namespace pipoca::game

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
+#include "app/game_bar.h"
 #include "app/game_manager.h"
 #include "app/sound_manager.h"
-#include "ui/game_bar.h"
 
 namespace pipoca::game {
 
 void HindiWordsManager::start() {
-    ui::setInGameMusicLevel();
+    setInGameMusicLevel();
     SetupOptions();
 }
 
 void HindiWordsManager::update() {
-    if (ui::backKeyPressed()) GotoPreviousScreen();
+    if (backKeyPressed()) GotoPreviousScreen();
 }
 
 void HindiWordsManager::GotoHomeScreen() {

@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "app/game_bar.h"
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "content/game_data_language_loader.h"
 #include "games/showtell/hindi_words.h"
 #include "games/showtell/show_letters_scenes.h"
-#include "ui/game_bar.h"
 #include "ui/prelude.h"
 
 namespace pipoca::game {
@@ -54,31 +54,31 @@ void buildHindiWordsScene(Scene& s) {
     manager->HindiAlphabetSprite = letterImage->addComponent<Image>();
     manager->HindiAlphabetSprite->preserveAspect = true;
     manager->HindiAlphabetSprite->raycastTarget = false;
-    ui::GameBar::onClick(letter, [manager] { manager->OnLetterClick(); });
+    GameBar::onClick(letter, [manager] { manager->OnLetterClick(); });
 
     GameObject* word = makeCardButton(s, canvas, "Word", kWordPos, kWordSize, palette::teal);
     ui::makeEmoji(s, word, "Speaker", "\xF0\x9F\x94\x8A", 110, {0, 0});
-    ui::GameBar::onClick(word, [manager] { manager->OnWordClick(); });
+    GameBar::onClick(word, [manager] { manager->OnWordClick(); });
 
     // Nothing to show or say yet: a friendly card instead of two empty ones.
     if (data->numOfItems <= 0) {
         letter->SetActive(false);
         word->SetActive(false);
-        ui::placeComingSoonCard(s, canvas);
+        placeComingSoonCard(s, canvas);
     }
 
-    ui::GameBarOptions bar;
+    GameBarOptions bar;
     bar.next = true;
     bar.title = pick<std::string>("Hindi Words", "Palavras em híndi");
-    ui::GameBar parts = ui::placeGameBar(s, canvas, bar);
-    ui::GameBar::onClick(parts.home, [manager] { manager->GotoHomeScreen(); });
-    ui::GameBar::onClick(parts.back, [manager] { manager->GotoPreviousScreen(); });
-    ui::GameBar::onClick(parts.next, [manager] { manager->ShowNextWord(); });
+    GameBar parts = placeGameBar(s, canvas, bar);
+    GameBar::onClick(parts.home, [manager] { manager->GotoHomeScreen(); });
+    GameBar::onClick(parts.back, [manager] { manager->GotoPreviousScreen(); });
+    GameBar::onClick(parts.next, [manager] { manager->ShowNextWord(); });
     manager->nextButton = parts.next;
 
     GameObject* prev = ui::makeIconButton(s, canvas, "PrevButton", ui::Icon::Previous, {-548, -246},
                                           140, palette::green);
-    ui::GameBar::onClick(prev, [manager] { manager->ShowPrevWord(); });
+    GameBar::onClick(prev, [manager] { manager->ShowPrevWord(); });
     manager->prevButton = prev;
 }
 

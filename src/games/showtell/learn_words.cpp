@@ -1,5 +1,6 @@
 #include "games/showtell/learn_words.h"
 
+#include "app/game_bar.h"
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "app/sound_manager.h"
@@ -7,7 +8,6 @@
 #include "platform/engine.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
-#include "ui/game_bar.h"
 
 namespace pipoca::game {
 
@@ -21,14 +21,14 @@ void setButtonInteractable(platform::GameObject* obj, bool on) {
 }  // namespace
 
 void FlashcardCarousel::start() {
-    ui::setInGameMusicLevel();
+    setInGameMusicLevel();
     setPagingInteractable(false);
     if (titleText) titleText->text = title(isPortuguese());
     showCurrent();
 }
 
 void FlashcardCarousel::update() {
-    if (ui::backKeyPressed()) GotoPreviousScreen();
+    if (backKeyPressed()) GotoPreviousScreen();
 }
 
 void FlashcardCarousel::GotoHomeScreen() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/handles.h"
 #include "platform/math.h"
 #include "platform/object.h"
 
@@ -21,9 +22,6 @@ struct Sprite;
 }  // namespace pipoca::platform
 
 namespace pipoca::game {
-
-using Clip = std::shared_ptr<platform::AudioClip>;
-using SpriteRef = std::shared_ptr<platform::Sprite>;
 
 // The carousel's state and steps; a subclass names the content arrays and the titles.
 class FlashcardCarousel : public platform::Component {

@@ -2,12 +2,12 @@
 // card (picture above, name below) that zooms in from the side the child is heading to, and
 // the paging buttons at the bottom corners.
 
+#include "app/game_bar.h"
 #include "app/language.h"
 #include "content/catalogue_file.h"
 #include "games/showtell/calendar.h"
 #include "games/showtell/learn_words.h"
 #include "games/showtell/showtell_cards_scenes.h"
-#include "ui/game_bar.h"
 #include "ui/prelude.h"
 
 namespace pipoca::game {
@@ -64,10 +64,10 @@ M* buildCarousel(Scene& s, ui::Backdrop backdrop, Color accent) {
     name->getComponent<Text>()->color = accent;
     name->getComponent<Text>()->outlineColor = palette::ink;
 
-    ui::GameBarOptions options;
+    GameBarOptions options;
     options.next = true;
     options.title = " ";
-    ui::GameBar bar = ui::placeGameBar(s, canvas, options);
+    GameBar bar = placeGameBar(s, canvas, options);
     // "Months of Calendar" needs a longer ribbon than the bar's to stay on one line.
     bar.titleRibbon->rect().sizeDelta = {540, 96};
     bar.title->gameObject()->rect().sizeDelta = {508, 84};
@@ -75,8 +75,8 @@ M* buildCarousel(Scene& s, ui::Backdrop backdrop, Color accent) {
     m->nextButton = bar.next;
     m->prevButton = ui::makeIconButton(s, canvas, "PrevButton", ui::Icon::Previous, kPrevPos, 140,
                                        palette::purple);
-    ui::GameBar::onClick(bar.home, [m] { m->GotoHomeScreen(); });
-    ui::GameBar::onClick(bar.back, [m] { m->GotoPreviousScreen(); });
+    GameBar::onClick(bar.home, [m] { m->GotoHomeScreen(); });
+    GameBar::onClick(bar.back, [m] { m->GotoPreviousScreen(); });
     return m;
 }
 
@@ -92,8 +92,8 @@ void buildLearnWordsScene(Scene& s) {
     m->englishwordsNames = data.texts(cls, "englishwordsNames");
     m->englishwordsNames_por = data.texts(cls, "englishwordsNames_por");
     m->englishwordsText = m->ActiveImageObj->find("Name")->getComponent<Text>();
-    ui::GameBar::onClick(m->nextButton, [m] { m->ShowNextWord(); });
-    ui::GameBar::onClick(m->prevButton, [m] { m->ShowPrevWord(); });
+    GameBar::onClick(m->nextButton, [m] { m->ShowNextWord(); });
+    GameBar::onClick(m->prevButton, [m] { m->ShowPrevWord(); });
 }
 
 void buildCalendarMonthsScene(Scene& s) {
@@ -106,8 +106,8 @@ void buildCalendarMonthsScene(Scene& s) {
     m->calendarNames = data.texts(cls, "calendarNames");
     m->calendarNames_por = data.texts(cls, "calendarNames_por");
     m->calendarText = m->ActiveImageObj->find("Name")->getComponent<Text>();
-    ui::GameBar::onClick(m->nextButton, [m] { m->ShowNextMonth(); });
-    ui::GameBar::onClick(m->prevButton, [m] { m->ShowPrevMonth(); });
+    GameBar::onClick(m->nextButton, [m] { m->ShowNextMonth(); });
+    GameBar::onClick(m->prevButton, [m] { m->ShowPrevMonth(); });
 }
 
 }  // namespace pipoca::game

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "app/game_bar.h"
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "app/sound_manager.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
-#include "ui/game_bar.h"
 #include "ui/tween_ids.h"
 
 namespace pipoca::game {
@@ -102,7 +102,7 @@ void ShowLettersGameManager::start() {
     Scene category = app.currentSceneType;
     numbers_ = category == Scene::scn_Numbers;
 
-    ui::setInGameMusicLevel();
+    setInGameMusicLevel();
     for (int32_t k = 0; k < static_cast<int32_t>(optionsArray.size()); ++k)
         if (auto* s = slot(k)) s->setGameManager(this);
     if ((category == Scene::scn_Alphabets || numbers_) && gameData && gameData->VO_IntroToGame)
@@ -128,7 +128,7 @@ void ShowLettersGameManager::start() {
 }
 
 void ShowLettersGameManager::update() {
-    if (ui::backKeyPressed()) GotoPreviousScreen();
+    if (backKeyPressed()) GotoPreviousScreen();
 }
 
 void ShowLettersGameManager::GotoHomeScreen() {

@@ -5,12 +5,12 @@
 
 #include <string>
 
+#include "app/game_bar.h"
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "content/game_data_language_loader.h"
 #include "games/showtell/show_letters.h"
 #include "games/showtell/show_letters_scenes.h"
-#include "ui/game_bar.h"
 #include "ui/prelude.h"
 
 namespace pipoca::game {
@@ -199,17 +199,17 @@ void buildShowLettersScene(Scene& s) {
         slot.root->setLocalScale({0, 0, 0});
         manager->optionsArray.push_back(slot.root);
     }
-    if (range.count == 0) ui::placeComingSoonCard(s, canvas);
+    if (range.count == 0) placeComingSoonCard(s, canvas);
 
-    ui::GameBarOptions bar;
+    GameBarOptions bar;
     bar.next = true;
     bar.nextTweenId = manager->pagingButtonTweenId;
     // The controller writes the titles of letters and numbers; the Hindi ones are ours.
     bar.title = letters || numbers ? " " : hindiTitle(app.currentSubActivityType);
-    ui::GameBar parts = ui::placeGameBar(s, canvas, bar);
-    ui::GameBar::onClick(parts.home, [manager] { manager->GotoHomeScreen(); });
-    ui::GameBar::onClick(parts.back, [manager] { manager->GotoPreviousScreen(); });
-    ui::GameBar::onClick(parts.next, [manager] { manager->ShowNextSet(); });
+    GameBar parts = placeGameBar(s, canvas, bar);
+    GameBar::onClick(parts.home, [manager] { manager->GotoHomeScreen(); });
+    GameBar::onClick(parts.back, [manager] { manager->GotoPreviousScreen(); });
+    GameBar::onClick(parts.next, [manager] { manager->ShowNextSet(); });
     // Room for the longest title on one line: nothing sits beside the ribbon here.
     parts.titleRibbon->setSizeDelta({kTitleWidth, parts.titleRibbon->sizeDelta().y});
     parts.title->gameObject()->setSizeDelta(
@@ -218,7 +218,7 @@ void buildShowLettersScene(Scene& s) {
     manager->titleText = parts.title;
     manager->nextButton = parts.next;
     manager->prevButton = makePrevButton(s, canvas, manager->pagingButtonTweenId);
-    ui::GameBar::onClick(manager->prevButton, [manager] { manager->ShowPrevSet(); });
+    GameBar::onClick(manager->prevButton, [manager] { manager->ShowPrevSet(); });
 
     // One dot per set, when there is more than one.
     int sets = range.count > 0 ? ShowLettersGameManager::lastSetFor(range.count, kSlots) + 1 : 0;

@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "app/game_bar.h"
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "app/sound_manager.h"
-#include "games/quiz/identify_objects.h"
+#include "games/common/two_digit_number.h"
 #include "games/tracing/dot_chain.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/tween.h"
-#include "ui/game_bar.h"
 #include "ui/tween_ids.h"
 
 namespace pipoca::game {
@@ -120,7 +120,7 @@ void ConnectPictureScript::ResetPos() {
 // ---------------------------------------------------------------- manager
 
 void ConnectTheDotsManager::start() {
-    ui::setInGameMusicLevel();
+    setInGameMusicLevel();
     if (NextButton) NextButton->SetActive(false);
     if (isPortuguese() && titleText) titleText->text = kPortugueseTitle;
     SoundManager::PlaySFX(isPortuguese() ? IntroVoiceoverSFX_Por : IntroVoiceoverSFX, true);
@@ -128,7 +128,7 @@ void ConnectTheDotsManager::start() {
 }
 
 void ConnectTheDotsManager::update() {
-    if (ui::backKeyPressed()) GotoPreviousScreen();
+    if (backKeyPressed()) GotoPreviousScreen();
 }
 
 ConnectPictureScript* ConnectTheDotsManager::currentPicture() const {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/handles.h"
 #include "platform/object.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -20,7 +21,6 @@ class AudioClip;
 
 namespace pipoca::game {
 
-using Clip = std::shared_ptr<platform::AudioClip>;
 class ConnectTheDotsManager;
 
 class ConnectPictureScript : public platform::Component {

@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "app/game_bar.h"
 #include "app/language.h"
 #include "content/catalogue_file.h"
 #include "games/tracing/connect_the_dots.h"
 #include "games/tracing/tracing_content.h"
 #include "games/tracing/tracing_look.h"
 #include "games/tracing/tracing_scenes.h"
-#include "ui/game_bar.h"
 #include "ui/prelude.h"
 
 namespace pipoca::game {
@@ -90,13 +90,13 @@ void buildConnectTheDotsScene(platform::Scene& s) {
     }
 
     GameObject* canvas = ui::makeCanvas(s, "GameCanvas", 1);
-    ui::GameBarOptions options;
+    GameBarOptions options;
     options.next = true;
     options.title = voices.string(cls, "texts", "titleText");
-    ui::GameBar bar = ui::placeGameBar(s, canvas, options);
-    ui::GameBar::onClick(bar.home, [manager] { manager->GotoHomeScreen(); });
-    ui::GameBar::onClick(bar.back, [manager] { manager->GotoPreviousScreen(); });
-    ui::GameBar::onClick(bar.next, [manager] { manager->ShowNextPicture(); });
+    GameBar bar = placeGameBar(s, canvas, options);
+    GameBar::onClick(bar.home, [manager] { manager->GotoHomeScreen(); });
+    GameBar::onClick(bar.back, [manager] { manager->GotoPreviousScreen(); });
+    GameBar::onClick(bar.next, [manager] { manager->ShowNextPicture(); });
     fitTitle(bar.title, options.title, voices.string(cls, "texts", "titleText_Por"));
     manager->titleText = bar.title;
     manager->NextButton = bar.next;

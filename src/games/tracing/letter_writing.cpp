@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/game_bar.h"
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "app/sound_manager.h"
@@ -11,7 +12,6 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/tween.h"
-#include "ui/game_bar.h"
 #include "ui/tween_ids.h"
 
 namespace pipoca::game {
@@ -87,7 +87,7 @@ void WriteLetterScript::ResetPos() {
 // ---------------------------------------------------------------- manager
 
 void WriteAlphabetManager::start() {
-    ui::setInGameMusicLevel();
+    setInGameMusicLevel();
     if (isPortuguese() && titleText)
         titleText->text = isCursiveWriting ? kPortugueseCursiveTitle : kPortuguesePrintTitle;
     const Clip& intro =
@@ -100,7 +100,7 @@ void WriteAlphabetManager::start() {
 }
 
 void WriteAlphabetManager::update() {
-    if (ui::backKeyPressed()) GotoPreviousScreen();
+    if (backKeyPressed()) GotoPreviousScreen();
 }
 
 WriteLetterScript* WriteAlphabetManager::currentLetter() const {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/handles.h"
 #include "platform/object.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -19,7 +20,6 @@ class AudioClip;
 
 namespace pipoca::game {
 
-using Clip = std::shared_ptr<platform::AudioClip>;
 class GameDataLanguageScript;
 class MultiDrawingScript;
 class WriteAlphabetManager;

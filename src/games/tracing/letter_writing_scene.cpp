@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/game_bar.h"
 #include "app/game_manager.h"
 #include "content/catalogue_file.h"
 #include "content/game_data_language.h"
@@ -14,7 +15,6 @@
 #include "games/tracing/tracing_content.h"
 #include "games/tracing/tracing_look.h"
 #include "games/tracing/tracing_scenes.h"
-#include "ui/game_bar.h"
 #include "ui/prelude.h"
 
 namespace pipoca::game {
@@ -108,13 +108,13 @@ void buildLetterWritingScene(platform::Scene& s, bool cursive) {
     }
 
     GameObject* canvas = ui::makeCanvas(s, "GameCanvas", 1);
-    ui::GameBarOptions options;
+    GameBarOptions options;
     options.next = true;
     options.title = voices.string(cls, "texts", cursive ? "cursiveTitleText" : "printTitleText");
-    ui::GameBar bar = ui::placeGameBar(s, canvas, options);
-    ui::GameBar::onClick(bar.home, [manager] { manager->GotoHomeScreen(); });
-    ui::GameBar::onClick(bar.back, [manager] { manager->GotoPreviousScreen(); });
-    ui::GameBar::onClick(bar.next, [manager] { manager->ShowNextPicture(); });
+    GameBar bar = placeGameBar(s, canvas, options);
+    GameBar::onClick(bar.home, [manager] { manager->GotoHomeScreen(); });
+    GameBar::onClick(bar.back, [manager] { manager->GotoPreviousScreen(); });
+    GameBar::onClick(bar.next, [manager] { manager->ShowNextPicture(); });
     // The Portuguese titles are the controller's own (the content's print one was mended).
     fitTitle(bar.title, options.title, cursive ? "Letra cursiva" : "Escreva as letras");
     manager->titleText = bar.title;

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "games/quiz/identify_objects.h"
+#include "games/common/two_digit_number.h"
 #include "games/tracing/dot_chain.h"
 #include "platform/assets.h"
 #include "platform/camera.h"
 #include "platform/tween.h"
 #include "ui/kit.h"
+#include "ui/letters.h"
 #include "ui/tween_builder.h"
 #include "ui/tween_ids.h"
 
@@ -156,11 +157,7 @@ void addReveal(GameObject* done, std::function<void()> fadeInDone) {
 
 void fitTitle(platform::Text* title, const std::string& english, const std::string& portuguese) {
     if (!title) return;
-    auto letters = [](const std::string& t) {
-        int n = 0;
-        for (unsigned char ch : t) n += (ch & 0xC0) != 0x80;
-        return n;
-    };
+    auto letters = [](const std::string& t) { return static_cast<int>(ui::letterCount(t)); };
     int longest = std::max(letters(english), letters(portuguese));
     if (longest > 15) title->fontSize *= 15.0f / static_cast<float>(longest);
     title->wrap = false;

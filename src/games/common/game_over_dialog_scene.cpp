@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/language.h"
-#include "games/quiz/game_over_dialog.h"
+#include "games/common/game_over_dialog.h"
 #include "platform/animation.h"
 #include "ui/prelude.h"
 

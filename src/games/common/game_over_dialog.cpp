@@ -1,4 +1,4 @@
-#include "games/quiz/game_over_dialog.h"
+#include "games/common/game_over_dialog.h"
 
 #include <algorithm>
 
@@ -8,6 +8,7 @@
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "ui/letters.h"
 
 namespace pipoca::game {
 
@@ -46,8 +47,7 @@ void GameOverDialogScript::ShowGameOverScreen(const std::string& text, int32_t n
     if (bannerText) {
         bannerText->text = bannerFor(numStars, isPortuguese());
         // The ribbon holds about thirteen letters at full size; longer words shrink to fit.
-        size_t letters = 0;
-        for (unsigned char ch : bannerText->text) letters += (ch & 0xC0) != 0x80;
+        size_t letters = ui::letterCount(bannerText->text);
         bannerText->fontSize = letters <= 13 ? 52.f : std::max(36.f, 52.f * 13.f / letters);
     }
     if (numStars == 4) SoundManager::PlaySFX(applaudSFX, false);

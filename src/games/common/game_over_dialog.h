@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/handles.h"
 #include "platform/object.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
@@ -23,8 +24,6 @@ class AudioClip;
 }
 
 namespace pipoca::game {
-
-using Clip = std::shared_ptr<platform::AudioClip>;
 
 // What the dialog needs from a matching game that plays several sets in one scene: a replay
 // flag it can set, and the slide-out after which the game shows the next (or the same) set.

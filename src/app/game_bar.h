@@ -5,8 +5,8 @@
 // for and hands them back; the scene binds their buttons to its controller.
 //
 // Below it, the few lines every game controller repeats: the in-game music level, the back
-// key and click-then-navigate. These sit above the app's services (sound, navigation), so
-// this header is for game scenes and menus; the splash and the app core use ui/kit.h only.
+// key and click-then-navigate. It is made of the kit (ui/) and the app's services (sound,
+// navigation), so it sits in the app layer, for game scenes and menus alike.
 
 #include <functional>
 #include <memory>
@@ -21,7 +21,7 @@ namespace pipoca::platform {
 class AudioClip;
 }
 
-namespace pipoca::ui {
+namespace pipoca::game {
 
 struct GameBarOptions {
     bool home = true;
@@ -33,7 +33,7 @@ struct GameBarOptions {
     std::string title;  // empty: no title ribbon
     // The next button's pop-in, restarted by the controller by object and id each time it
     // shows the button.
-    std::string nextTweenId = ids::kScaleIn;
+    std::string nextTweenId = ui::ids::kScaleIn;
 };
 
 // The parts placed (null for what was not asked for). Names of the objects, for scripts and
@@ -82,4 +82,4 @@ void clickThen(const std::shared_ptr<platform::AudioClip>& click, const std::fun
 void clickThenGoHome(const std::shared_ptr<platform::AudioClip>& click);
 void clickThenGoBack(const std::shared_ptr<platform::AudioClip>& click);
 
-}  // namespace pipoca::ui
+}  // namespace pipoca::game

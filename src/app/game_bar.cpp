@@ -1,4 +1,4 @@
-#include "ui/game_bar.h"
+#include "app/game_bar.h"
 
 #include "app/game_manager.h"
 #include "app/language.h"
@@ -7,11 +7,12 @@
 #include "ui/kit.h"
 #include "ui/tween_ids.h"
 
-namespace pipoca::ui {
+namespace pipoca::game {
 
 using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
+using namespace ui;  // the kit this bar is made of
 
 namespace {
 
@@ -88,39 +89,39 @@ GameObject* placeComingSoonCard(platform::Scene& s, GameObject* canvas) {
     look->outlineColor = palette::orange;
     makeEmoji(s, card, "Books", "\xF0\x9F\x93\x9A", 104, {0, 52});
     makeEmoji(s, card, "Sparkles", "\xE2\x9C\xA8", 54, {92, 102});
-    makeLabel(s, card, "ComingSoonText", game::pick<std::string>("Coming soon!", "Em breve!"), 62,
+    makeLabel(s, card, "ComingSoonText", pick<std::string>("Coming soon!", "Em breve!"), 62,
               {0, -78}, {520, 90}, palette::orange, 5);
     pulse(card, ids::deco("comingsoon"), 1.03f, 1.2f, -1);
     return card;
 }
 
 void setInGameMusicLevel() {
-    game::SoundManager::SetBGMVolume(game::SoundManager::InGameBGMVolume);
+    SoundManager::SetBGMVolume(SoundManager::InGameBGMVolume);
 }
 
 void setMenuMusicLevel() {
-    game::SoundManager::SetBGMVolume(game::SoundManager::MenuBGMVolume);
+    SoundManager::SetBGMVolume(SoundManager::MenuBGMVolume);
 }
 
 // A screen already on its way out (a button chose this frame) takes no back key: on the menu
 // it would close the game under the child's tap.
 bool backKeyPressed() {
     return platform::Input::GetKeyDown(platform::Key::Escape) &&
-           !game::GameManagerScript::IsLeavingScene();
+           !GameManagerScript::IsLeavingScene();
 }
 
 void clickThen(const std::shared_ptr<platform::AudioClip>& click, const std::function<void()>& go) {
-    if (game::GameManagerScript::IsLeavingScene()) return;  // one way out, one click
-    game::SoundManager::PlaySFX(click, false);
+    if (GameManagerScript::IsLeavingScene()) return;  // one way out, one click
+    SoundManager::PlaySFX(click, false);
     if (go) go();
 }
 
 void clickThenGoHome(const std::shared_ptr<platform::AudioClip>& click) {
-    clickThen(click, [] { game::GameManagerScript::Instance().GotoHomeScene(); });
+    clickThen(click, [] { GameManagerScript::Instance().GotoHomeScene(); });
 }
 
 void clickThenGoBack(const std::shared_ptr<platform::AudioClip>& click) {
-    clickThen(click, [] { game::GameManagerScript::Instance().GotoPreviousScene(); });
+    clickThen(click, [] { GameManagerScript::Instance().GotoPreviousScene(); });
 }
 
-}  // namespace pipoca::ui
+}  // namespace pipoca::game

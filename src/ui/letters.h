@@ -1,0 +1,17 @@
+#pragma once
+// How long a label reads: code points, not bytes, so an accented letter ("ã", "é") counts as
+// one letter when a scene sizes a font to fit a card or a ribbon.
+
+#include <cstddef>
+#include <string_view>
+
+namespace pipoca::ui {
+
+// The number of UTF-8 code points in `text` (continuation bytes are not counted).
+constexpr size_t letterCount(std::string_view text) {
+    size_t n = 0;
+    for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+}  // namespace pipoca::ui
