@@ -18,11 +18,11 @@
 #include "content/word_select_data_loader.h"
 #include "games/matching/match_round.h"
 #include "games/quiz/identify_objects.h"
-#include "games/quiz/quiz_fixture.h"
 #include "games/quiz/word_select.h"
 #include "games/showtell/show_letters.h"
 #include "platform/assets.h"
 #include "platform/prefs.h"
+#include "support/scene_test.h"
 
 namespace pipoca::game {
 namespace {
@@ -93,7 +93,7 @@ struct LoaderCase {
     Scene loadedFor;  // the scene's category: the cut array may not even be decoded
 };
 
-class CatalogueStrictTest : public testing::QuizTest {};
+class CatalogueStrictTest : public testing::SceneTest {};
 
 TEST_F(CatalogueStrictTest, AShortArrayGivesOneLineNamingFileClassAndField) {
     const LoaderCase cases[] = {

@@ -15,36 +15,14 @@
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
+#include "support/tagged_content.h"
 
 namespace pipoca::game {
 namespace {
 
 using Scene = SceneTypes::eSceneType;
 
-SpriteRef pic(const std::string& name) {
-    auto s = std::make_shared<platform::Sprite>();
-    s->name = name;
-    return s;
-}
-Clip clip(const std::string& name) {
-    return platform::AudioClip::fromSamples(name, 8000, 1, {0.f, 0.f});
-}
-std::vector<SpriteRef> pics(const std::string& prefix, int n) {
-    std::vector<SpriteRef> v;
-    for (int i = 0; i < n; ++i) v.push_back(pic(prefix + std::to_string(i)));
-    return v;
-}
-std::vector<Clip> clips(const std::string& prefix, int n) {
-    std::vector<Clip> v;
-    for (int i = 0; i < n; ++i) v.push_back(clip(prefix + std::to_string(i)));
-    return v;
-}
-std::string nameOf(const SpriteRef& s) {
-    return s ? s->name : "none";
-}
-std::string nameOf(const Clip& c) {
-    return c ? c->name() : "none";
-}
+using namespace testing;
 
 // Tagged content, so a lookup tells which array and index it came from. The voice arrays are
 // longer than the picture arrays, as the shipped ones are.

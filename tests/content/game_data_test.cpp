@@ -15,6 +15,7 @@
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
+#include "support/tagged_content.h"
 
 namespace pipoca::game {
 namespace {
@@ -22,29 +23,7 @@ namespace {
 using Scene = SceneTypes::eSceneType;
 using Sub = SceneTypes::eSubActivityType;
 
-SpriteRef pic(const std::string& name) {
-    auto s = std::make_shared<platform::Sprite>();
-    s->name = name;
-    return s;
-}
-Clip clip(const std::string& name) {
-    return platform::AudioClip::fromSamples(name, 8000, 1, {0.f, 0.f});
-}
-std::vector<SpriteRef> pics(const std::string& prefix, int n) {
-    std::vector<SpriteRef> v;
-    for (int i = 0; i < n; ++i) v.push_back(pic(prefix + std::to_string(i)));
-    return v;
-}
-std::vector<Clip> clips(const std::string& prefix, int n) {
-    std::vector<Clip> v;
-    for (int i = 0; i < n; ++i) v.push_back(clip(prefix + std::to_string(i)));
-    return v;
-}
-std::vector<std::string> names(const std::string& prefix, int n) {
-    std::vector<std::string> v;
-    for (int i = 0; i < n; ++i) v.push_back(prefix + std::to_string(i));
-    return v;
-}
+using namespace testing;
 
 // Every array filled with tagged entries: "<field><index>", so a lookup tells which array
 // and index it came from. Picture arrays hold `n` items, voice and name arrays one more.

@@ -15,6 +15,7 @@
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "support/game_fixture.h"
+#include "support/tagged_content.h"
 
 namespace pipoca::game {
 namespace {
@@ -22,29 +23,7 @@ namespace {
 using Scene = SceneTypes::eSceneType;
 using M = MatchGameData;
 
-M::SpriteRef pic(const std::string& name) {
-    auto s = std::make_shared<platform::Sprite>();
-    s->name = name;
-    return s;
-}
-M::Clip clip(const std::string& name) {
-    return platform::AudioClip::fromSamples(name, 8000, 1, {0.f, 0.f});
-}
-template <class T, class F>
-std::vector<T> tagged(const std::string& prefix, int n, F make) {
-    std::vector<T> v;
-    for (int i = 0; i < n; ++i) v.push_back(make(prefix + std::to_string(i)));
-    return v;
-}
-std::vector<M::SpriteRef> pics(const std::string& p, int n) {
-    return tagged<M::SpriteRef>(p, n, pic);
-}
-std::vector<M::Clip> clips(const std::string& p, int n) {
-    return tagged<M::Clip>(p, n, clip);
-}
-std::vector<std::string> names(const std::string& p, int n) {
-    return tagged<std::string>(p, n, [](const std::string& s) { return s; });
-}
+using namespace testing;
 
 // Every array tagged "<field><index>"; each category gets its own count so the item count
 // shows which array was measured.

@@ -15,39 +15,14 @@
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "support/game_fixture.h"
+#include "support/tagged_content.h"
 
 namespace pipoca::game {
 namespace {
 
 using Scene = SceneTypes::eSceneType;
 
-SpriteRef pic(const std::string& name) {
-    auto s = std::make_shared<platform::Sprite>();
-    s->name = name;
-    return s;
-}
-std::vector<SpriteRef> pics(const std::string& tag, int n) {
-    std::vector<SpriteRef> v;
-    for (int i = 0; i < n; ++i) v.push_back(pic(tag + std::to_string(i)));
-    return v;
-}
-std::vector<Clip> clips(const std::string& tag, int n) {
-    std::vector<Clip> v;
-    for (int i = 0; i < n; ++i)
-        v.push_back(platform::AudioClip::fromSamples(tag + std::to_string(i), 8000, 1, {0.f}));
-    return v;
-}
-std::vector<std::string> names(const std::string& tag, int n) {
-    std::vector<std::string> v;
-    for (int i = 0; i < n; ++i) v.push_back(tag + std::to_string(i));
-    return v;
-}
-std::string nameOf(const SpriteRef& s) {
-    return s ? s->name : "none";
-}
-std::string nameOf(const Clip& c) {
-    return c ? c->name() : "none";
-}
+using namespace testing;
 
 // Every array tagged with its field, so a lookup shows which array and index answered. Each
 // category gets its own lengths (rounds r, items r + 2) so the counts show their source.

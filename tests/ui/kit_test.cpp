@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game_bar.h"
 #include "app/game_manager.h"
 #include "platform/headless/headless_backend.h"
 #include "support/game_fixture.h"
-#include "ui/game_bar.h"
 #include "ui/prelude.h"
 
 namespace pipoca::game::testing {
@@ -131,22 +131,22 @@ TEST_F(KitTest, DecorationIdsAreNeverOnesControllersAddress) {
 
 // Every scene's bar puts each part in the same place and size, whatever else it asks for.
 TEST_F(KitTest, TheGameBarPlacesEachPartAlikeInEveryScene) {
-    ui::GameBar full, minimal, titled, backOnly;
+    GameBar full, minimal, titled, backOnly;
     open([&](Scene& s) {
         GameObject* c1 = ui::makeCanvas(s, "A");
         GameObject* c2 = ui::makeCanvas(s, "B");
         GameObject* c3 = ui::makeCanvas(s, "C");
-        ui::GameBarOptions noHome;
+        GameBarOptions noHome;
         noHome.home = false;
-        backOnly = ui::placeGameBar(s, ui::makeCanvas(s, "D"), noHome);
-        ui::GameBarOptions all;
+        backOnly = placeGameBar(s, ui::makeCanvas(s, "D"), noHome);
+        GameBarOptions all;
         all.repeatVoice = all.score = all.next = true;
-        full = ui::placeGameBar(s, c1, all);
-        minimal = ui::placeGameBar(s, c2);
+        full = placeGameBar(s, c1, all);
+        minimal = placeGameBar(s, c2);
         all.title = "Match";
-        titled = ui::placeGameBar(s, c3, all);
+        titled = placeGameBar(s, c3, all);
     });
-    for (const ui::GameBar* bar : {&full, &minimal, &titled}) {
+    for (const GameBar* bar : {&full, &minimal, &titled}) {
         ASSERT_NE(bar->home, nullptr);
         ASSERT_NE(bar->back, nullptr);
         EXPECT_EQ(bar->home->name(), "HomeButton");
@@ -193,10 +193,10 @@ TEST_F(KitTest, ClickThenNavigateGoesHomeOrBackThroughTheAppState) {
     auto& app = GameManagerScript::Instance();
     app.HomeSceneName = "menuscreen";
     app.PrevSceneName = "activityselectionscreen";
-    ui::clickThenGoBack(nullptr);
+    clickThenGoBack(nullptr);
     backend_->runFrames(2);
     EXPECT_EQ(engine().activeSceneName(), "activityselectionscreen");
-    ui::clickThenGoHome(nullptr);
+    clickThenGoHome(nullptr);
     backend_->runFrames(2);
     EXPECT_EQ(engine().activeSceneName(), "menuscreen");
 }

@@ -7,34 +7,33 @@
 
 #include "app/scene_catalogue.h"
 #include "content/match_game_data.h"
+#include "games/common/game_over_dialog.h"
 #include "games/matching/match_count_game.h"
 #include "games/matching/match_game.h"
-#include "games/quiz/game_over_dialog.h"
-#include "games/quiz/quiz_fixture.h"
 #include "platform/prefs.h"
 #include "platform/render.h"
+#include "support/scene_test.h"
 
 namespace pipoca::game::testing {
 
 using Scene = SceneTypes::eSceneType;
 
-class MatchTest : public QuizTest {
+class MatchTest : public SceneTest {
   protected:
     // Opens a matching scene for a category as the activity button would. The tutorial is
     // marked as seen unless `firstEver`.
     platform::HeadlessBackend& open(Scene scene, const std::string& lang = "ENG",
                                     uint64_t seed = 20240611, bool firstEver = false) {
         auto& hb = launch(seed);
-        LanguageData::SetLanguage(lang);
         auto& app = GameManagerScript::Instance();
         if (!firstEver) engine().prefs().setInt(app.saveprefix_tutMatchGameTutorialShown, 1);
-        app.HomeSceneName = scenes::kMenu;
-        app.currentSceneType = scene;
-        app.currentActivityType = SceneTypes::eActivityType::act_MatchingGame;
-        app.PrevSceneName = scenes::kActivitySelection;
         const char* name =
             scene == Scene::scn_Numbers ? scenes::kMatchCounting : scenes::kMatchMaking;
-        app.CurrentSceneName = name;
+        enterAs(name, {scene,
+                       SceneTypes::eActivityType::act_MatchingGame,
+                       {},
+                       scenes::kActivitySelection,
+                       lang});
         hb.start(name);
         hb.runFrames(1);
         return hb;

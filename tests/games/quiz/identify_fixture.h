@@ -4,17 +4,27 @@
 #include <string>
 #include <vector>
 
-#include "games/quiz/game_over_dialog.h"
+#include "games/common/game_over_dialog.h"
 #include "games/quiz/identify_objects.h"
-#include "quiz_fixture.h"
+#include "games/quiz/quiz_scenes.h"
+#include "support/scene_test.h"
 
 namespace pipoca::game::testing {
 
 using Scene = SceneTypes::eSceneType;
 using Sub = SceneTypes::eSubActivityType;
 
-class IdentifyTest : public QuizTest {
+class IdentifyTest : public SceneTest {
   protected:
+    // Opens the identify game for a category as the activity button would.
+    platform::HeadlessBackend& openIdentify(Scene scene, Sub sub = Sub::actSub_Animals,
+                                            const std::string& lang = "ENG",
+                                            uint64_t seed = 20240611) {
+        return openAs(scenes::kVoiceIdentify,
+                      {scene, SceneTypes::eActivityType::act_VoiceGame, sub,
+                       scenes::kActivitySelection, lang},
+                      1, seed);
+    }
     IdentifyObjectsGameManager* manager() { return find<IdentifyObjectsGameManager>(); }
     GameDataScript* data() { return find<GameDataScript>(); }
     OptionImageButtonScript* option(int slot) {

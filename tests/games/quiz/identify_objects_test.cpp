@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "games/common/two_digit_number.h"
 #include "identify_fixture.h"
 #include "support/tween_ids_check.h"
 

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "games/quiz/game_over_dialog.h"
+#include "games/common/game_over_dialog.h"
 #include "games/quiz/identify_objects.h"
-#include "quiz_fixture.h"
+#include "support/scene_test.h"
 
 namespace pipoca::game::testing {
 namespace {
 
 using Scene = SceneTypes::eSceneType;
 
-class VisitTest : public QuizTest {
+class VisitTest : public SceneTest {
   protected:
     IdentifyObjectsGameManager* manager() { return find<IdentifyObjectsGameManager>(); }
     GameManagerScript& app() { return GameManagerScript::Instance(); }

@@ -8,16 +8,16 @@
 
 #include "app/scene_catalogue.h"
 #include "content/word_select_data.h"
-#include "games/quiz/game_over_dialog.h"
+#include "games/common/game_over_dialog.h"
 #include "games/quiz/quiz_scenes.h"
 #include "games/quiz/word_select.h"
-#include "quiz_fixture.h"
+#include "support/scene_test.h"
 
 namespace pipoca::game::testing {
 
 using Scene = SceneTypes::eSceneType;
 
-class SelectTest : public QuizTest {
+class SelectTest : public SceneTest {
   protected:
     static const char* sceneFor(Scene category) {
         return category == Scene::scn_Alphabets || category == Scene::scn_Shapes

@@ -9,10 +9,10 @@
 
 #include "content/game_data_language.h"
 #include "content/game_data_language_loader.h"
-#include "games/quiz/quiz_fixture.h"
 #include "games/showtell/hindi_words.h"
 #include "games/showtell/show_letters.h"
 #include "platform/tween.h"
+#include "support/scene_test.h"
 #include "ui/kit.h"
 
 namespace pipoca::game::testing {
@@ -20,7 +20,7 @@ namespace pipoca::game::testing {
 using Scene = SceneTypes::eSceneType;
 using Sub = SceneTypes::eSubActivityType;
 
-class ShowTellTest : public QuizTest {
+class ShowTellTest : public SceneTest {
   protected:
     // Runs on the catalogue after it is loaded, before it wakes.
     std::function<void(GameDataLanguageScript&)> authorData;
@@ -112,15 +112,8 @@ class ShowTellTest : public QuizTest {
                                     const std::string& lang = "ENG",
                                     const std::string& previous = "activityselectionscreen") {
         auto& hb = launch();
-        LanguageData::SetLanguage(lang);
-        auto& app = GameManagerScript::Instance();
-        app.HomeSceneName = "menuscreen";
-        app.currentSceneType = category;
-        app.currentActivityType = SceneTypes::eActivityType::act_VoiceGame;
-        app.currentSubActivityType = sub;
-        app.PrevSceneName = previous;
         const char* name = words ? "test_hindiwords" : "test_showletters";
-        app.CurrentSceneName = name;
+        enterAs(name, {category, SceneTypes::eActivityType::act_VoiceGame, sub, previous, lang});
         if (words)
             engine().registry().add(name, [this](platform::Scene& s) { buildHindiWords(s); });
         else

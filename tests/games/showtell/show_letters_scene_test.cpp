@@ -19,28 +19,11 @@ class ShowLettersSceneTest : public ShowTellTest {
   protected:
     // Opens the activity selection for a category, as the menu leaves it.
     void openActivities(Scene category, const std::string& lang) {
-        launch();
-        LanguageData::SetLanguage(lang);
-        auto& app = GameManagerScript::Instance();
-        app.HomeSceneName = "menuscreen";
-        app.currentSceneType = category;
-        app.PrevSceneName = "menuscreen";
-        app.CurrentSceneName = "activityselectionscreen";
-        hb().start("activityselectionscreen");
-        hb().runFrames(2);
+        openAs(scenes::kActivitySelection, {category, {}, {}, scenes::kMenu, lang}, 2);
     }
     // Opens a scene by name as its menu tile does.
     void openScene(const std::string& name, Scene category, Sub sub, const std::string& lang) {
-        launch();
-        LanguageData::SetLanguage(lang);
-        auto& app = GameManagerScript::Instance();
-        app.HomeSceneName = "menuscreen";
-        app.currentSceneType = category;
-        app.currentSubActivityType = sub;
-        app.PrevSceneName = "menuscreen";
-        app.CurrentSceneName = name;
-        hb().start(name);
-        hb().runFrames(2);
+        openAs(name, {category, {}, sub, scenes::kMenu, lang}, 2);
     }
     std::string text(const std::string& name) {
         platform::GameObject* o = engine().find(name);

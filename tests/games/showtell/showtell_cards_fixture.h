@@ -6,22 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "games/quiz/quiz_fixture.h"
 #include "platform/audio_clip.h"
 #include "platform/ui.h"
+#include "support/scene_test.h"
 
 namespace pipoca::game::testing {
 
-class CardsTest : public QuizTest {
+class CardsTest : public SceneTest {
   protected:
     // Opens a scene made by `builder` as the current scene, from the menu.
     platform::HeadlessBackend& openBuilt(const std::function<void(platform::Scene&)>& builder,
                                          const std::string& lang = "ENG") {
         auto& b = launch();
-        LanguageData::SetLanguage(lang);
-        auto& app = GameManagerScript::Instance();
-        app.HomeSceneName = "menuscreen";
-        app.PrevSceneName = "menuscreen";
+        enterAs("", {{}, {}, {}, scenes::kMenu, lang});
         b.engine().registry().add("cards_test", builder);
         b.start("cards_test");
         b.runFrames(1);

@@ -27,15 +27,7 @@ using Scn = SceneTypes::eSceneType;
 class CardsSceneTest : public CardsTest {
   protected:
     void openScene(const std::string& name, Scn category, const std::string& lang) {
-        launch();
-        LanguageData::SetLanguage(lang);
-        auto& app = GameManagerScript::Instance();
-        app.HomeSceneName = "menuscreen";
-        app.currentSceneType = category;
-        app.PrevSceneName = "menuscreen";
-        app.CurrentSceneName = name;
-        hb().start(name);
-        hb().runFrames(1);
+        openAs(name, {category, {}, {}, scenes::kMenu, lang});
     }
     std::string text(const std::string& name) {
         platform::GameObject* o = engine().find(name);

@@ -7,30 +7,23 @@
 #include <vector>
 
 #include "app/scene_catalogue.h"
-#include "games/quiz/quiz_fixture.h"
 #include "games/tracing/connect_the_dots.h"
 #include "games/tracing/letter_writing.h"
 #include "games/tracing/multi_drawing.h"
 #include "platform/camera.h"
 #include "platform/render.h"
+#include "support/scene_test.h"
 
 namespace pipoca::game::testing {
 
-class TracingTest : public QuizTest {
+class TracingTest : public SceneTest {
   protected:
     platform::HeadlessBackend& open(const char* scene, SceneTypes::eSceneType category,
                                     const std::string& lang = "ENG") {
-        auto& hb = launch();
-        LanguageData::SetLanguage(lang);
-        auto& app = GameManagerScript::Instance();
-        app.HomeSceneName = scenes::kMenu;
-        app.currentSceneType = category;
-        app.PrevSceneName = scene == std::string(scenes::kConnectTheDots)
-                                ? scenes::kMenu
-                                : scenes::kActivitySelection;
-        app.CurrentSceneName = scene;
-        hb.start(scene);
-        return hb;
+        const char* previous = scene == std::string(scenes::kConnectTheDots)
+                                   ? scenes::kMenu
+                                   : scenes::kActivitySelection;
+        return openAs(scene, {category, {}, {}, previous, lang}, 0);
     }
     platform::HeadlessBackend& openDots(const std::string& lang = "ENG") {
         return open(scenes::kConnectTheDots, SceneTypes::eSceneType::scn_ConnectTheDots, lang);

@@ -1,10 +1,10 @@
-#include "games/quiz/game_over_dialog.h"
+#include "games/common/game_over_dialog.h"
 
 #include <string>
 #include <vector>
 
 #include "platform/tween.h"
-#include "quiz_fixture.h"
+#include "support/scene_test.h"
 
 namespace pipoca::game::testing {
 namespace {
@@ -18,7 +18,7 @@ class FakeSetGame : public SetReplayTarget {
     int slideOuts = 0;
 };
 
-class DialogTest : public QuizTest {
+class DialogTest : public SceneTest {
   protected:
     // A scene that holds only the dialog, entered the way a game would be.
     GameOverDialogParts open(const std::string& sceneName = "dialogscene") {

@@ -1,21 +1,21 @@
 #pragma once
-// Ground for the quiz tests: a headless engine with the game's scenes and a fixed seed, the
-// app's class-level state reset around each case, the generated assets, and recorders for the
-// log (with game time), the scenes shown and every sound that starts (clip, time, volume).
+// Ground for every scene test: a headless engine with the game's scenes and a fixed seed, the
+// app's class-level state reset around each case, the generated assets, recorders for the
+// log (with game time), the scenes shown and every sound that starts (clip, time, volume),
+// and a scene opened the way the menus open it.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "scene_table.h"
 #include "app/game_manager.h"
 #include "app/language.h"
+#include "app/scene_catalogue.h"
 #include "app/sound_manager.h"
-#include "games/quiz/quiz_scenes.h"
-#include "menus/menu_scenes.h"
 #include "platform/assets.h"
 #include "platform/audio_clip.h"
 #include "platform/audio_source.h"
@@ -23,6 +23,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 #include "platform/mixer.h"
+#include "scene_table.h"
 #include "support/game_fixture.h"
 
 namespace pipoca::game::testing {
@@ -39,7 +40,7 @@ struct HeardSound {
     const platform::AudioClip* clipObject = nullptr;  // which clip of that name (language)
 };
 
-class QuizTest : public GameTest {
+class SceneTest : public GameTest {
   protected:
     platform::HeadlessBackend& launch(uint64_t seed = 20240611) {
         platform::HeadlessOptions o;
@@ -59,22 +60,34 @@ class QuizTest : public GameTest {
         return *backend_;
     }
 
-    // Opens the identify game for a category as the activity button would.
-    platform::HeadlessBackend& openIdentify(
-        SceneTypes::eSceneType scene,
-        SceneTypes::eSubActivityType sub = SceneTypes::eSubActivityType::actSub_Animals,
-        const std::string& lang = "ENG", uint64_t seed = 20240611) {
-        auto& hb = launch(seed);
-        LanguageData::SetLanguage(lang);
+    // Where a scene is entered from, as a menu tile or an activity button leaves the app
+    // state; what is not given keeps the value a fresh process has.
+    struct Entry {
+        std::optional<SceneTypes::eSceneType> category;
+        std::optional<SceneTypes::eActivityType> activity;
+        std::optional<SceneTypes::eSubActivityType> sub;
+        std::string previous = scenes::kMenu;
+        std::string lang = "ENG";
+    };
+    // Sets the language and the app state for `name` as its tile or button would, without
+    // starting it (for a case that registers a stand-in scene first).
+    void enterAs(const std::string& name, const Entry& entry) {
+        LanguageData::SetLanguage(entry.lang);
         auto& app = GameManagerScript::Instance();
-        app.HomeSceneName = "menuscreen";
-        app.currentSceneType = scene;
-        app.currentActivityType = SceneTypes::eActivityType::act_VoiceGame;
-        app.currentSubActivityType = sub;
-        app.PrevSceneName = "activityselectionscreen";
-        app.CurrentSceneName = "game1_voiceidentify";
-        hb.start("game1_voiceidentify");
-        hb.runFrames(1);
+        app.HomeSceneName = scenes::kMenu;
+        if (entry.category) app.currentSceneType = *entry.category;
+        if (entry.activity) app.currentActivityType = *entry.activity;
+        if (entry.sub) app.currentSubActivityType = *entry.sub;
+        app.PrevSceneName = entry.previous;
+        app.CurrentSceneName = name;
+    }
+    // A fresh engine with `name` open as its tile or button opens it, `frames` frames in.
+    platform::HeadlessBackend& openAs(const std::string& name, const Entry& entry, int frames = 1,
+                                      uint64_t seed = 20240611) {
+        auto& hb = launch(seed);
+        enterAs(name, entry);
+        hb.start(name);
+        if (frames > 0) hb.runFrames(frames);
         return hb;
     }
 
