@@ -13,9 +13,8 @@
 #include "platform/routine.h"
 
 namespace pipoca::platform {
-class AudioClip;
 class AudioSource;
-}  // namespace pipoca::platform
+}
 
 namespace pipoca::game {
 

@@ -1,7 +1,7 @@
 #pragma once
-// What every catalogue shares: its picture and clip handles, the row of a category and the
-// one rule of every lookup (an index outside the authored array gives none: a null picture or
-// clip, an empty name, so a short array can never crash a game).
+// What every catalogue shares: the row of a category and the one rule of every lookup (an
+// index outside the authored array gives none: a null picture or clip, an empty name, so a
+// short array can never crash a game).
 
 #include <algorithm>
 #include <cstdint>
@@ -11,11 +11,6 @@
 
 #include "app/handles.h"
 #include "app/scene_types.h"
-
-namespace pipoca::platform {
-class AudioClip;
-struct Sprite;
-}  // namespace pipoca::platform
 
 namespace pipoca::game {
 

@@ -13,9 +13,8 @@
 #include "platform/object.h"
 
 namespace pipoca::platform {
-class AudioClip;
 class Text;
-}  // namespace pipoca::platform
+}
 
 namespace pipoca::game {
 

@@ -15,10 +15,8 @@
 #include "platform/object.h"
 
 namespace pipoca::platform {
-class AudioClip;
 class Image;
 class Text;
-struct Sprite;
 }  // namespace pipoca::platform
 
 namespace pipoca::game {
