@@ -104,10 +104,13 @@ for i in $(seq 1 "$runs"); do
   sleep "$(awk -v s="$settle" -v r="$rest" 'BEGIN {print r - s}')"
   r1=$(cpu_ticks "$game_pid")
   # Into a quiz, as a child would tap (design pixels; the window fills the 1280x720 screen).
-  click() { DISPLAY=":$disp" xdotool mousemove "$1" "$2" click 1; sleep "$3"; }
-  click 905 70 1.5    # the Science section
-  click 295 240 1.5   # Animals
-  click 1095 430 2    # Identify Birds
+  click() { DISPLAY=":$disp" xdotool mousemove "$1" "$2" click 1; }
+  click 905 70        # the Science section, which slides in
+  sleep 1.5
+  click 295 240       # Animals
+  wait_presses "$log" activityselectionscreen
+  click 1095 430      # Identify Birds
+  wait_presses "$log" game1_voiceidentify
   q0=$(cpu_ticks "$game_pid")
   sleep "$idle"
   q1=$(cpu_ticks "$game_pid")

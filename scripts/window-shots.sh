@@ -1,25 +1,29 @@
 #!/usr/bin/env bash
 # Plays the scripted walks of scripts/window-shots/ in a real window under Xvfb (or, with
 # --headless, offscreen at full speed) and keeps each walk's shots and log in OUTDIR/WALK/.
-#   scripts/window-shots.sh [--headless] [--jobs N] OUTDIR [WALK-NAME-OR-GLOB...]
-# e.g. scripts/window-shots.sh /tmp/shots 'match-*-pt'. Exits 1 if any walk fails.
+#   scripts/window-shots.sh [--headless] [--jobs N] [--bin PATH] [--assets DIR] OUTDIR [WALK...]
+# e.g. scripts/window-shots.sh /tmp/shots 'match-*-pt'. Exits 1 if any walk fails or logs an
+# error line.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
 headless=0
 jobs=3
+bin=build/release/pipoca
+assets=()  # default: the assets next to the binary
 while [ $# -gt 0 ]; do
   case "$1" in
     --headless) headless=1; shift ;;
     --jobs) jobs=$2; shift 2 ;;
+    --bin) bin=$2; shift 2 ;;
+    --assets) assets=(--assets "$2"); shift 2 ;;
     *) break ;;
   esac
 done
-[ $# -ge 1 ] || { echo "usage: $0 [--headless] [--jobs N] OUTDIR [WALK...]" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: $0 [--headless] [--jobs N] [--bin PATH] [--assets DIR] OUTDIR [WALK...]" >&2; exit 2; }
 out=$1
 shift
 [ $# -gt 0 ] || set -- '*'
-bin=build/release/pipoca
 [ -x "$bin" ] || { echo "no game binary at $bin (build the release preset first)" >&2; exit 1; }
 
 walks=()
@@ -42,18 +46,22 @@ one() {
   if [ "$headless" = 1 ]; then
     local data
     data=$(mktemp -d)
-    "$bin" --headless --script "$walk" --seed "${seed:-1}" --data-dir "$data" --shots "$dir" \
+    "$bin" --headless "${assets[@]}" --script "$walk" --seed "${seed:-1}" --data-dir "$data" --shots "$dir" \
       --log "$dir/log.txt" >"$dir/output.txt" 2>&1
     rc=$?
     rm -rf "$data"
   else
-    scripts/screenshot-window.sh -- --script "$walk" --seed "${seed:-1}" --shots "$dir" \
+    scripts/screenshot-window.sh --bin "$bin" -- "${assets[@]}" --script "$walk" --seed "${seed:-1}" --shots "$dir" \
       --log "$dir/log.txt" >"$dir/output.txt" 2>&1
     rc=$?
   fi
   local secs
   secs=$(echo "$(date +%s.%N) - $start" | bc)
-  if [ "$rc" -eq 0 ]; then
+  if [ "$rc" -eq 0 ] && grep -q '^\[error\]' "$dir/log.txt"; then
+    printf 'FAILED %-26s (error lines in its log:)\n' "$name"
+    grep '^\[error\]' "$dir/log.txt" | head -5 | sed 's/^/         /'
+    return 1
+  elif [ "$rc" -eq 0 ]; then
     printf 'ok     %-26s %6.1f s\n' "$name" "$secs"
   else
     printf 'FAILED %-26s (exit %s; see %s/output.txt)\n' "$name" "$rc" "$dir"

@@ -40,3 +40,18 @@ xvfb_start() {
     sleep 0.05
   done
 }
+
+# Waits until the game (started with PIPOCA_REPORT_FIRST_FRAME=1, its stderr in FILE) says that
+# scene SCENE takes presses for the Nth time (default 1): a new scene drops presses in its
+# first moments, so a click sent before that line is lost.
+#   wait_presses FILE SCENE [N]
+wait_presses() {
+  local file=$1 scene=$2 n=${3:-1} seen
+  for _ in $(seq 1 3000); do
+    seen=$(grep -c -x "scene $scene takes presses" "$file" 2>/dev/null || true)
+    [ "${seen:-0}" -ge "$n" ] && return 0
+    sleep 0.01
+  done
+  echo "the game never said that scene $scene takes presses (see $file)" >&2
+  return 1
+}

@@ -15,10 +15,10 @@ export DISPLAY=":$disp"
 SDL_AUDIODRIVER=dummy PIPOCA_REPORT_FIRST_FRAME=1 build/release/pipoca --window 1280x720 \
   --data-dir "$data" --log "$out/log.txt" 2>"$out/report.txt" &
 game_pid=$!
-sleep 6
+wait_presses "$out/report.txt" menuscreen
 # The print-letters tile, third in the English section's top row (screen pixels, y down).
 xdotool mousemove 990 240 click 1
-sleep 4
+wait_presses "$out/report.txt" game5_alphabetwriting
 import -window root "$out/01-letter.png"
 # The A's first stroke runs from its apex (640, 210) to its foot (493, 588).
 xdotool mousemove 640 210 mousedown 1

@@ -106,6 +106,33 @@ TEST_F(InputGuardTest, ANewSceneTakesNoPressInItsFirstMoments) {
     EXPECT_EQ(clicks, std::vector<std::string>{"B"});
 }
 
+// What scripts and the browser's tests wait for before they tap: a press sent as soon as the
+// scene says it takes presses is taken (it lands in the next frame, a step later still).
+TEST_F(InputGuardTest, APressSentWhenTheSceneSaysItTakesPressesIsTaken) {
+    int firstSays = -1, firstTaken = -1;
+    for (int gap = 0; gap < 30; ++gap) {
+        load("b");
+        for (int i = 0; i < gap; ++i) hb.step();
+        bool says = EventSystem::sceneSettled();
+        clicks.clear();
+        in().mouseMove({640, 360});
+        in().mouseButton(true, {640, 360});
+        hb.step();
+        in().mouseButton(false, {640, 360});
+        hb.step();
+        bool taken = !clicks.empty();
+        if (says) {
+            EXPECT_TRUE(taken) << "a press " << gap << " frames after the load";
+        }
+        if (says && firstSays < 0) firstSays = gap;
+        if (taken && firstTaken < 0) firstTaken = gap;
+    }
+    ASSERT_GE(firstSays, 0);
+    // The press lands a frame after it is sent, so it may be taken one frame before the word.
+    EXPECT_GE(firstTaken, firstSays - 1);
+    EXPECT_NEAR(firstSays, EventSystem::kSceneSettleSeconds * 60, 1.5);
+}
+
 TEST_F(InputGuardTest, APressThatBeganInOneSceneNeverClicksInTheNext) {
     // The mouse and a finger go down on A; the scene changes under them (the back key, a
     // timer); they come up over B once B takes presses.

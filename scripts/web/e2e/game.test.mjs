@@ -54,17 +54,22 @@ async function centre(name) {
   const [x, y] = s.split(' ').map(Number);
   return { x, y };
 }
-// The object's centre once it has stopped moving (buttons slide and pop in).
+// Whether the active scene takes presses: a new scene drops them in its first moments, however
+// fast the browser got there.
+const acceptsPresses = () => page.evaluate(() => Module.ccall('pipoca_accepts_presses', 'number', [], []) === 1);
+// The object's centre once it has stopped moving (buttons slide and pop in) and its scene takes
+// presses, so that a tap sent now lands.
 async function settled(name, timeout = 10000) {
   const end = Date.now() + timeout;
   let last = null;
+  let accepts = false;
   while (Date.now() < end) {
     const p = await centre(name);
-    if (p && last && Math.abs(p.x - last.x) < 0.5 && Math.abs(p.y - last.y) < 0.5) return p;
+    if (p && last && Math.abs(p.x - last.x) < 0.5 && Math.abs(p.y - last.y) < 0.5 && (accepts = await acceptsPresses())) return p;
     last = p;
     await page.waitForTimeout(150);
   }
-  throw new Error(`${name} is not on the screen (last seen at ${JSON.stringify(last)})`);
+  throw new Error(`${name} is not on the screen (last seen at ${JSON.stringify(last)}${last ? `, presses taken: ${accepts}` : ''})`);
 }
 
 async function shot(name) {

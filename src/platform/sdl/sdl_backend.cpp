@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/mixer.h"
 #include "platform/prefs.h"
+#include "platform/ui.h"
 
 namespace pipoca::platform {
 namespace {
@@ -277,6 +278,19 @@ void SdlBackend::reportFirstFrame() {
     std::fflush(stderr);
 }
 
+void SdlBackend::reportPresses() {
+    if (!options_.reportFirstFrame || pressesReported_ == engine_->loadCount()) return;
+    double left = EventSystem::kSceneSettleSeconds - (engine_->time() - engine_->sceneLoadTime());
+    if (!EventSystem::sceneSettled()) {
+        // A still scene may sleep through its settling: wake in time to say so.
+        engine_->wakeIn(std::max(left, 0.0));
+        return;
+    }
+    pressesReported_ = engine_->loadCount();
+    std::fprintf(stderr, "scene %s takes presses\n", engine_->activeSceneName().c_str());
+    std::fflush(stderr);
+}
+
 void SdlBackend::step() {
     if (options_.headless) {
         // The frame's sound is mixed before its tick, as in the pure headless backend, so a clip
@@ -296,6 +310,7 @@ void SdlBackend::step() {
     Uint64 begin = SDL_GetPerformanceCounter();
     pumpEvents();
     engine_->tick(options_.step);
+    reportPresses();
     presentFrame(false);
     // A script in a window runs at the speed of the clock: its waits are real waits, so what
     // it shows can be watched and grabbed from outside, even when nothing on screen moves.
@@ -348,6 +363,7 @@ void SdlBackend::run() {
         first = false;
         engine_->tick(dt);
         if (quitRequested()) break;
+        reportPresses();
         if (presentFrame(false)) {
             ++presents;
             fromCache += drawer_->cachedPieces();

@@ -88,6 +88,10 @@ class SdlBackend : public ScriptHost {
     SdlRenderer& drawer() { return *drawer_; }
     std::string rendererName() const;
     int presentedFrames() const { return presented_; }
+    // With the first-frame report on, says once per scene on stderr when it starts taking
+    // presses ("scene NAME takes presses"), so scripts outside the game tap only then.
+    // Called after every tick.
+    void reportPresses();
 
   private:
     bool openWindow(std::string& error);
@@ -125,6 +129,7 @@ class SdlBackend : public ScriptHost {
     Uint64 lastInput_ = 0;
     uint64_t lastFingerprint_ = 0;
     int presented_ = 0;
+    int pressesReported_ = -1;  // the load count whose first press was reported
     std::vector<float> offline_;
     std::vector<float> scratch_;
     double audioCarry_ = 0;

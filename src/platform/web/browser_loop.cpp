@@ -9,6 +9,7 @@
 #include "platform/assets.h"
 #include "platform/script.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/ui.h"
 
 namespace pipoca::platform::web {
 namespace {
@@ -25,6 +26,7 @@ void frame(void*) {
     lastFrame = now;
     running->pumpEvents();
     running->engine().tick(dt);
+    running->reportPresses();
     running->presentFrame(false);
 }
 
@@ -53,6 +55,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pipoca_object_centre(const char* nam
     std::snprintf(buf, sizeof buf, "%.1f %.1f", px.x * cssW / lb.outW, px.y * cssH / lb.outH);
     out = buf;
     return out.c_str();
+}
+
+// 1 once the active scene takes presses (a new scene drops them at first, see EventSystem):
+// the page's tests tap only then, whatever the browser's speed.
+extern "C" EMSCRIPTEN_KEEPALIVE int pipoca_accepts_presses() {
+    return pipoca::platform::web::running && pipoca::platform::EventSystem::sceneSettled() ? 1 : 0;
 }
 
 // The page calls this when a language's voices have landed in the file system.

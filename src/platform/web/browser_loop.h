@@ -12,7 +12,9 @@ namespace web {
 // alive, as its stack frame is never unwound. The game's quit is ignored, since a page cannot
 // close itself. While it runs, the page (its tests) can ask where an object is drawn:
 //   Module.ccall('pipoca_object_centre', 'string', ['string'], [name])
-// gives "x y" in CSS pixels of the canvas, or "" when no active object has that name.
+// gives "x y" in CSS pixels of the canvas, or "" when no active object has that name, and
+//   Module.ccall('pipoca_accepts_presses', 'number', [], [])
+// is 1 once the active scene takes presses (0 in a new scene's first moments).
 // pipoca_voices_arrived() tells the game that a language's voices were fetched.
 void runMainLoop(SdlBackend& backend);
 
