@@ -22,6 +22,8 @@ PKGS=(
   xvfb xauth x11-utils imagemagick
   # checks of the desktop install
   appstream desktop-file-utils file
+  # licence and copyright of every file (reuse lint)
+  reuse
   "$@"
 )
 
