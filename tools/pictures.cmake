@@ -27,3 +27,9 @@ if(PIPOCA_TESTS)
       --assets ${CMAKE_SOURCE_DIR}/assets --out ${PIPOCA_ASSET_OUT})
 endif()
 pipoca_tool_test(picture_tool ${CMAKE_CURRENT_LIST_DIR}/pictures/tests)
+if(PIPOCA_TESTS)
+  # No two pictures of a group a game shows together may be one drawing in two colours.
+  add_test(NAME picture_lookalikes
+    COMMAND ${PIPOCA_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/pictures/lookalike.py
+      --assets ${CMAKE_SOURCE_DIR}/assets --out ${PIPOCA_ASSET_OUT})
+endif()

@@ -1244,6 +1244,38 @@ def _draw_toucan(w, h):
     return sticker(_fit(img.crop(img.getbbox()), int(w * 0.84), int(h * 0.84)), max(2, w // 40))
 
 
+def _draw_crow(w, h):
+    """Corvo: a big black crow standing on the ground, seen side on and facing right, with a
+    thick grey bill and a long tail; a standing bird, never the little flying bluebird recoloured."""
+    s = SUPERSAMPLE
+    W, H = w * s, h * s
+    img = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    lw = W // 100
+    black, line = (44, 46, 60, 255), (18, 18, 26, 255)
+    sheen = (78, 92, 140, 255)
+    d.ellipse((W * 0.14, H * 0.86, W * 0.86, H * 0.95), fill=(120, 170, 80, 255))  # grass underfoot
+    # Legs and toes first, so the body hides their tops.
+    for fx in (0.44, 0.54):
+        d.line((W * fx, H * 0.68, W * (fx - 0.02), H * 0.88), fill=(60, 56, 64, 255), width=lw * 3)
+        for toe in (-0.06, 0.0, 0.05):
+            d.line((W * (fx - 0.02), H * 0.88, W * (fx - 0.02 + toe), H * 0.90), fill=(60, 56, 64, 255), width=lw * 2)
+    # A long tail sloping down to the left.
+    d.polygon([(W * 0.30, H * 0.52), (W * 0.06, H * 0.78), (W * 0.12, H * 0.84), (W * 0.40, H * 0.66)], fill=black, outline=line)
+    _ell(d, W * 0.46, H * 0.56, W * 0.22, H * 0.17, black, line, lw)   # body, leaning forward
+    _ell(d, W * 0.42, H * 0.54, W * 0.15, H * 0.09, sheen)             # the wing's blue sheen
+    d.line((W * 0.30, H * 0.58, W * 0.56, H * 0.50), fill=line, width=lw)
+    d.line((W * 0.32, H * 0.62, W * 0.56, H * 0.56), fill=line, width=lw)
+    _ell(d, W * 0.68, H * 0.36, W * 0.13, W * 0.12, black, line, lw)   # head
+    # The bill: long, thick and slightly hooked.
+    d.polygon([(W * 0.76, H * 0.30), (W * 0.97, H * 0.36), (W * 0.78, H * 0.44)], fill=(96, 96, 108, 255), outline=line)
+    d.line((W * 0.78, H * 0.37, W * 0.95, H * 0.365), fill=line, width=lw)
+    _ell(d, W * 0.71, H * 0.32, W * 0.035, W * 0.035, (255, 255, 255, 255))  # eye
+    _ell(d, W * 0.72, H * 0.32, W * 0.018, W * 0.018, (20, 18, 26, 255))
+    img = img.resize((w, h), Image.LANCZOS)
+    return sticker(_fit(img.crop(img.getbbox()), int(w * 0.84), int(h * 0.84)), max(2, w // 40))
+
+
 def _draw_chessboard(w, h):
     """Xadrez: a chessboard seen from above, for a piece to stand on (a pawn alone reads as a pawn, peão)."""
     s = SUPERSAMPLE
@@ -1295,6 +1327,7 @@ DRAWINGS = {
     "zigzag": _draw_zigzag,
     "windsurf": _draw_windsurf,
     "toucan": _draw_toucan,
+    "crow": _draw_crow,
     "chessboard": _draw_chessboard,
 }
 DRAWINGS.update({"baby_" + kind: (lambda k: lambda w, h: _draw_baby(w, h, k))(kind) for kind in BABIES})
