@@ -285,7 +285,8 @@ void IdentifyObjectsGameManager::setOptionsSprites(bool /*shuffleOptions*/) {
 }
 
 void IdentifyObjectsGameManager::chooseAnswerIndex() {
-    answerIndex = platform::Random::Range(0, 3);  // never the fourth slot
+    // Every slot equally likely, so a child cannot learn to skip a card.
+    answerIndex = platform::Random::Range(0, optionCount());
     int32_t item = itemAt(currentOptionSet * optionCount() + answerIndex);
     std::string name = gameData ? gameData->getName(item).value_or("") : "";
     Log::info("Correct answer is " + name + "/" + std::to_string(item));

@@ -40,7 +40,7 @@ class IdentifyTest : public SceneTest {
     bool markShown(int slot) { return option(slot)->answerStatusImage->gameObject()->activeSelf(); }
     bool markRight(int slot) { return option(slot)->rightMarkLook->activeSelf(); }
     bool markWrong(int slot) { return option(slot)->wrongMarkLook->activeSelf(); }
-    int wrongSlot() { return (manager()->answerIndex + 1) % 3; }
+    int wrongSlot() { return (manager()->answerIndex + 1) % 4; }
     void tapSlot(int slot) { tap("Option" + std::to_string(slot)); }
     // Next, then long enough for the four cards to slide out.
     void next() {

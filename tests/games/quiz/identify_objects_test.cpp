@@ -220,21 +220,26 @@ TEST_F(IdentifyTest, ColoursAskTwoPassesOfTwoQuestionsWithAReshuffle) {
     EXPECT_EQ(m->gameOverScript->contentText->text, "You Scored 4 Points !");
 }
 
-TEST_F(IdentifyTest, TheAnswerIsNeverTheFourthSlot) {
-    openIdentify(Scene::scn_Shapes);
-    auto* m = manager();
+TEST_F(IdentifyTest, EverySlotIsEquallyLikelyToHoldTheAnswer) {
+    // Many seeds, a few questions each: the first question of a game counts as much as a later one.
     std::map<int, int> bySlot;
-    const int questions = 900;
-    for (int q = 0; q < questions; ++q) {
-        m->currentOptionSet = 0;
-        m->currentRound = 0;
-        m->ShowNextQuestionSet();
-        ++bySlot[m->answerIndex];
+    int questions = 0;
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+        openIdentify(Scene::scn_Shapes, Sub::actSub_Animals, "ENG", seed * 7919);
+        auto* m = manager();
+        for (int q = 0; q < 15; ++q, ++questions) {
+            ASSERT_GE(m->answerIndex, 0);
+            ASSERT_LT(m->answerIndex, 4);
+            ++bySlot[m->answerIndex];
+            m->currentOptionSet = 0;
+            m->currentRound = 0;
+            m->ShowNextQuestionSet();
+        }
     }
-    EXPECT_EQ(bySlot.count(3), 0u);
-    for (int slot = 0; slot < 3; ++slot) {
-        EXPECT_GT(bySlot[slot], questions / 3 - 75) << slot;
-        EXPECT_LT(bySlot[slot], questions / 3 + 75) << slot;
+    // 900 draws: each slot expects 225, a standard deviation of about 13.
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_GT(bySlot[slot], questions / 4 - 60) << slot;
+        EXPECT_LT(bySlot[slot], questions / 4 + 60) << slot;
     }
 }
 

@@ -44,7 +44,7 @@ class VisitTest : public SceneTest {
             EXPECT_EQ(voice->owner, "GameManager");
         }
         int answer = m->answerIndex;
-        int slot = right ? answer : (answer + 2) % 3;
+        int slot = right ? answer : (answer + 2) % 4;
         tap("Option" + std::to_string(slot));
         double t = now();
         EXPECT_GE(log.find("Option " + std::to_string(slot) + " clicked", layoutLine), 0);
