@@ -159,12 +159,25 @@ void MatchGameManager::update() {
     MatchRoundManager::update();
 }
 
-void MatchGameManager::playVoice(const Clip& clip) {
+void MatchGameManager::playVoice(const Clip& clip, float delay) {
     if (!clip || !voiceoverAudioSource) return;
     voiceoverAudioSource->Stop();
     voiceoverAudioSource->setClip(clip);
     Log::info("Audio Clip Play " + clip->name());
-    voiceoverAudioSource->Play();
+    if (delay > 0)
+        voiceoverAudioSource->PlayDelayed(delay);
+    else
+        voiceoverAudioSource->Play();
+}
+
+void MatchGameManager::onRightTapped(int32_t buttonID, bool wrongPair) {
+    // A child who cannot read hears a name card when it is tapped: before choosing a picture, to
+    // find the one it wants, or as it joins one. After a wrong join the name waits for the
+    // wrong voice to finish.
+    if (!MatchGameData::isTextCategory(category_) || !gameData) return;
+    float delay =
+        wrongPair && WrongOptionVO ? static_cast<float>(WrongOptionVO->length()) + 0.1f : 0;
+    playVoice(gameData->GetAudioClip(buttonID), delay);
 }
 
 void MatchGameManager::onLeftChosen(int32_t buttonID) {

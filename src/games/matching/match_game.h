@@ -58,6 +58,7 @@ class MatchGameManager : public MatchRoundManager {
     void onLeftChosen(int32_t buttonID) override;
     bool isRightPair(int32_t L, int32_t R) const override { return isPartner(L, R); }
     void onRightPair(int32_t L) override;
+    void onRightTapped(int32_t buttonID, bool wrongPair) override;
     void PlayWinParticles() override;
     void ShowNextSetOfOptions() override;
     void SetMatchImages() override;
@@ -65,7 +66,7 @@ class MatchGameManager : public MatchRoundManager {
   private:
     void ShuffleMatchIDArray() { shufflePlayOrder(leftMatchIDArray, rightMatchIDArray); }
     void adjustButtons();
-    void playVoice(const Clip& clip);
+    void playVoice(const Clip& clip, float delay = 0);
     platform::Routine ShowTutorial(float delay);
 
     SceneTypes::eSceneType category_ = SceneTypes::eSceneType::scn_Numbers;

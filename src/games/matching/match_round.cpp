@@ -8,6 +8,7 @@
 #include "app/sound_manager.h"
 #include "content/match_game_data.h"
 #include "games/matching/match_buttons.h"
+#include "platform/audio_clip.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -108,7 +109,10 @@ void MatchRoundManager::OnMatchButtonClick(int32_t buttonID, bool isLeftMatchBut
         checkForMatch();
     } else {
         if (logsChoices()) Log::info("Right Button Check " + std::to_string(rightClickedID));
-        if (leftClickedID < 0 || rightClickedID >= 0) return;
+        if (leftClickedID < 0 || rightClickedID >= 0) {
+            onRightTapped(buttonID, false);
+            return;
+        }
         int32_t row = -1;
         for (int32_t i = 0; i < 4 && row < 0; ++i)
             if (rightButton(i) && rightButton(i)->buttonID == buttonID) row = i;
@@ -116,7 +120,18 @@ void MatchRoundManager::OnMatchButtonClick(int32_t buttonID, bool isLeftMatchBut
         rightClickedID = row;
         rightButton(row)->Highlight();
         checkForMatch();
+        int32_t L = leftButton(leftClickedID)->buttonID;
+        onRightTapped(buttonID, !isRightPair(L, buttonID));
     }
+}
+
+void MatchRoundManager::PlayTitleVoice() {
+    Clip clip = gameData ? gameData->GetIntroVO() : nullptr;
+    if (!clip) return;
+    double now = platform::Engine::get().time();
+    if (now < titleVoiceBusyUntil) return;
+    SoundManager::PlaySFX(clip, true);
+    titleVoiceBusyUntil = now + clip->length();
 }
 
 void MatchRoundManager::checkForMatch() {

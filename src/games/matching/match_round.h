@@ -60,6 +60,7 @@ class MatchRoundManager : public platform::Component,
     bool isReplayModeActive = false;
     // A slide-out is under way: a second one (a double tap on the dialog) is ignored.
     bool isSlidingOut = false;
+    double titleVoiceBusyUntil = -1;
 
     void update() override;
 
@@ -71,6 +72,9 @@ class MatchRoundManager : public platform::Component,
     void GotoHomeScreen();
     void GotoPreviousScreen();
     void setReplayModeActive(bool active) override;
+    // The title was tapped: the game's introduction says aloud what the title asks, once at a
+    // time however often it is tapped.
+    void PlayTitleVoice();
 
     // The score line and the dialog's text in the child's language, as the identify game
     // words them; the English texts are the ones the games always had.
@@ -92,6 +96,12 @@ class MatchRoundManager : public platform::Component,
     virtual bool isRightPair(int32_t L, int32_t R) const { return L == R; }
     // A right pair, after the right effect was queued: the game's voice, if any.
     virtual void onRightPair(int32_t L) { (void)L; }
+    // A right button was tapped, after whatever the tap did to the round; `wrongPair` when it
+    // made a wrong attempt (whose voice is already speaking).
+    virtual void onRightTapped(int32_t buttonID, bool wrongPair) {
+        (void)buttonID;
+        (void)wrongPair;
+    }
     virtual void PlayWinParticles() = 0;
     // Start delay of winParticles once the dialog opens.
     virtual float dialogParticleDelay() const { return 0.75f; }

@@ -47,6 +47,10 @@ void WordOptionScript::OnClick() {
     if (gameManager) gameManager->OnOptionClick(isAnswer, itemID);
 }
 
+void WordOptionScript::SpeakName() {
+    if (gameManager) gameManager->SpeakOption(itemID);
+}
+
 void WordOptionScript::showMark(bool right) {
     if (!statusImage) return;
     show(statusImage, true);
@@ -434,7 +438,17 @@ void WordSelectManager::PlayTitleVO() {
     // After the last question the counter has moved past the letters: nothing to say.
     if (!inRounds() || !gameData) return;
     if (currentLetter >= static_cast<int32_t>(orderArray.size())) return;
+    // A picture title has no voice of its own; a tap on it asks the question again.
+    if (IsImageSelectionGame) {
+        playVoiceOnce(gameData->GetIntroVO());
+        return;
+    }
     playVoiceOnce(gameData->GetTitleVO(orderArray[currentLetter]));
+}
+
+void WordSelectManager::SpeakOption(int32_t itemID) {
+    if (!inRounds() || !gameData) return;
+    playVoiceOnce(gameData->GetItemVO(itemID));
 }
 
 void WordSelectManager::PlayRepeatVoice() {

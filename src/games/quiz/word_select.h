@@ -61,6 +61,8 @@ class WordOptionScript : public platform::Component {
 
     // The button's tap handler.
     void OnClick();
+    // The speaker on a name card: says the option's name; choosing nothing.
+    void SpeakName();
     void SetColorAndDisableButton();
     void Reset(bool enableButton);
     void DisableButton();
@@ -120,6 +122,8 @@ class WordSelectManager : public platform::Component {
     // The repeat-voice button: the letter's name in the words game, the introduction (what to
     // do) in the picture games, whose titles have no voice. Ignored while the last one plays.
     void PlayRepeatVoice();
+    // Says an option's name (its speaker), one voice at a time.
+    void SpeakOption(int32_t itemID);
     void GotoHomeScreen();
     void GotoPreviousScreen();
 

@@ -84,11 +84,18 @@ WordOptionScript* makeOption(platform::Scene& s, GameObject* canvas, GameObject*
     if (look != OptionLook::Picture) {
         bool nameOnly = look == OptionLook::Name;
         GameObject* label =
-            ui::makeLabel(s, card, "ItemName", "", nameOnly ? 46 : 34, {0, nameOnly ? 0.f : -78},
+            ui::makeLabel(s, card, "ItemName", "", nameOnly ? 46 : 34, {0, nameOnly ? 34.f : -78},
                           {kCardSize - 18, nameOnly ? 150.f : 52}, accent, nameOnly ? 5 : 4);
         script->itemNameText = label->getComponent<platform::Text>();
         script->itemNameText->wrap = false;
         script->fitWidth = kCardSize - 28;
+        if (nameOnly) {
+            // A name alone is read out by its own speaker, so a child who cannot read can hear
+            // every option before choosing one.
+            GameObject* speak = ui::makeIconButton(s, card, "SpeakButton" + std::to_string(slot),
+                                                   ui::Icon::Repeat, {0, -58}, 96, accent);
+            ui::buttonOf(speak)->onClick.push_back([script] { script->SpeakName(); });
+        }
     }
 
     GameObject* status = s.createUI("Status", card);

@@ -259,6 +259,64 @@ TEST_F(MatchGameTest, ASecondLeftChoiceMovesTheHighlightAndSpeaksTheNewName) {
     EXPECT_GE(log.find("Audio Clip Play " + data()->GetAudioClip(L)->name()), 0);
 }
 
+TEST_F(MatchGameTest, ANameCardSpeaksItsNameWhenTappedAndStillPlaysAsBefore) {
+    for (const char* lang : {"ENG", "POR"}) {
+        SCOPED_TRACE(lang);
+        openSettled(Scene::scn_Fruits, lang);
+        auto* m = game();
+        // Before any picture is chosen: the name is heard and nothing is chosen.
+        int id = right(1)->buttonID;
+        std::string name = data()->GetAudioClip(id)->name();
+        double t = now();
+        tapRight(1);
+        EXPECT_EQ(m->rightClickedID, -1);
+        EXPECT_EQ(m->numOfMatchesMade, 0);
+        EXPECT_FALSE(pulsing(right(1)));
+        ASSERT_NE(firstHeard(name, t - 0.05), nullptr);
+        EXPECT_LT(firstHeard(name, t - 0.05)->start, t + 0.1);
+        // A right pair scores as before and says the name it joined.
+        int p = partnerRow(0);
+        std::string joined = data()->GetAudioClip(right(p)->buttonID)->name();
+        tapLeft(0);
+        t = now();
+        tapRight(p);
+        EXPECT_EQ(m->roundScore, 1);
+        EXPECT_EQ(m->numOfMatchesMade, 1);
+        ASSERT_NE(firstHeard(joined, t - 0.05), nullptr);
+        hb().runSeconds(1.2);
+        // A wrong pair: the wrong voice first, then the name tapped.
+        int w = wrongRow(2);
+        std::string wrongName = data()->GetAudioClip(right(w)->buttonID)->name();
+        tapLeft(2);
+        t = now();
+        tapRight(w);
+        EXPECT_EQ(m->roundScore, 1);
+        EXPECT_EQ(m->numOfMatchesMade, 2);
+        const HeardSound* vo = firstHeard(m->WrongOptionVO->name(), t - 0.05);
+        hb().runSeconds(3.0);
+        const HeardSound* said = firstHeard(wrongName, t - 0.05);
+        ASSERT_NE(vo, nullptr);
+        ASSERT_NE(said, nullptr);
+        EXPECT_GE(said->start, vo->start + m->WrongOptionVO->length());
+    }
+    // Pictures on both sides (young animals) speak only as they always did.
+    openSettled(Scene::scn_Animals);
+    tapRight(0);
+    EXPECT_EQ(log.countPrefix("Audio Clip Play "), 0);
+}
+
+TEST_F(MatchGameTest, TheTitleSaysTheTaskOnceAtATime) {
+    openSettled(Scene::scn_Flowers, "POR");
+    auto* m = game();
+    std::string intro = data()->GetIntroVO()->name();
+    double t = now();
+    tap("TitleRibbon");
+    tap("TitleRibbon");
+    EXPECT_EQ(countHeard(intro, t - 0.05), 1);
+    EXPECT_EQ(m->numOfMatchesMade, 0);
+    EXPECT_EQ(m->leftClickedID, -1);
+}
+
 TEST_F(MatchGameTest, AYoungAnimalPairSpeaksTheYoungOnesName) {
     openSettled(Scene::scn_Animals, "POR");
     int L = left(1)->buttonID;

@@ -404,8 +404,41 @@ TEST_F(SelectTest, TheSpeakerRepeatsTheIntroductionInThePictureGames) {
     tap("RepeatVoiceButton");
     t = now();
     ASSERT_NE(firstHeard("intro_select_flower_color", t), nullptr);
-    tap("Title");  // a picture has no voice of its own
+    tap("Title");  // the picture asks the same question, once at a time
     EXPECT_EQ(heardSince(t).size(), 1u);
+    hb().runSeconds(5);
+    t = now();
+    tap("Title");
+    EXPECT_EQ(countHeard("intro_select_flower_color", t - 0.05), 1);
+}
+
+TEST_F(SelectTest, EachShapeNameHasASpeakerThatChoosesNothing) {
+    for (const char* lang : {"ENG", "POR"}) {
+        SCOPED_TRACE(lang);
+        openSelect(Scene::scn_Shapes, lang);
+        hb().runSeconds(6);  // past the introduction
+        auto* m = manager();
+        for (int slot = 0; slot < 4; ++slot) {
+            std::string name = data()->GetItemVO(option(slot)->itemID)->name();
+            double t = now();
+            tap("SpeakButton" + std::to_string(slot));
+            ASSERT_NE(firstHeard(name, t - 0.05), nullptr) << slot;
+            EXPECT_FALSE(option(slot)->isMarkedOnce);
+            hb().runSeconds(2);
+        }
+        EXPECT_EQ(m->score, 0);
+        // The card itself still answers as before.
+        int answer = -1;
+        for (int slot = 0; slot < 4; ++slot)
+            if (option(slot)->isAnswer) answer = slot;
+        ASSERT_GE(answer, 0);
+        tapSlot(answer);
+        EXPECT_EQ(m->score, 1);
+        EXPECT_TRUE(option(answer)->isMarkedOnce);
+    }
+    // The picture games' cards carry no speaker: their pictures need none.
+    openSelect(Scene::scn_Numbers);
+    EXPECT_FALSE(hb().tapObject("SpeakButton0"));
 }
 
 TEST_F(SelectTest, HomeBackAndTheBackKeyLeaveWithoutAClick) {
