@@ -40,10 +40,14 @@ STYLES = {
     "cursive": {"font": "cursive.json", "box": 3.05, "line": 0.07, "letters": CURSIVE_LETTERS,
                 "centre_y": 0.5},
 }
-# Guide dots, in the unit box: spaced so that a hit area of DOT_HIT_RADIUS_LETTER (52 design
-# units across on the 540-unit letter board) never covers a neighbour's centre.
-DOT_SPACING_BOX = 0.095
-DOT_HIT_RADIUS_LETTER = 0.048
+# Guide dots, in the unit box of the 540-unit letter board: a hit area of DOT_HIT_RADIUS_LETTER
+# is 60 design units across (9 mm on a 10-inch tablet), and dots along a stroke are spaced so
+# the drawn dots (as wide as the hit area) do not run into each other. Where a stroke comes
+# back near dots placed before (the loops of cursive b, f, h, k, l), a dot closer than the
+# spacing to any but its own predecessor is left out, so no two dots lie on top of each other
+# and the order stays plain.
+DOT_SPACING_BOX = 0.115
+DOT_HIT_RADIUS_LETTER = 0.056
 
 PALETTE = ["#FF6B6B", "#FFA94D", "#FAB005", "#51CF66", "#339AF0", "#845EF7", "#F06595",
            "#20C997"]
@@ -54,9 +58,12 @@ OUTLINE_DASH = "#98A0B3"
 
 MIN_DOTS, MAX_DOTS = 10, 25
 # Every dot's hit circle is its own: no two circles overlap, so a small finger between two dots
-# never lands on the wrong one, and the numbers never crowd.
-DOT_HIT_RADIUS = 0.05
-MIN_DOT_GAP = 2 * DOT_HIT_RADIUS
+# never lands on the wrong one. The hit circle is 67 design units across on the 540-unit board
+# (over 9 mm on a 10-inch tablet), and dots are far enough apart that the drawn dots (67 units
+# with their rim) and the numbers on them never touch.
+DOT_HIT_RADIUS = 0.0625
+DOT_DRAWN_DIAMETER = 0.125
+MIN_DOT_GAP = 0.135
 
 
 class TracingError(Exception):
@@ -186,7 +193,7 @@ def cursive_strokes(src, letter, path):
 def letter_data(style, letter, strokes):
     spacing = DOT_SPACING_BOX
     # A dot centre never lies inside another dot's hit circle, so every dot has ground of its own.
-    dots = geometry.guide_dots(strokes, spacing, 0.6 * spacing)
+    dots = geometry.guide_dots(strokes, spacing, spacing)
     pts = [p for s in strokes for p in s]
     return {
         "letter": letter,

@@ -17,6 +17,10 @@ import make_tracing as mt  # noqa: E402
 
 ASSETS = os.path.join(HERE, "..", "..", "assets")
 HAVE_FONTS = os.path.exists(os.path.join(mt.HERSHEY_DIR, mt.STYLES["print"]["font"]))
+# Pictures and letters are drawn 540 design units wide on the 1280 x 720 canvas; a tap target
+# of 60 units is about 9 mm on a 10-inch 16:10 tablet.
+BOARD_UNITS = 540
+MIN_TAP_UNITS = 60
 
 
 class HersheyTest(unittest.TestCase):
@@ -92,6 +96,21 @@ class LettersTest(unittest.TestCase):
         self.assertEqual(sorted(l for s, l in self.letters if s == "cursive"),
                          list(mt.CURSIVE_LETTERS))
 
+    def test_dots_are_big_enough_for_a_finger_and_never_on_top_of_each_other(self):
+        # The letter board is 540 of the 720 design units high: a hit area of 60 units is
+        # 9 mm on a 10-inch tablet. Two dots that are not next in order never share ground, so
+        # where a stroke loops back (cursive b, f, h, k, l) the order stays plain; dots next in
+        # order are at least a radius apart, so neither hides the other.
+        for (style, letter), data in self.letters.items():
+            with self.subTest(style=style, letter=letter):
+                r = data["dotRadius"]
+                self.assertGreaterEqual(2 * r * BOARD_UNITS, MIN_TAP_UNITS)
+                dots = [(d["x"], d["y"]) for d in data["dots"]]
+                for i in range(len(dots)):
+                    for j in range(i + 1, len(dots)):
+                        gap = geometry.dist(dots[i], dots[j])
+                        self.assertGreaterEqual(gap, r if j == i + 1 else 2 * r, (i, j))
+
     def test_dots_form_a_chain_a_finger_can_follow(self):
         for (style, letter), data in self.letters.items():
             with self.subTest(style=style, letter=letter):
@@ -108,7 +127,7 @@ class LettersTest(unittest.TestCase):
                 for stroke in strokes:
                     for p in geometry.resample(stroke, r / 2):
                         nearest = min(geometry.dist(p, q) for q in dots)
-                        self.assertLess(nearest, 2.2 * r, (p, stroke))
+                        self.assertLess(nearest, 2.7 * r, (p, stroke))
                 # A dot's centre lies in no other dot's hit circle, neighbours included.
                 for i in range(len(dots)):
                     for j in range(i + 1, len(dots)):
@@ -207,12 +226,15 @@ class DotPicturesTest(unittest.TestCase):
                 self.assertEqual(len(data["dots"]), src.get("dots", 16))
                 self.assertEqual([d["number"] for d in data["dots"]],
                                  list(range(1, len(data["dots"]) + 1)))
-                # No two hit circles overlap: a finger between two dots meets only one.
+                # A hit area a small finger finds (9 mm on a 10-inch tablet), and no two hit
+                # circles, drawn dots or their numbers overlap: a finger between two dots meets
+                # only one, and every number sits on its own dot.
+                self.assertGreaterEqual(2 * data["dotRadius"] * BOARD_UNITS, MIN_TAP_UNITS)
+                clear = max(2 * data["dotRadius"], mt.DOT_DRAWN_DIAMETER)
                 pts = [(d["x"], d["y"]) for d in data["dots"]]
                 for i in range(len(pts)):
                     for j in range(i + 1, len(pts)):
-                        self.assertGreaterEqual(geometry.dist(pts[i], pts[j]),
-                                                2 * data["dotRadius"], (i + 1, j + 1))
+                        self.assertGreater(geometry.dist(pts[i], pts[j]), clear, (i + 1, j + 1))
                 first = src["outline"]["points"][0]
                 self.assertAlmostEqual(data["dots"][0]["x"], first[0], places=3)
                 self.assertAlmostEqual(data["dots"][0]["y"], first[1], places=3)

@@ -19,7 +19,8 @@ using namespace tracing;
 
 namespace {
 
-constexpr float kDotSize = 0.66f;  // 48 design units; the hit area is larger
+// 76 design units, the drawn dot 67 across: as wide as its hit area, over 9 mm on a tablet.
+constexpr float kDotSize = 1.05f;
 constexpr float kLineWidth = 0.16f;
 
 platform::LineRenderer* makeLine(platform::Scene& s, GameObject* parent) {

@@ -23,8 +23,9 @@ using namespace tracing;
 
 namespace {
 
-constexpr float kGuideDotSize = 0.5f;  // 36 design units; the hit area is 52 across
-constexpr float kInkWidth = 0.44f;     // 32 design units: a fat crayon on the grey path
+// 68 design units, the drawn dot 60 across, as wide as its hit area (9 mm on a tablet).
+constexpr float kGuideDotSize = 0.95f;
+constexpr float kInkWidth = 0.44f;  // 32 design units: a fat crayon on the grey path
 constexpr int kLettersWithHand = 3;
 
 MultiDrawingScript* makeDrawing(platform::Scene& s, Color ink) {
