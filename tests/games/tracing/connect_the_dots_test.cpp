@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "games/tracing/tracing_fixture.h"
 #include "platform/tween.h"
 #include "support/tween_ids_check.h"
@@ -43,6 +46,34 @@ class ConnectTheDotsTest : public TracingTest {
         tapWorld(dot(0));
     }
 };
+
+TEST_F(ConnectTheDotsTest, EveryDotIsAFingerWideAndClearOfTheOthersInEveryPicture) {
+    // 60 design units are 9 mm on a 10-inch tablet; 1 world unit is 72 design units.
+    begin();
+    for (auto* root : manager->connectPictures) {
+        auto* pic = root->getComponent<ConnectPictureScript>();
+        SCOPED_TRACE(root->name());
+        std::vector<platform::Vec3> at;
+        const std::vector<GameObject*>& dots = pic->DotsParent->children();
+        ASSERT_GE(dots.size(), 10u);
+        for (GameObject* d : dots) {
+            auto* hit = d->getComponent<platform::CircleCollider2D>();
+            auto* look = d->getComponent<platform::SpriteRenderer>();
+            ASSERT_NE(hit, nullptr);
+            ASSERT_NE(look, nullptr);
+            EXPECT_GE(2 * hit->radius * 72, 60.f);
+            EXPECT_GE(look->size.x * 0.85f * 72, 60.f);  // the drawn disc fills 0.89 of it
+            at.push_back(d->localPosition());
+        }
+        // The drawn dots, with the numbers on them, never touch.
+        float drawn = dots[0]->getComponent<platform::SpriteRenderer>()->size.x * 0.89f;
+        for (size_t i = 0; i < at.size(); ++i)
+            for (size_t j = i + 1; j < at.size(); ++j) {
+                float dx = at[i].x - at[j].x, dy = at[i].y - at[j].y;
+                EXPECT_GT(std::sqrt(dx * dx + dy * dy), drawn) << i + 1 << " " << j + 1;
+            }
+    }
+}
 
 TEST_F(ConnectTheDotsTest, DotsInOrderGrowTheLineAndTheFirstDotClosesIt) {
     begin();
