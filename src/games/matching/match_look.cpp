@@ -193,8 +193,8 @@ GameOverDialogParts finishScene(platform::Scene& s, MatchRoundManager& m, const 
     GameBar::onClick(bar.back, [manager] { manager->GotoPreviousScreen(); });
     m.titleText = bar.title;
     if (bar.title)
-        ui::GameBar::onClick(bar.title->gameObject()->parent(),
-                             [manager] { manager->PlayTitleVoice(); });
+        GameBar::onClick(bar.title->gameObject()->parent(),
+                         [manager] { manager->PlayTitleVoice(); });
     m.scoreText = bar.score;
     auto bursts = makeBursts(s);
     m.winParticles = bursts[0];
