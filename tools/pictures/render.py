@@ -1276,6 +1276,115 @@ def _draw_crow(w, h):
     return sticker(_fit(img.crop(img.getbbox()), int(w * 0.84), int(h * 0.84)), max(2, w // 40))
 
 
+def _draw_hen(w, h):
+    """Galinha: a plump brown hen standing, whole body like the rooster beside her, but round,
+    with a small comb and a short tail, no sickle feathers."""
+    s = SUPERSAMPLE
+    W, H = w * s, h * s
+    img = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    lw = W // 100
+    brown, line = (196, 120, 62, 255), (120, 66, 30, 255)
+    light = (226, 164, 104, 255)
+    red, beak, leg = (230, 52, 48, 255), (255, 186, 40, 255), (240, 150, 40, 255)
+    for fx in (0.44, 0.56):  # legs and toes
+        d.line((W * fx, H * 0.72, W * fx, H * 0.90), fill=leg, width=lw * 3)
+        for toe in (-0.06, 0.0, 0.06):
+            d.line((W * fx, H * 0.90, W * (fx + toe), H * 0.93), fill=leg, width=lw * 2)
+    # A short tail fanned up behind.
+    tail = shade(brown[:3], 0.8) + (255,)
+    for tx, ty, rx, ry in ((0.20, 0.40, 0.08, 0.13), (0.27, 0.36, 0.07, 0.12), (0.15, 0.48, 0.08, 0.10)):
+        _ell(d, W * tx, H * ty, W * rx, H * ry, tail, line, lw)
+    _ell(d, W * 0.48, H * 0.58, W * 0.27, H * 0.20, brown, line, lw)            # round body
+    _ell(d, W * 0.44, H * 0.58, W * 0.15, H * 0.09, light, line, lw)            # wing
+    for k in range(3):
+        d.arc((W * (0.33 + 0.07 * k), H * 0.58, W * (0.43 + 0.07 * k), H * 0.68), 20, 160, fill=line, width=lw)
+    _ell(d, W * 0.70, H * 0.34, W * 0.12, W * 0.12, brown, line, lw)            # head
+    for k, cx in enumerate((0.64, 0.69, 0.74)):                                # small comb
+        _ell(d, W * cx, H * (0.215 if k != 1 else 0.2), W * 0.03, W * 0.035, red)
+    d.polygon([(W * 0.80, H * 0.32), (W * 0.92, H * 0.36), (W * 0.80, H * 0.40)], fill=beak, outline=(190, 120, 20, 255))
+    _ell(d, W * 0.79, H * 0.45, W * 0.025, H * 0.04, red)                      # wattle
+    _ell(d, W * 0.73, H * 0.31, W * 0.026, W * 0.026, (255, 255, 255, 255))
+    _ell(d, W * 0.735, H * 0.31, W * 0.014, W * 0.014, (20, 18, 26, 255))
+    img = img.resize((w, h), Image.LANCZOS)
+    return sticker(_fit(img.crop(img.getbbox()), int(w * 0.84), int(h * 0.84)), max(2, w // 40))
+
+
+def _draw_forget_me_not(w, h):
+    """Miosótis: a spray of many tiny sky-blue five-petal flowers with yellow eyes on a branching
+    stem, never one big flower head."""
+    s = SUPERSAMPLE
+    W, H = w * s, h * s
+    img = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    green = (70, 150, 60, 255)
+    lw = int(W * 0.022)
+    d.line((W * 0.5, H * 0.95, W * 0.5, H * 0.55), fill=green, width=lw)
+    d.line((W * 0.5, H * 0.72, W * 0.3, H * 0.48), fill=green, width=lw)
+    d.line((W * 0.5, H * 0.66, W * 0.72, H * 0.44), fill=green, width=lw)
+    d.ellipse((W * 0.50, H * 0.78, W * 0.70, H * 0.86), fill=(90, 175, 70, 255))
+    d.ellipse((W * 0.30, H * 0.82, W * 0.50, H * 0.90), fill=(90, 175, 70, 255))
+    blooms = [(0.30, 0.40, 0.10), (0.50, 0.30, 0.11), (0.72, 0.36, 0.10), (0.42, 0.16, 0.08),
+              (0.62, 0.16, 0.08), (0.22, 0.22, 0.07), (0.82, 0.20, 0.07), (0.52, 0.48, 0.08)]
+    for bx, by, r in blooms:
+        cx, cy, R = W * bx, H * by, W * r
+        for i in range(5):
+            a = 2 * math.pi * i / 5 - math.pi / 2
+            px, py = cx + math.cos(a) * R * 0.55, cy + math.sin(a) * R * 0.55
+            _ell(d, px, py, R * 0.5, R * 0.5, (110, 170, 245, 255), (60, 110, 200, 255), max(1, lw // 3))
+        _ell(d, cx, cy, R * 0.28, R * 0.28, (255, 224, 80, 255), (220, 160, 30, 255), max(1, lw // 4))
+    img = img.resize((w, h), Image.LANCZOS)
+    return sticker(_fit(img.crop(img.getbbox()), int(w * 0.84), int(h * 0.84)), max(2, w // 40))
+
+
+def _draw_poppy(w, h):
+    """Papoula: a red cup of four crinkled petals seen from the side, a black heart peeping out,
+    on a tall bending stem with a bud: not a flat flower seen from above."""
+    s = SUPERSAMPLE
+    W, H = w * s, h * s
+    img = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    green, dark = (80, 150, 70, 255), (50, 110, 50, 255)
+    lw = int(W * 0.028)
+    d.line([(W * 0.5, H * 0.52), (W * 0.48, H * 0.7), (W * 0.52, H * 0.96)], fill=green, width=lw, joint="curve")
+    d.line([(W * 0.5, H * 0.82), (W * 0.70, H * 0.66), (W * 0.76, H * 0.58)], fill=green, width=int(lw * 0.7))
+    _ell(d, W * 0.77, H * 0.54, W * 0.045, H * 0.06, green, dark, max(1, lw // 3))        # bud
+    red, line = (228, 40, 34, 255), (150, 20, 20, 255)
+    # Back petals, then the heart, then the front petals cupping it.
+    _ell(d, W * 0.34, H * 0.30, W * 0.18, H * 0.20, shade(red[:3], 0.85) + (255,), line, lw // 3)
+    _ell(d, W * 0.66, H * 0.30, W * 0.18, H * 0.20, shade(red[:3], 0.85) + (255,), line, lw // 3)
+    _ell(d, W * 0.50, H * 0.24, W * 0.11, H * 0.08, (40, 30, 40, 255))
+    for k in range(5):
+        d.line((W * (0.43 + 0.035 * k), H * 0.20, W * (0.45 + 0.025 * k), H * 0.24), fill=(20, 16, 22, 255), width=max(1, lw // 3))
+    d.pieslice((W * 0.22, H * 0.06, W * 0.78, H * 0.58), 0, 180, fill=red, outline=line, width=lw // 3)
+    d.arc((W * 0.30, H * 0.20, W * 0.52, H * 0.54), 30, 150, fill=line, width=max(1, lw // 3))
+    d.arc((W * 0.48, H * 0.20, W * 0.70, H * 0.54), 30, 150, fill=line, width=max(1, lw // 3))
+    _ell(d, W * 0.40, H * 0.40, W * 0.06, H * 0.03, (255, 120, 110, 200))              # shine
+    img = img.resize((w, h), Image.LANCZOS)
+    return sticker(_fit(img.crop(img.getbbox()), int(w * 0.84), int(h * 0.84)), max(2, w // 40))
+
+
+def _draw_towel(w, h):
+    """Toalha: a folded striped bath towel hanging on a rail, its fringe at the bottom."""
+    s = SUPERSAMPLE
+    W, H = w * s, h * s
+    img = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    lw = W // 100
+    rail, line = (170, 176, 190, 255), (110, 116, 130, 255)
+    blue, stripe = (90, 170, 240, 255), (255, 255, 255, 255)
+    d.rounded_rectangle((W * 0.08, H * 0.14, W * 0.92, H * 0.20), radius=int(H * 0.03), fill=rail, outline=line, width=lw)
+    d.rounded_rectangle((W * 0.24, H * 0.16, W * 0.76, H * 0.86), radius=int(W * 0.05), fill=blue, outline=(40, 110, 180, 255), width=lw)
+    d.rounded_rectangle((W * 0.24, H * 0.14, W * 0.76, H * 0.30), radius=int(W * 0.05), fill=shade(blue[:3], 0.88) + (255,), outline=(40, 110, 180, 255), width=lw)
+    for y in (0.62, 0.70):
+        d.rectangle((W * 0.24 + lw, H * y, W * 0.76 - lw, H * (y + 0.035)), fill=stripe)
+    for k in range(9):
+        x = W * (0.27 + 0.058 * k)
+        d.line((x, H * 0.86, x, H * 0.92), fill=(40, 110, 180, 255), width=lw)
+    img = img.resize((w, h), Image.LANCZOS)
+    return sticker(_fit(img.crop(img.getbbox()), int(w * 0.84), int(h * 0.84)), max(2, w // 40))
+
+
 def _draw_chessboard(w, h):
     """Xadrez: a chessboard seen from above, for a piece to stand on (a pawn alone reads as a pawn, peão)."""
     s = SUPERSAMPLE
@@ -1318,8 +1427,8 @@ DRAWINGS = {
     "whole_avocado": _draw_whole_avocado,
     "xylophone": _draw_xylophone,
     "daisy": lambda w, h: _draw_flower(w, h, (255, 255, 255), (255, 196, 61), petals=14, petal_w=0.075),
-    "forget_me_not": lambda w, h: _draw_flower(w, h, (90, 150, 235), (255, 220, 80), petals=5, petal_len=0.26, petal_w=0.13),
-    "poppy": lambda w, h: _draw_flower(w, h, (232, 52, 40), (50, 36, 40), petals=5, petal_len=0.3, petal_w=0.17),
+    "forget_me_not": _draw_forget_me_not,
+    "poppy": _draw_poppy,
     "chick": _draw_chick,
     "duckling": _draw_duckling,
     "acoustic_guitar": _draw_acoustic_guitar,
@@ -1327,6 +1436,8 @@ DRAWINGS = {
     "zigzag": _draw_zigzag,
     "windsurf": _draw_windsurf,
     "toucan": _draw_toucan,
+    "hen": _draw_hen,
+    "towel": _draw_towel,
     "crow": _draw_crow,
     "chessboard": _draw_chessboard,
 }
