@@ -2,6 +2,9 @@
 // in a row along the bottom (each with its name below it), the current one big in the middle,
 // and the paging buttons at the bottom corners.
 
+#include <algorithm>
+#include <string>
+
 #include "app/game_bar.h"
 #include "content/catalogue_file.h"
 #include "games/showtell/days_of_week.h"
@@ -15,14 +18,32 @@ namespace {
 constexpr float kRowY = -214;
 constexpr float kSpacing = 136;
 constexpr float kDaySize = 102;
-// The name's font follows the card's size, so the big day's name is big too.
-constexpr float kNameFont = 0.21f;
+// The name's font follows the card's size, so the big day's name is big too, as large as fits
+// the width of its card and a little more: under the row the names never touch.
+constexpr float kNameFont = 0.26f;
+constexpr float kNameWidth = 1.24f;  // of the card: 126 of the 136 between two small days
 
 class DayNameFit : public platform::Component {
   public:
     Text* label = nullptr;
     void update() override {
-        if (label) label->fontSize = kNameFont * gameObject()->sizeDelta().x;
+        if (!label) return;
+        // "Segunda-feira" goes on two lines at its hyphen rather than shrink out of sight.
+        std::string& t = label->text;
+        size_t dash = t.find('-');
+        if (dash != std::string::npos && t.find('\n') == std::string::npos)
+            t.insert(dash + 1, "\n");
+        size_t longest = 0, run = 0;
+        for (unsigned char ch : t) {
+            if (ch == '\n')
+                run = 0;
+            else if ((ch & 0xC0) != 0x80)
+                longest = std::max(longest, ++run);
+        }
+        float size = gameObject()->sizeDelta().x;
+        // Quicksand Bold runs about 0.6 em a letter.
+        float fits = longest > 0 ? kNameWidth * size / (0.6f * static_cast<float>(longest)) : size;
+        label->fontSize = std::min(kNameFont * size, fits);
     }
 };
 
@@ -69,8 +90,8 @@ void buildDaysOfWeekScene(Scene& s) {
         GameObject* name = ui::makeLabel(s, day, "Name", "", kNameFont * kDaySize, {0, 0}, {0, 0},
                                          Color::white(), 4);
         auto& r = name->rect();
-        r.anchorMin = {-0.3f, -0.36f};
-        r.anchorMax = {1.3f, 0.0f};
+        r.anchorMin = {0.5f - kNameWidth / 2, -0.56f};
+        r.anchorMax = {0.5f + kNameWidth / 2, -0.02f};
         r.sizeDelta = {0, 0};
         auto* text = name->getComponent<Text>();
         text->color = palette::cardColor(i);

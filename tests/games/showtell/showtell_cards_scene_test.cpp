@@ -145,9 +145,23 @@ TEST_F(CardsSceneTest, TheWeekIsWalkedThereAndBackInBothLanguages) {
         for (int i = 0; i < 7; ++i) {
             auto* day = engine().find("Day" + std::to_string(i));
             ASSERT_NE(day, nullptr);
-            EXPECT_EQ(day->find("Name")->getComponent<platform::Text>()->text,
-                      want[static_cast<size_t>(i)]);
+            // A long name may break after its hyphen ("Segunda-" over "feira").
+            std::string shown = day->find("Name")->getComponent<platform::Text>()->text;
+            shown.erase(std::remove(shown.begin(), shown.end(), '\n'), shown.end());
+            EXPECT_EQ(shown, want[static_cast<size_t>(i)]);
             EXPECT_NE(m->DayOfWeekImages[static_cast<size_t>(i)]->sprite, nullptr);
+        }
+        // Under the row every small day's name is readable and clear of its neighbours'.
+        hb().runFrames(2);
+        for (int i = 0; i + 1 < 7; ++i) {
+            auto* a = engine().find("Day" + std::to_string(i));
+            auto* b = engine().find("Day" + std::to_string(i + 1));
+            if (a->sizeDelta().x > 120 || b->sizeDelta().x > 120) continue;  // the big day
+            platform::Vec3 ca[4], cb[4];
+            a->find("Name")->getWorldCorners(ca);
+            b->find("Name")->getWorldCorners(cb);
+            EXPECT_LT(ca[2].x, cb[0].x) << i;
+            EXPECT_GE(a->find("Name")->getComponent<platform::Text>()->fontSize, 18.f) << i;
         }
         const auto& voices = por ? m->DayOfWeekVOs_Por : m->DayOfWeekVOs;
         ASSERT_EQ(voices.size(), 7u);
