@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "app/grownup_settings.h"
 #include "platform/assets.h"
 #include "platform/file_read.h"
 #include "platform/log.h"
@@ -24,6 +25,7 @@
 #include "platform/random.h"
 #include "platform/script.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/settings.h"
 #include "platform/wav.h"
 #include "scene_table.h"
 
@@ -43,10 +45,10 @@ const char* kUsage =
     "Usage: pipoca [options]\n"
     "  --window WxH        window size (default 1280x720; with --headless, the shots' size)\n"
     "  --fullscreen        fill the screen\n"
-    "  --data-dir DIR      where progress and settings.ini live\n"
+    "  --data-dir DIR      where progress is kept\n"
     "                      (default $XDG_DATA_HOME/pipoca or ~/.local/share/pipoca)\n"
     "  --assets DIR        the generated pictures and sounds (default: assets next to the binary)\n"
-    "  --set KEY=VALUE     a setting (overrides settings.ini)\n"
+    "  --set KEY=VALUE     a setting (over the settings files; a bad one is refused)\n"
     "  --log FILE          also write the log to FILE\n"
     "  --seed N            seed of the random numbers\n"
     "  --headless          no window: fixed 1/60 s steps, offscreen drawing (needs --script)\n"
@@ -54,6 +56,16 @@ const char* kUsage =
     "  --shots DIR         where the script's shots go (default .)\n"
     "  --audio-out FILE    write the mix heard to a WAV file at exit\n"
     "  --version           print the version and exit\n";
+
+const char* kFilesAndCodes =
+    "\nSettings files, read in this order, the later winning (then --set):\n"
+    "  $XDG_CONFIG_DIRS/pipoca/settings.ini   for every user (default /etc/xdg)\n"
+    "  $XDG_CONFIG_HOME/pipoca/settings.ini   this user's (default ~/.config); the grown-ups'\n"
+    "                                         settings in the game are saved here\n"
+    "  A settings.ini left in the data folder is moved there once.\n"
+    "  Lines are KEY = VALUE, '#' starts a comment; a bad line is said and skipped.\n"
+    "\nExit codes: 0 done, 1 could not start, 2 bad command line, setting or script, 3 no "
+    "display.\n";
 
 struct Args {
     bool headless = false, fullscreen = false, help = false, version = false;
@@ -177,6 +189,29 @@ std::string defaultAssetDir() {
     return beside;
 }
 
+// The system's files, the user's, then the command line, the later winning. A bad line in a
+// file is said and skipped, so a child's game still starts; a bad --set is refused.
+bool loadSettings(Settings& settings, const std::string& dataDir, const Args& args) {
+    settings.setKnown(pipoca::game::grownups::settingKeys());
+    std::string user = userSettingsFile();
+    std::string old = adoptOldSettings(dataDir, user);
+    std::vector<std::string> files = settingsFiles();
+    for (size_t i = 0; i + 1 < files.size(); ++i) settings.loadFile(files[i]);
+    if (!old.empty()) settings.loadFile(old);
+    settings.loadFile(user);
+    settings.setWritableFile(user);
+    if (args.fullscreen) settings.set("fullscreen", "1");
+    for (const auto& [k, v] : args.sets) {
+        std::string why = settings.refusal(k, v);
+        if (!why.empty()) {
+            std::fprintf(stderr, "pipoca: --set %s=%s: %s\n", k.c_str(), v.c_str(), why.c_str());
+            return false;
+        }
+        settings.set(k, v);
+    }
+    return true;
+}
+
 int64_t nowNs() {
     using namespace std::chrono;
     return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
@@ -215,6 +250,8 @@ int main(int argc, char** argv) {
     }
     if (args.help) {
         std::fputs(kUsage, stdout);
+        std::printf("\nSettings (KEY=VALUE in settings.ini, or --set KEY=VALUE):\n%s%s",
+                    pipoca::game::grownups::settingsHelp().c_str(), kFilesAndCodes);
         return 0;
     }
     if (!args.script.empty()) {
@@ -245,8 +282,8 @@ int main(int argc, char** argv) {
     opt.startNs = startNs;
     SdlBackend backend(opt);
     Engine& engine = backend.engine();
-    engine.settings().loadFile(dataDir + "/settings.ini");
-    for (auto& [k, v] : args.sets) engine.settings().set(k, v);
+    if (!loadSettings(engine.settings(), dataDir, args)) return 2;
+    backend.setFullscreenAtStart(pipoca::game::grownups::fullscreen());
     const char* report = std::getenv("PIPOCA_REPORT_FIRST_FRAME");
     if ((report && *report && std::strcmp(report, "0") != 0) ||
         engine.settings().getBool("report-first-frame"))
@@ -271,6 +308,7 @@ int main(int argc, char** argv) {
     Random::initState(seed);
 
     pipoca::game::registerGame(engine);
+    pipoca::game::grownups::apply();
     engine.start();
 
     int rc = 0;

@@ -44,6 +44,9 @@ constexpr scenes::SceneRow kTable[] = {
     {scenes::kGoodManners,         buildGoodMannersScene,       kByCategory,              {scn_GoodManners}},
     {scenes::kHindiVoiceIdentify,  buildShowLettersScene,       kByCategory,              {scn_AlphabetsSwarHindi, scn_AlphabetsConsonentsHindi}},
     {scenes::kHindiWords,          buildHindiWordsScene,        kByCategory,              {scn_WordsHindi}},
+    {scenes::kGrownUps,            buildGrownUpsScene,          kNoActivity,              {}},
+    {scenes::kCredits,             buildCreditsScene,           kNoActivity,              {}},
+    {scenes::kGoodbye,             buildGoodbyeScene,           kNoActivity,              {}},
 };
 // clang-format on
 

@@ -68,8 +68,13 @@ void GameManagerScript::setCurrentSceneType(SceneTypes::eSceneType sceneType) {
     currentSceneType = sceneType;
 }
 
+// A page cannot close itself: there the child is seen off on a screen of its own.
 void GameManagerScript::ExitGame() {
-    if (!IsLeavingScene()) Engine::get().app().quit();
+    if (IsLeavingScene()) return;
+    if (Engine::get().app().canClose())
+        Engine::get().app().quit();
+    else
+        GotoScene(scenes::kGoodbye);
 }
 
 // Only the alphabets key decides: a store that has it is not a first run.

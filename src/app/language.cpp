@@ -4,6 +4,7 @@
 #include <emscripten.h>
 #endif
 
+#include "app/grownup_settings.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
 
@@ -38,7 +39,10 @@ void LanguageData::matchIndex() {
 }
 
 void LanguageData::Init() {
-    currentLanguage = platform::Engine::get().prefs().getString("lang", "ENG");
+    // Until the child chooses, a grown-up's lang= or the system's locale decides.
+    auto& prefs = platform::Engine::get().prefs();
+    currentLanguage =
+        prefs.hasKey("lang") ? prefs.getString("lang", "ENG") : grownups::firstRunLanguage();
     matchIndex();
     announce(currentLanguage);
 }

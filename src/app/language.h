@@ -14,7 +14,8 @@ class LanguageData {
     static std::string currentLanguage;
     static const std::array<std::string, 2> languages;
 
-    // Loads the stored choice ("lang", default "ENG"). An unknown code becomes current but
+    // Loads the stored choice ("lang"; before the child has chosen, the first-run language of
+    // the grown-ups' settings). An unknown code becomes current but
     // leaves the index where it was.
     static void Init();
     // Makes newLang current and stores it (also when it matches no known code).

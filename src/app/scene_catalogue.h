@@ -39,14 +39,19 @@ inline constexpr const char* kLearnWords = "game9_LearnWords";
 inline constexpr const char* kGoodManners = "activity_goodmanners";
 inline constexpr const char* kHindiVoiceIdentify = "hindi_game1_voiceidentify";
 inline constexpr const char* kHindiWords = "hindi_game2_words";
+// The grown-ups' corner (behind the grown-ups' question), its credits, and the browser's
+// goodbye after Exit.
+inline constexpr const char* kGrownUps = "grownupsscreen";
+inline constexpr const char* kCredits = "creditsscreen";
+inline constexpr const char* kGoodbye = "goodbyescreen";
 
 struct CatalogueEntry {
     const char* name;
     const char* controller;
 };
 
-// The eighteen named scenes, in the order the menus reach them.
-inline constexpr std::array<CatalogueEntry, 18> kNamedScenes{{
+// The named scenes, in the order the menus reach them.
+inline constexpr std::array<CatalogueEntry, 21> kNamedScenes{{
     {kMenu, "MenuScreenScript"},
     {kActivitySelection, "ActivitySelectionSceneScript"},
     {kAlphabetsIdentify, "ShowLettersGameManager"},
@@ -65,6 +70,9 @@ inline constexpr std::array<CatalogueEntry, 18> kNamedScenes{{
     {kGoodManners, "GoodMannersManager"},
     {kHindiVoiceIdentify, "ShowLettersGameManager"},
     {kHindiWords, "HindiWordsManager"},
+    {kGrownUps, "GrownUpsScreenScript"},
+    {kCredits, "CreditsScreenScript"},
+    {kGoodbye, "GoodbyeScreenScript"},
 }};
 
 constexpr bool isNamedScene(std::string_view name) {

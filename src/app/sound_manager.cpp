@@ -7,6 +7,7 @@
 #include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/mixer.h"
 #include "platform/random.h"
 
 namespace pipoca::game {
@@ -56,6 +57,7 @@ void SoundManager::onDestroy() {
 void SoundManager::init() {
     bgmSource_ = gameObject()->addComponent<AudioSource>();
     bgmSource_->setLoop(true);
+    bgmSource_->voice()->setBus(platform::Bus::Music);  // a grown-up's music level
     bgmSource_->playOnAwake = false;
     bgmSource_->setVolume(GetBGMVolume());
     Engine::get().dontDestroyOnLoad(gameObject());

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "app/grownup_settings.h"
 #include "app/language_panel.h"
 #include "app/widgets.h"
 #include "menus/activity_selection.h"
 #include "menus/menu_button.h"
 #include "menus/menu_look.h"
 #include "menus/menu_screen.h"
+#include "menus/web_links.h"
 #include "ui/prelude.h"
 
 namespace pipoca::game::menuparts {
@@ -267,7 +269,9 @@ void buildTopBar(Scene& s, GameObject* canvas, MenuScreenScript* menu, MenuLangu
     Pill exit = makePill(s, canvas, "ExitButton", {-540, kBottomBarY}, {190, 100}, palette::red,
                          "\xF0\x9F\x9A\xAA", "");  // door
     labels->exitText = exit.label;
-    ui::buttonOf(exit.card)->onClick.push_back([menu] { menu->ExitGame(); });
+    ui::buttonOf(exit.card)->onClick.push_back([menu] { menu->AskThenExit(); });
+    // In a classroom the game closes only through the grown-ups' question (the back key).
+    if (grownups::classroom()) exit.card->SetActive(false);
 
     struct ToggleDef {
         const char* name;
@@ -326,6 +330,13 @@ void buildBottomBar(Scene& s, GameObject* canvas, MenuScreenScript* menu,
                          "\xE2\xAD\x90", "");  // star
     labels->rateusText = rate.label;
     ui::buttonOf(rate.card)->onClick.push_back([menu] { menu->RateTheGame(); });
+    if (!grownups::webLinksOn() || weblinks::rateAddress().empty()) rate.card->SetActive(false);
+
+    // The grown-ups' corner: settings and credits, behind the grown-ups' question.
+    GameObject* corner = ui::makeIconButton(s, canvas, "GrownUpsButton", ui::Icon::Star,
+                                            {-140, kBottomBarY}, 96, kMuted);
+    corner->find("Icon")->getComponent<Text>()->text = "\xE2\x9A\x99\xEF\xB8\x8F";  // gear
+    ui::buttonOf(corner)->onClick.push_back([menu] { menu->OpenGrownUpsCorner(); });
 
     // The dots: drawn circles that grow and turn yellow for the open section.
     GameObject* dots = s.createUI("ScrollDots", canvas);
@@ -365,13 +376,14 @@ void buildBottomBar(Scene& s, GameObject* canvas, MenuScreenScript* menu,
         Color color;
         float x;
         void (MenuScreenScript::*handler)();
+        std::string (*address)();
     } links[] = {
         {"QuillowButton", "\xF0\x9F\xA7\xAE", palette::pink, 360,
-         &MenuScreenScript::CheckQuillowGame},  // abacus
-        {"MakerButton", "\xF0\x9F\x91\x8D", palette::blue, 470,
-         &MenuScreenScript::FacebookPageOpen},  // thumbs up
+         &MenuScreenScript::CheckQuillowGame, &weblinks::siblingAddress},  // abacus
+        {"MakerButton", "\xF0\x9F\x91\x8D", palette::blue, 470, &MenuScreenScript::FacebookPageOpen,
+         &weblinks::makerAddress},  // thumbs up
         {"PrivacyButton", "\xF0\x9F\x9B\xA1\xEF\xB8\x8F", kMuted, 580,
-         &MenuScreenScript::onpolicybuttonclicked},  // shield
+         &MenuScreenScript::onpolicybuttonclicked, &weblinks::privacyAddress},  // shield
     };
     for (const auto& l : links) {
         GameObject* b =
@@ -379,6 +391,8 @@ void buildBottomBar(Scene& s, GameObject* canvas, MenuScreenScript* menu,
         b->find("Icon")->getComponent<Text>()->text = l.emoji;
         auto handler = l.handler;
         ui::buttonOf(b)->onClick.push_back([menu, handler] { (menu->*handler)(); });
+        // Off, in a classroom, or no address that may be opened: no button.
+        if (!grownups::webLinksOn() || l.address().empty()) b->SetActive(false);
     }
 }
 

@@ -9,5 +9,8 @@ namespace pipoca::game {
 
 void buildMenuScene(platform::Scene& scene);
 void buildActivitySelectionScene(platform::Scene& scene);
+void buildGrownUpsScene(platform::Scene& scene);
+void buildCreditsScene(platform::Scene& scene);
+void buildGoodbyeScene(platform::Scene& scene);
 
 }  // namespace pipoca::game

@@ -7,6 +7,7 @@
 #include "app/language_panel.h"
 #include "app/scene_catalogue.h"
 #include "app/widgets.h"
+#include "menus/adult_gate.h"
 #include "menus/web_links.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -128,8 +129,10 @@ void MenuScreenScript::update() {
     // As on every phone, back closes the open panel first.
     if (languagePanel && languagePanel->isOpen())
         languagePanel->OnBackButtonClicked();
+    else if (adultGate && adultGate->isOpen())
+        adultGate->close();
     else
-        ExitGame();
+        AskThenExit();
 }
 
 Routine MenuScreenScript::SwitchToPreviousSection() {
@@ -186,7 +189,7 @@ std::vector<Touch> MenuScreenScript::currentTouches() {
 
 Routine MenuScreenScript::checkHorizontalSwipes() {
     while (true) {
-        if (languagePanel && languagePanel->isOpen()) {
+        if ((languagePanel && languagePanel->isOpen()) || (adultGate && adultGate->isOpen())) {
             couldBeSwipe = false;  // the panel's shade covers the sections
         } else if (!isSectionsSlidingActive) {
             for (const Touch& touch : currentTouches()) {
@@ -255,19 +258,43 @@ void MenuScreenScript::ToggleMusic() {
 }
 
 void MenuScreenScript::RateTheGame() {
-    Engine::get().app().openURL(weblinks::rateAddress());
+    AskThenOpen(weblinks::rateAddress());
 }
 
 void MenuScreenScript::CheckQuillowGame() {
-    Engine::get().app().openURL(weblinks::siblingAddress());
+    AskThenOpen(weblinks::siblingAddress());
 }
 
 void MenuScreenScript::FacebookPageOpen() {
-    Engine::get().app().openURL(weblinks::makerAddress());
+    AskThenOpen(weblinks::makerAddress());
 }
 
 void MenuScreenScript::onpolicybuttonclicked() {
-    Engine::get().app().openURL(weblinks::privacyAddress());
+    AskThenOpen(weblinks::privacyAddress());
+}
+
+void MenuScreenScript::AskThenExit() {
+    if (!adultGate) return ExitGame();
+    adultGate->ask([this] { ExitGame(); });
+}
+
+void MenuScreenScript::AskThenOpen(const std::string& address) {
+    if (address.empty()) return;
+    auto open = [address] { weblinks::open(address); };
+    if (!adultGate) return open();
+    adultGate->ask(open);
+}
+
+void MenuScreenScript::OpenGrownUpsCorner() {
+    SoundManager::PlaySFX(ButtonClickSFX, false);
+    auto go = [] {
+        auto& gm = GameManagerScript::Instance();
+        if (GameManagerScript::IsLeavingScene()) return;
+        gm.SetPreviousScreen(scenes::kMenu);
+        gm.GotoScene(scenes::kGrownUps);
+    };
+    if (!adultGate) return go();
+    adultGate->ask(go);
 }
 
 void MenuScreenScript::LoadConnectDotsGame() {

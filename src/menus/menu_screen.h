@@ -19,6 +19,7 @@
 namespace pipoca::game {
 
 class LanguagePanelScript;
+class AdultGateScript;
 
 class ToggleButton;
 
@@ -74,6 +75,8 @@ class MenuScreenScript : public platform::Component {
     ToggleButton* musicButton = nullptr;
     // While it is open the panel owns the back key and the pointer.
     LanguagePanelScript* languagePanel = nullptr;
+    // Before Exit, the web links and the grown-ups' corner (and the back key, which would exit).
+    AdultGateScript* adultGate = nullptr;
     int32_t currentSection = 0;
     int32_t prevClickedSection = 0;
     ScrollPositionIcon* scrollIcon = nullptr;
@@ -104,6 +107,10 @@ class MenuScreenScript : public platform::Component {
     void LoadConnectDotsGame();
     void ExitGame();
     void ShowComingSoonPopup();
+    // The buttons' way in: through the grown-ups' question when it is on.
+    void AskThenExit();
+    void AskThenOpen(const std::string& address);
+    void OpenGrownUpsCorner();
 
   private:
     platform::Routine SwitchToPreviousSection();

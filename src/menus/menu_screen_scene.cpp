@@ -2,6 +2,7 @@
 // and dots above and below, the sound toggles, the language chooser and the links.
 
 #include "app/language_panel.h"
+#include "menus/adult_gate.h"
 #include "menus/menu_scene_parts.h"
 #include "menus/menu_scenes.h"
 #include "menus/menu_screen.h"
@@ -47,6 +48,7 @@ void buildMenuScene(Scene& s) {
     menuparts::buildBottomBar(s, canvas, menu, languagePanel, labels, content);
     menuparts::buildHints(s, canvas, menu);
     menuparts::buildLanguagePanel(s, languagePanel, content);
+    menu->adultGate = placeAdultGate(s, controller);
 }
 
 }  // namespace pipoca::game

@@ -1,6 +1,10 @@
 #include "menus/web_links.h"
 
+#include <set>
+
 #include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/settings.h"
 
 namespace pipoca::game::weblinks {
 
@@ -23,9 +27,24 @@ std::string percentEncode(const std::string& s) {
     return out;
 }
 
-std::string setting(const char* key, const std::string& def) {
+#ifdef __ANDROID__
+std::string plainSetting(const char* key, const std::string& def) {
     std::string v = platform::Engine::get().settings().get(key);
     return v.empty() ? def : v;
+}
+#endif
+
+// Set and empty means no button; a value that is not a web address is refused, once a run.
+std::string setting(const char* key, const std::string& def) {
+    auto& settings = platform::Engine::get().settings();
+    std::string v = settings.has(key) ? settings.get(key) : def;
+    if (v.empty() || platform::isWebAddress(v)) return v;
+    static std::set<std::string> told;
+    if (told.insert(std::string(key) + "=" + v).second)
+        platform::Log::error("Web address " + std::string(key) + " = '" + v +
+                             "' refused: only http:// and https:// addresses with a host open; "
+                             "its button is hidden");
+    return "";
 }
 
 }  // namespace
@@ -34,13 +53,25 @@ std::string storePage(const std::string& packageId) {
     return std::string(kStorePage) + "?id=" + percentEncode(packageId);
 }
 
+#ifdef __ANDROID__
 std::string rateAddress() {
-    return setting("url_rate", storePage(setting("app_package_id", kDefaultAppPackage)));
+    return setting("url_rate", storePage(plainSetting("app_package_id", kDefaultAppPackage)));
 }
 
 std::string siblingAddress() {
-    return setting("url_sibling", storePage(setting("sibling_package_id", kDefaultSiblingPackage)));
+    return setting("url_sibling",
+                   storePage(plainSetting("sibling_package_id", kDefaultSiblingPackage)));
 }
+#else
+// No store here: the project's own pages, which say where the game and Quillow are found.
+std::string rateAddress() {
+    return setting("url_rate", kProjectPage);
+}
+
+std::string siblingAddress() {
+    return setting("url_sibling", kDefaultSiblingPage);
+}
+#endif
 
 std::string makerAddress() {
     return setting("url_maker", kDefaultMakerPage);
@@ -48,6 +79,12 @@ std::string makerAddress() {
 
 std::string privacyAddress() {
     return setting("url_privacy", kDefaultPrivacyPage);
+}
+
+void open(const std::string& address) {
+    if (address.empty() || !platform::isWebAddress(address)) return;
+    platform::Log::info("Open " + address);
+    platform::Engine::get().app().openURL(address);
 }
 
 }  // namespace pipoca::game::weblinks

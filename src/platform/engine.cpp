@@ -358,46 +358,4 @@ void Engine::tick(float dt) {
     if (afterTick) afterTick();
 }
 
-bool Settings::getBool(const std::string& key, bool def) const {
-    auto v = get(key, "");
-    if (v.empty()) return def;
-    return v == "1" || v == "true" || v == "yes" || v == "on";
-}
-
-bool Settings::loadFile(const std::string& path) {
-    std::string bytes;
-    // A few lines of key = value; far more than that is not a settings file.
-    FileRead r = readFile(path, 64u << 10, bytes);
-    if (r.status == ReadStatus::Missing) return false;
-    if (!r.ok()) {
-        Log::error("Settings " + path + " ignored: " + r.error);
-        return false;
-    }
-    std::istringstream in(bytes);
-    std::string line;
-    int n = 0;
-    bool ok = true;
-    while (std::getline(in, line)) {
-        ++n;
-        auto hash = line.find('#');
-        if (hash != std::string::npos) line = line.substr(0, hash);
-        auto trim = [](std::string s) {
-            size_t a = s.find_first_not_of(" \t\r");
-            size_t b = s.find_last_not_of(" \t\r");
-            return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
-        };
-        line = trim(line);
-        if (line.empty()) continue;
-        auto eq = line.find('=');
-        if (eq == std::string::npos) {
-            if (ok)
-                Log::error("Settings " + path + ":" + std::to_string(n) + ": expected key = value");
-            ok = false;
-            continue;
-        }
-        set(trim(line.substr(0, eq)), trim(line.substr(eq + 1)));
-    }
-    return ok;
-}
-
 }  // namespace pipoca::platform

@@ -53,6 +53,11 @@ bool MixerVoice::loop() const {
     return loop_;
 }
 
+void MixerVoice::setBus(Bus bus) {
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    bus_ = bus;
+}
+
 void MixerVoice::play() {
     playDelayed(0);
 }
@@ -140,6 +145,17 @@ Mixer::Mixer(int sampleRate) : shared_(std::make_shared<detail::MixerShared>()) 
     shared_->sampleRate = sampleRate > 0 ? sampleRate : 48000;
 }
 
+void Mixer::setBusGain(Bus bus, float gain) {
+    float g = gain >= 0.0f ? std::min(gain, 1.0f) : 0.0f;
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    shared_->busGain[static_cast<int>(bus)] = g;
+}
+
+float Mixer::busGain(Bus bus) const {
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    return shared_->busGain[static_cast<int>(bus)];
+}
+
 std::shared_ptr<MixerVoice> Mixer::createVoice() {
     auto v = std::make_shared<MixerVoice>(shared_);
     std::lock_guard<std::mutex> lock(shared_->mutex);
@@ -172,15 +188,14 @@ void Mixer::render(float* out, int frames) {
         }
         const AudioClip& clip = *v.clip_;
         const int64_t count = clip.frames();
+        const float gain = v.volume_ * shared_->busGain[static_cast<int>(v.bus_)];
         double step = static_cast<double>(v.pitch_) * clip.sampleRate() / shared_->sampleRate;
         if (count > 0) {
             auto mix = [&](const auto* data) {
                 if (clip.channels() == 2)
-                    mixInto<2>(out, from, frames, data, count, v.position_, step, v.loop_,
-                               v.volume_);
+                    mixInto<2>(out, from, frames, data, count, v.position_, step, v.loop_, gain);
                 else
-                    mixInto<1>(out, from, frames, data, count, v.position_, step, v.loop_,
-                               v.volume_);
+                    mixInto<1>(out, from, frames, data, count, v.position_, step, v.loop_, gain);
             };
             if (const int16_t* pcm = clip.pcm16Data())
                 mix(pcm);

@@ -20,8 +20,12 @@ struct MixerShared {
     std::mutex mutex;
     int sampleRate = 48000;
     int64_t framesRendered = 0;  // the render position, in output frames
+    float busGain[2] = {1.0f, 1.0f};
 };
 }  // namespace detail
+
+// The two levels a grown-up sets: everything but the music, and the music.
+enum class Bus { Effects = 0, Music = 1 };
 
 // One playing sound. Made by Mixer::createVoice; it stays in the mix while its owner holds
 // it, and is dropped by the next render() once the owner lets go.
@@ -40,6 +44,8 @@ class MixerVoice {
     float pitch() const;
     void setLoop(bool loop);
     bool loop() const;
+    // Which of the mixer's two levels this voice follows (effects and voices, or music).
+    void setBus(Bus bus);
 
     // From the start of the clip, beginning with the next rendered frame.
     void play();
@@ -63,6 +69,7 @@ class MixerVoice {
     float volume_ = 1.0f;
     float pitch_ = 1.0f;
     bool loop_ = false;
+    Bus bus_ = Bus::Effects;
     State state_ = State::Stopped;
     int64_t startFrame_ = -1;
     double position_ = 0;  // in clip frames
@@ -78,6 +85,9 @@ class Mixer {
 
     int sampleRate() const { return shared_->sampleRate; }
     std::shared_ptr<MixerVoice> createVoice();
+    // A level over every voice of the bus, after each voice's own (0..1, clamped).
+    void setBusGain(Bus bus, float gain);
+    float busGain(Bus bus) const;
 
     // Sums every sounding voice into `out` (frames * 2 interleaved floats, overwritten), then
     // clamps to -1..1, and advances the render position. A null `out` advances without mixing,

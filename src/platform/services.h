@@ -1,9 +1,10 @@
 #pragma once
 // Things the platform does for the game that differ per backend.
 
-#include <map>
 #include <string>
 #include <vector>
+
+#include "platform/settings.h"
 
 namespace pipoca::platform {
 
@@ -12,6 +13,12 @@ class AppServices {
     virtual ~AppServices() = default;
     virtual void quit() = 0;
     virtual void openURL(const std::string& url) = 0;
+    // Fills the screen, or goes back to a window; a backend without windows only records it.
+    virtual void setFullscreen(bool on) = 0;
+    virtual bool isFullscreen() const = 0;
+    // Whether quit() closes anything: a browser page cannot close itself, so there the game
+    // says goodbye on a screen of its own instead.
+    virtual bool canClose() const = 0;
 };
 
 // Records requests instead of acting on them: the headless backend and tests.
@@ -19,25 +26,13 @@ class RecordingAppServices : public AppServices {
   public:
     void quit() override { quitRequested = true; }
     void openURL(const std::string& url) override { openedURLs.push_back(url); }
+    void setFullscreen(bool on) override { fullscreen = on; }
+    bool isFullscreen() const override { return fullscreen; }
+    bool canClose() const override { return closes; }
     bool quitRequested = false;
+    bool fullscreen = false;
+    bool closes = true;  // false stands for the browser
     std::vector<std::string> openedURLs;
-};
-
-// String settings from the settings file and the command line (addresses, switches).
-class Settings {
-  public:
-    std::string get(const std::string& key, const std::string& def = "") const {
-        auto it = values_.find(key);
-        return it == values_.end() ? def : it->second;
-    }
-    bool getBool(const std::string& key, bool def = false) const;
-    void set(const std::string& key, const std::string& value) { values_[key] = value; }
-    bool has(const std::string& key) const { return values_.count(key) != 0; }
-    // "key = value" lines, '#' comments. Missing file: nothing, silently. Bad line: one error.
-    bool loadFile(const std::string& path);
-
-  private:
-    std::map<std::string, std::string> values_;
 };
 
 }  // namespace pipoca::platform

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "app/language_panel.h"
 #include "app_fixture.h"
 #include "platform/prefs.h"
@@ -38,6 +40,46 @@ TEST_F(LanguageTest, StoredCodeDecidesTheLanguageOnlyWhenExactlyPor) {
         EXPECT_EQ(LanguageData::currentLanguageId, c.id);
         EXPECT_EQ(isPortuguese(), c.portuguese);
         EXPECT_EQ(std::string(pick("Hello", "Olá")), c.portuguese ? "Olá" : "Hello");
+    }
+}
+
+// Before the child has chosen: a grown-up's lang= first, then the locale; the child's choice
+// wins once there is one.
+TEST_F(LanguageTest, TheFirstRunsLanguageComesFromTheSettingThenTheLocale) {
+    struct Case {
+        const char* setting;  // lang=, or null
+        const char* lcAll;
+        const char* lang;
+        const char* stored;  // the child's choice, or null
+        const char* current;
+    };
+    const Case cases[] = {
+        {nullptr, "", "pt_BR.UTF-8", nullptr, "POR"}, {nullptr, "", "pt_PT", nullptr, "POR"},
+        {nullptr, "", "en_GB.UTF-8", nullptr, "ENG"}, {nullptr, "", "", nullptr, "ENG"},
+        {nullptr, "C", "pt_BR", nullptr, "ENG"},      {"POR", "", "en_US", nullptr, "POR"},
+        {"ENG", "", "pt_BR", nullptr, "ENG"},         {"POR", "", "pt_BR", "ENG", "ENG"},
+    };
+    const char* saved[] = {std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")};
+    std::string keep[3];
+    for (int i = 0; i < 3; ++i) keep[i] = saved[i] ? saved[i] : "";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.setting ? c.setting : "-") + " " + c.lcAll + " " + c.lang);
+        resetAppState();
+        startWithStored(c.stored);
+        if (c.setting) engine().settings().set("lang", c.setting);
+        ::setenv("LC_ALL", c.lcAll, 1);
+        ::unsetenv("LC_MESSAGES");
+        ::setenv("LANG", c.lang, 1);
+        LanguageData::Init();
+        EXPECT_EQ(LanguageData::currentLanguage, c.current);
+        EXPECT_EQ(engine().prefs().hasKey("lang"), c.stored != nullptr) << "nothing is stored";
+    }
+    const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    for (int i = 0; i < 3; ++i) {
+        if (saved[i])
+            ::setenv(names[i], keep[i].c_str(), 1);
+        else
+            ::unsetenv(names[i]);
     }
 }
 

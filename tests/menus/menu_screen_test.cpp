@@ -313,39 +313,34 @@ TEST_F(MenuTest, TogglesFollowTheMuteFlagsWhenTheMenuStartsAgain) {
 
 struct LinkCase {
     const char* button;
-    const char* setting;  // a whole-address setting, or a package id setting
+    const char* setting;  // the address setting
     const char* value;
     const char* expectedDefault;
-    const char* expectedSet;
 };
 
-TEST_F(MenuTest, TheFourLinksOpenTheirAddressesSilently) {
+// With the grown-ups' question off, the links behave as they always did: one tap opens the
+// page, silently.
+TEST_F(MenuTest, WithTheGateOffTheFourLinksOpenTheirAddressesSilently) {
     const LinkCase cases[] = {
-        {"RateButton", "app_package_id", "com.example.kids",
-         "https://play.google.com/store/apps/details?id=org.pipoca.kids",
-         "https://play.google.com/store/apps/details?id=com.example.kids"},
-        {"QuillowButton", "sibling_package_id", "a b&c",
-         "https://play.google.com/store/apps/details?id=org.pipoca.quillow",
-         "https://play.google.com/store/apps/details?id=a%20b%26c"},
+        {"RateButton", "url_rate", "http://127.0.0.1:9/rate", "https://pipoca.kids"},
+        {"QuillowButton", "url_sibling", "http://127.0.0.1:9/quillow",
+         "https://pipoca.kids/quillow"},
         {"MakerButton", "url_maker", "http://127.0.0.1:9/maker",
-         "https://www.facebook.com/pipoca.kids", "http://127.0.0.1:9/maker"},
+         "https://www.facebook.com/pipoca.kids"},
         {"PrivacyButton", "url_privacy", "http://127.0.0.1:9/privacy",
-         "https://pipoca.kids/privacy", "http://127.0.0.1:9/privacy"},
+         "https://pipoca.kids/privacy"},
     };
+    boot();
+    engine().settings().set("adult_gate", "off");
     openMenu();
     for (const auto& c : cases) {
         hb().app().openedURLs.clear();
         ASSERT_TRUE(hb().tapObject(c.button)) << c.button;
         engine().settings().set(c.setting, c.value);
         ASSERT_TRUE(hb().tapObject(c.button));
-        EXPECT_THAT(hb().app().openedURLs, ::testing::ElementsAre(c.expectedDefault, c.expectedSet))
+        EXPECT_THAT(hb().app().openedURLs, ::testing::ElementsAre(c.expectedDefault, c.value))
             << c.button;
     }
-    // A whole store address set by hand wins over the package id.
-    engine().settings().set("url_rate", "http://127.0.0.1:9/rate");
-    hb().app().openedURLs.clear();
-    ASSERT_TRUE(hb().tapObject("RateButton"));
-    EXPECT_THAT(hb().app().openedURLs, ::testing::ElementsAre("http://127.0.0.1:9/rate"));
     EXPECT_EQ(ear.audible + ear.silent, 0);
     EXPECT_FALSE(hb().app().quitRequested);
     EXPECT_EQ(engine().activeSceneName(), "menuscreen");
@@ -397,10 +392,11 @@ TEST_F(MenuTest, ACategoryWhoseSceneIsMissingLeavesTheAppStateAsItWas) {
     EXPECT_EQ(gm().PrevSceneName, "menuscreen");
 }
 
-TEST_F(MenuTest, TheBackKeyAndTheExitButtonCloseTheAppAtOnce) {
+TEST_F(MenuTest, WithTheGateOffTheBackKeyAndTheExitButtonCloseTheAppAtOnce) {
     for (bool key : {true, false}) {
         resetAppState();
         boot();
+        engine().settings().set("adult_gate", "off");
         openMenu();
         LogCapture log;
         if (key)
@@ -429,8 +425,9 @@ TEST_F(MenuTest, TheOpenLanguagePanelOwnsTheBackKeyAndThePointer) {
     hb().key(Key::Escape);
     EXPECT_FALSE(hb().app().quitRequested);
     EXPECT_FALSE(find("LanguagePanel")->activeSelf());
-    hb().key(Key::Escape);  // closed: back quits again
-    EXPECT_TRUE(hb().app().quitRequested);
+    hb().key(Key::Escape);  // closed: back asks the grown-ups' question again
+    EXPECT_FALSE(hb().app().quitRequested);
+    EXPECT_TRUE(menu()->adultGate->isOpen());
 }
 
 TEST_F(MenuTest, APanelAlwaysEntersFromItsOwnSide) {

@@ -10,6 +10,7 @@
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "app/sound_manager.h"
+#include "menus/adult_gate.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "scene_table.h"
@@ -41,6 +42,7 @@ void resetApp() {
     GameManagerScript::resetForTests();
     LanguageData::resetForTests();
     SoundManager::resetForTests();
+    AdultGateScript::resetForTests();
 }
 
 std::string fmt(float v) {
@@ -260,6 +262,7 @@ void Monkey::event() {
         remember("#" + std::to_string(stats_.events) + " " + event_ + ", ended in " +
                  hb_->engine().activeSceneName());
     ++stats_.events;
+    ++stats_.eventsIn[hb_->engine().activeSceneName()];
     watchButtons();
     auto& in = hb_->engine().input();
     int kind = range(0, 99);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -24,7 +25,8 @@ namespace pipoca::game::testing {
 
 struct MonkeyStats {
     uint64_t events = 0, frames = 0, clicks = 0, restarts = 0;
-    std::set<std::string> scenes;  // every scene it was in
+    std::set<std::string> scenes;              // every scene it was in
+    std::map<std::string, uint64_t> eventsIn;  // events by the scene each began in
 };
 
 class Monkey {

@@ -19,6 +19,7 @@
 #include <set>
 
 #include "platform/assets.h"
+#include "platform/log.h"
 
 namespace pipoca::game::testing {
 namespace {
@@ -152,6 +153,51 @@ TEST(MonkeyLong, AnHourOfGameTimeReportsMemory) {
     std::string list;
     for (const auto& f : faults) list += f + "\n";
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << list;
+}
+
+// The grown-ups' question against a child: the monkey on the menu, where Exit, the links, the
+// back key and the grown-ups' button all ask it, must never get past it.
+//   PIPOCA_MONKEY_GATE=N   events on the menu to play (1000000 for the long measure)
+TEST(MonkeyGate, TheGrownUpsQuestionIsNeverPassed) {
+    auto wanted = static_cast<uint64_t>(envNumber("PIPOCA_MONKEY_GATE", 0));
+    if (wanted == 0) GTEST_SKIP() << "the gate measure: set PIPOCA_MONKEY_GATE=1000000";
+    platform::Assets::setRoot(PIPOCA_ASSET_DIR);
+    size_t menuRow = 0;
+    auto table = scenes::sceneTable();
+    for (size_t i = 0; i < table.size(); ++i)
+        if (std::string(table[i].name) == scenes::kMenu) menuRow = i;
+    uint64_t shown = 0, passed = 0, onMenu = 0, events = 0;
+    int sink = platform::Log::addSink([&](const platform::LogLine& l) {
+        if (l.text == "Adult gate shown") ++shown;
+        if (l.text == "Adult gate passed") ++passed;
+    });
+    auto first = static_cast<uint64_t>(envNumber("PIPOCA_MONKEY_FIRST", 0));
+    for (uint64_t i = first; onMenu < wanted; ++i) {
+        TempFolder data;
+        Monkey monkey(table[menuRow], i % 2 ? "POR" : "ENG", 70000 + i, data.path);
+        std::vector<std::string> faults;
+        monkey.runThrough(120, faults);
+        const MonkeyStats& s = monkey.stats();
+        auto it = s.eventsIn.find(scenes::kMenu);
+        onMenu += it == s.eventsIn.end() ? 0 : it->second;
+        events += s.events;
+        for (const auto& f : faults) ADD_FAILURE() << f;
+        if (i % 50 == 0) {
+            std::printf(
+                "monkey gate: %llu events on the menu of %llu, gate shown %llu, passed %llu\n",
+                static_cast<unsigned long long>(onMenu), static_cast<unsigned long long>(events),
+                static_cast<unsigned long long>(shown), static_cast<unsigned long long>(passed));
+            std::fflush(stdout);
+        }
+    }
+    platform::Log::removeSink(sink);
+    std::printf(
+        "monkey gate: %llu events on the menu (%llu in all), the gate shown %llu times, "
+        "passed %llu times\n",
+        static_cast<unsigned long long>(onMenu), static_cast<unsigned long long>(events),
+        static_cast<unsigned long long>(shown), static_cast<unsigned long long>(passed));
+    EXPECT_GT(shown, 0u);
+    EXPECT_EQ(passed, 0u);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "app/game_manager.h"
 #include "app/language.h"
 #include "app/sound_manager.h"
+#include "menus/adult_gate.h"
 #include "platform/assets.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
@@ -25,6 +26,7 @@ inline void resetAppState() {
     GameManagerScript::resetForTests();
     LanguageData::resetForTests();
     SoundManager::resetForTests();
+    AdultGateScript::resetForTests();
 }
 
 class TempDir {

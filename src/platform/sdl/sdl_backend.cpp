@@ -25,12 +25,36 @@ std::string parentDir(const std::string& path) {
     auto slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
+std::string renderDrivers() {
+    std::string list;
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name)
+            list += (list.empty() ? "" : ", ") + std::string(info.name);
+    }
+    return list;
+}
+
+bool hasRenderDriver(const std::string& name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && name == info.name) return true;
+    }
+    return false;
+}
 }  // namespace
 
 void SdlAppServices::openURL(const std::string& url) {
     RecordingAppServices::openURL(url);
     if (!openForReal_) return;
     if (SDL_OpenURL(url.c_str()) != 0) Log::error("Couldn't open " + url + ": " + SDL_GetError());
+}
+
+void SdlAppServices::setFullscreen(bool on) {
+    RecordingAppServices::setFullscreen(on);
+    if (!window) return;
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::error(std::string("Couldn't change full screen: ") + SDL_GetError());
 }
 
 SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
@@ -47,6 +71,7 @@ SdlBackend::~SdlBackend() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (target_) SDL_FreeSurface(target_);
     if (window_) SDL_DestroyWindow(window_);
+    app_->window = nullptr;
     engine_.reset();
     if (sdlStarted_) {
         if (TTF_WasInit()) TTF_Quit();
@@ -63,6 +88,12 @@ SdlBackend::InitResult SdlBackend::init(std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     std::string driver = engine_->settings().get("renderer");
+    if (!driver.empty() && !hasRenderDriver(driver)) {
+        // SDL would quietly take another; say so, and pick as if none was asked for.
+        Log::error("renderer '" + driver + "' is not a render driver here (" + renderDrivers() +
+                   "): picking one");
+        driver.clear();
+    }
     if (!driver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver.c_str());
 
     if (options_.headless) {
@@ -113,6 +144,7 @@ SdlBackend::InitResult SdlBackend::init(std::string& error) {
             renderer_ = nullptr;
             SDL_DestroyWindow(window_);
             window_ = nullptr;
+            app_->window = nullptr;
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             if (!openWindow(error)) return InitResult::NoDisplay;
         } else if (!renderer_ && (!driver.empty() || hasGpu())) {
@@ -135,7 +167,12 @@ SdlBackend::InitResult SdlBackend::init(std::string& error) {
     // SDL's software renderer says it has vsync, but presenting never waits.
     vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 &&
              (info.flags & SDL_RENDERER_PRESENTVSYNC) && rendererName() != "software";
-    idleFps_ = std::atof(engine_->settings().get("idle-fps", "30").c_str());
+    std::string fps = engine_->settings().get("idle-fps", "30");
+    if (std::string why = Settings::whyNot(platformSetting("idle-fps"), fps); !why.empty()) {
+        Log::error("idle-fps = '" + fps + "' ignored: idle-fps " + why + "; using 30");
+        fps = "30";
+    }
+    idleFps_ = std::atof(fps.c_str());
     // "poll" keeps the old loop (a frame every period, whole-window presents) to compare with.
     pollLoop_ = engine_->settings().get("frame-loop", "wait") == "poll";
     lastInput_ = 0;  // idle until the first touch: the splash needs no more
@@ -158,6 +195,8 @@ bool SdlBackend::openWindow(std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
+    app_->window = window_;
+    app_->fullscreen = options_.fullscreen;
     return true;
 }
 

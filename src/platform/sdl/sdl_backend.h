@@ -43,6 +43,13 @@ class SdlAppServices : public RecordingAppServices {
   public:
     explicit SdlAppServices(bool openForReal) : openForReal_(openForReal) {}
     void openURL(const std::string& url) override;
+    void setFullscreen(bool on) override;
+#ifdef __EMSCRIPTEN__
+    bool canClose() const override {
+        return false;
+    }
+#endif
+    SDL_Window* window = nullptr;  // set once the window is open
 
   private:
     bool openForReal_;
@@ -56,6 +63,10 @@ class SdlBackend : public ScriptHost {
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     enum class InitResult { Ok, NoDisplay, Failed };
+    // Before init(): whether the window opens full screen.
+    void setFullscreenAtStart(bool on) { options_.fullscreen = on; }
+    // The frame rate while nobody touches the screen, as init() took it from "idle-fps".
+    double idleFps() const { return idleFps_; }
     // Opens SDL, the window or the offscreen surface, and the audio device. The engine's
     // settings are read here ("renderer" picks an SDL render driver, e.g. software).
     InitResult init(std::string& error);

@@ -1,4 +1,4 @@
-// The browser page's data folder (progress, settings.ini): emscripten's file system keeps
+// The browser page's data folder (progress, and the grown-ups' settings in config/): emscripten's file system keeps
 // files in memory only, so the folder is mounted on IndexedDB. Loading it is asynchronous;
 // main, and with it the engine, waits for it as a run dependency. Prefs calls
 // Module.pipocaStoreData() after each save to copy the folder back.
@@ -7,8 +7,10 @@
 Module['preRun'] = [].concat(Module['preRun'] || []);
 Module['preRun'].push(function () {
   var root = '/data';
-  // The game's usual rule then puts its files in /data/pipoca.
+  // The game's usual rules then put its files in /data/pipoca and the grown-ups' settings,
+  // which must outlive the page too, in /data/config/pipoca/settings.ini.
   ENV['XDG_DATA_HOME'] = root;
+  ENV['XDG_CONFIG_HOME'] = root + '/config';
   FS.mkdir(root);
   FS.mount(IDBFS, {}, root);
   addRunDependency('pipoca-data');

@@ -1,0 +1,35 @@
+#pragma once
+// The settings a parent or a teacher sets: every key the game knows (for the settings files,
+// --set and --help), what they mean while playing, and changes made in the grown-ups' corner,
+// which last for the run and are written to the user's settings file at once.
+
+#include <string>
+#include <vector>
+
+#include "platform/settings.h"
+
+namespace pipoca::game::grownups {
+
+// Every key the game and its platform read, with what each does in one line.
+const std::vector<platform::SettingSpec>& settingKeys();
+// "  key   what it does" lines for --help.
+std::string settingsHelp();
+
+bool adultGateOn();  // adult_gate, on unless set off
+bool classroom();    // classroom: no Exit, no web links, full screen
+bool webLinksOn();   // web_links, and never in classroom mode
+bool fullscreen();   // fullscreen, or classroom mode
+int sfxVolume();     // sfx_volume, 0..100 (100 unless set)
+int musicVolume();   // music_volume, 0..100
+
+// The first run's language: lang= if set, else the locale (pt* is Portuguese), else English.
+std::string firstRunLanguage();
+
+// Hands the two volumes to the mixer and full screen to the window: at start and after a change.
+void apply();
+
+// Takes a checked value now and writes it to the user's settings file; false (one line) when
+// the value does not fit the key.
+bool change(const std::string& key, const std::string& value);
+
+}  // namespace pipoca::game::grownups

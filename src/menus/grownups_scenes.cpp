@@ -1,0 +1,219 @@
+// The scenes "grownupsscreen" (the grown-ups' settings), "creditsscreen" and "goodbyescreen":
+// a soft playroom, the bar's home and back, and one big cream card of rows or lines.
+
+#include "app/game_manager.h"
+#include "app/grownup_settings.h"
+#include "app/grownup_texts.h"
+#include "app/language.h"
+#include "menus/grownups_screen.h"
+#include "menus/menu_look.h"
+#include "menus/menu_scenes.h"
+#include "ui/game_bar.h"
+#include "ui/prelude.h"
+
+namespace pipoca::game {
+
+namespace {
+
+constexpr Color kOff = Color::hex(0xadb5bd);
+constexpr float kRowHeight = 70;
+
+GameObject* leftLabel(Scene& s, GameObject* parent, const std::string& name,
+                      const std::string& text, float size, Vec2 pos, Vec2 box, bool bold) {
+    GameObject* l = ui::makeLabel(s, parent, name, text, size, pos, box, palette::ink, 0);
+    auto* t = l->getComponent<Text>();
+    t->align = platform::TextAlign::Left;
+    t->font = bold ? platform::FontFace::RoundedBold : platform::FontFace::Rounded;
+    auto* fit = l->addComponent<FitText>();
+    fit->maxFontSize = size;
+    fit->minFontSize = size * 0.7f;
+    return l;
+}
+
+// A pill button with a one-line label; returns its card.
+GameObject* pillButton(Scene& s, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
+                       Color color, const std::string& text, Text** label = nullptr) {
+    GameObject* card = ui::makeCard(s, parent, name, pos, size, color, size.y / 2);
+    GameObject* l =
+        ui::makeLabel(s, card, "Label", text, size.y * 0.42f, {0, 0}, {size.x - 24, size.y * 0.7f});
+    l->addComponent<FitText>()->maxFontSize = size.y * 0.42f;
+    if (label) *label = l->getComponent<Text>();
+    ui::buttonOf(card);
+    return card;
+}
+
+GameObject* pageCard(Scene& s, GameObject* canvas, Vec2 size) {
+    GameObject* card = ui::makeCard(s, canvas, "Page", {0, -55}, size, palette::cream, 40);
+    ui::popIn(card, 0.35f, 0.85f);
+    return card;
+}
+
+}  // namespace
+
+void buildGrownUpsScene(Scene& s) {
+    ui::makeBackdrop(s, ui::makeCanvas(s, "BackgroundCanvas", 0), ui::Backdrop::Playroom);
+    GameObject* canvas = ui::makeCanvas(s, "GrownUpsCanvas", 1);
+    auto* screen = s.createObject("GrownUpsController")->addComponent<GrownUpsScreenScript>();
+    screen->clickSFX = platform::Assets::clip("sfx/click.ogg");
+
+    ui::GameBarOptions bar;
+    bar.title = grownupText("corner.title");
+    ui::GameBar parts = ui::placeGameBar(s, canvas, bar);
+    ui::GameBar::onClick(parts.home, [screen] { screen->GotoHomeScreen(); });
+    ui::GameBar::onClick(parts.back, [screen] { screen->GotoPreviousScreen(); });
+
+    GameObject* credits = pillButton(s, canvas, "CreditsButton", {505, 295}, {230, 90},
+                                     palette::purple, grownupText("corner.credits"));
+    ui::buttonOf(credits)->onClick.push_back([screen] { screen->OpenCredits(); });
+
+    GameObject* card = pageCard(s, canvas, {1200, 530});
+    struct Def {
+        const char* key;
+        const char* text;
+        enum { Volume, Language, Switch } kind;
+    } defs[] = {
+        {"sfx_volume", "corner.sfx", Def::Volume},
+        {"music_volume", "corner.music", Def::Volume},
+        {"lang", "corner.language", Def::Language},
+        {"fullscreen", "corner.fullscreen", Def::Switch},
+        {"web_links", "corner.links", Def::Switch},
+        {"hindi_enabled", "corner.hindi", Def::Switch},
+        {"classroom", "corner.classroom", Def::Switch},
+    };
+    float top = kRowHeight * 3;
+    int i = 0;
+    for (const Def& d : defs) {
+        float y = top - kRowHeight * static_cast<float>(i);
+        std::string key = d.key;
+        GameObject* row = s.createUI(std::string("Row_") + d.key, card);
+        ui::place(row, {0.5f, 0.5f}, {0, y}, {1140, kRowHeight});
+        if (i % 2 == 0) {
+            // Every other row on a faint band, so a line's control is easy to follow.
+            auto* band = row->addComponent<Image>();
+            band->shape = ImageShape::RoundedRect;
+            band->cornerRadius = 18;
+            band->color = palette::yellow.withAlpha(0.14f);
+            band->raycastTarget = false;
+        }
+        leftLabel(s, row, "Name", grownupText(d.text), 27, {-282, 14}, {540, 36}, true);
+        // The line says what it does in the room its control leaves.
+        float right = d.kind == Def::Volume ? 280.f : d.kind == Def::Language ? 255.f : 370.f;
+        leftLabel(s, row, "What", grownupText(std::string(d.text) + ".what"), 19,
+                  {(-552.f + right) / 2, -16}, {right + 552.f, 30}, false);
+
+        if (d.kind == Def::Volume) {
+            GameObject* minus = pillButton(s, row, key + "_less", {330, 0}, {80, 64}, palette::blue,
+                                           "\xE2\x88\x92");
+            GameObject* value =
+                ui::makeLabel(s, row, key + "_value", "", 34, {430, 0}, {110, 56}, palette::ink, 0);
+            GameObject* plus =
+                pillButton(s, row, key + "_more", {530, 0}, {80, 64}, palette::blue, "+");
+            ui::buttonOf(minus)->onClick.push_back(
+                [screen, key] { screen->StepVolume(key, -GrownUpsScreenScript::kVolumeStep); });
+            ui::buttonOf(plus)->onClick.push_back(
+                [screen, key] { screen->StepVolume(key, GrownUpsScreenScript::kVolumeStep); });
+            Text* t = value->getComponent<Text>();
+            screen->rows.push_back({key, [t, key] {
+                                        int v = key == "music_volume" ? grownups::musicVolume()
+                                                                      : grownups::sfxVolume();
+                                        t->text = std::to_string(v) + "%";
+                                    }});
+        } else if (d.kind == Def::Language) {
+            const char* codes[] = {"ENG", "POR"};
+            const char* names[] = {"English", "Portugu\xC3\xAAs"};
+            std::vector<platform::Image*> fills;
+            for (int k = 0; k < 2; ++k) {
+                std::string code = codes[k];
+                GameObject* b =
+                    pillButton(s, row, std::string("Language") + codes[k], {350.f + 170.f * k, 0},
+                               {160, 64}, palette::blue, names[k]);
+                ui::buttonOf(b)->onClick.push_back(
+                    [screen, code] { screen->ChooseLanguage(code); });
+                fills.push_back(b->getComponent<Image>());
+            }
+            screen->rows.push_back({key, [fills] {
+                                        bool pt = isPortuguese();
+                                        fills[0]->color = pt ? kOff : palette::green;
+                                        fills[1]->color = pt ? palette::green : kOff;
+                                    }});
+        } else {
+            Text* label = nullptr;
+            GameObject* sw =
+                pillButton(s, row, key + "_switch", {470, 0}, {170, 64}, kOff, "", &label);
+            ui::buttonOf(sw)->onClick.push_back([screen, key] { screen->ToggleSetting(key); });
+            auto* fill = sw->getComponent<Image>();
+            screen->rows.push_back({key, [fill, label, key] {
+                                        auto& set = platform::Engine::get().settings();
+                                        bool on = key == "fullscreen"  ? grownups::fullscreen()
+                                                  : key == "web_links" ? set.getBool(key, true)
+                                                                       : set.getBool(key, false);
+                                        fill->color = on ? palette::green : kOff;
+                                        label->text = grownupText(on ? "corner.on" : "corner.off");
+                                    }});
+        }
+        ++i;
+    }
+}
+
+void buildCreditsScene(Scene& s) {
+    ui::makeBackdrop(s, ui::makeCanvas(s, "BackgroundCanvas", 0), ui::Backdrop::Playroom);
+    GameObject* canvas = ui::makeCanvas(s, "CreditsCanvas", 1);
+    auto* page = s.createObject("CreditsController")->addComponent<SimplePageScript>();
+    page->sceneName = scenes::kCredits;
+    page->clickSFX = platform::Assets::clip("sfx/click.ogg");
+    auto click = page->clickSFX;
+    auto back = [click] {
+        ui::clickThen(click, [] { GameManagerScript::Instance().GotoScene(scenes::kGrownUps); });
+    };
+    page->onBack = back;
+
+    ui::GameBarOptions bar;
+    bar.title = grownupText("credits.title");
+    ui::GameBar parts = ui::placeGameBar(s, canvas, bar);
+    ui::GameBar::onClick(parts.home, [click] { ui::clickThenGoHome(click); });
+    ui::GameBar::onClick(parts.back, back);
+
+    GameObject* card = pageCard(s, canvas, {1160, 560});
+    const char* lines[] = {"credits.free",    "credits.emoji", "credits.fonts", "credits.voices",
+                           "credits.letters", "credits.own",   "credits.code",  "credits.address"};
+    const char* bullets[] = {"\xF0\x9F\x8D\xBF",         "\xF0\x9F\x96\xBC\xEF\xB8\x8F",
+                             "\xF0\x9F\x94\xA4",         "\xF0\x9F\x97\xA3\xEF\xB8\x8F",
+                             "\xE2\x9C\x8F\xEF\xB8\x8F", "\xF0\x9F\x8E\xB5",
+                             "\xF0\x9F\x92\xBB",         "\xF0\x9F\x8C\x90"};
+    for (int i = 0; i < 8; ++i) {
+        float y = 230 - 64.f * static_cast<float>(i);
+        ui::makeEmoji(s, card, std::string("Bullet") + std::to_string(i), bullets[i], 34,
+                      {-520, y});
+        leftLabel(s, card, std::string("Line") + std::to_string(i), grownupText(lines[i]),
+                  i == 0 ? 25 : 23, {30, y}, {1040, 50}, i == 0 || i == 7);
+    }
+}
+
+void buildGoodbyeScene(Scene& s) {
+    ui::makeBackdrop(s, ui::makeCanvas(s, "BackgroundCanvas", 0), ui::Backdrop::Sunset);
+    GameObject* canvas = ui::makeCanvas(s, "GoodbyeCanvas", 1);
+    auto* page = s.createObject("GoodbyeController")->addComponent<SimplePageScript>();
+    page->sceneName = scenes::kGoodbye;
+    page->clickSFX = platform::Assets::clip("sfx/click.ogg");
+    page->voice = grownupVoice("goodbyeVO");
+    auto click = page->clickSFX;
+    auto again = [click] {
+        ui::clickThen(click, [] { GameManagerScript::Instance().GotoScene(scenes::kMenu); });
+    };
+    page->onBack = again;
+
+    GameObject* card = ui::makeCard(s, canvas, "Page", {0, 20}, {760, 480}, palette::cream, 48);
+    ui::popIn(card, 0.45f, 0.6f);
+    GameObject* wave = ui::makeEmoji(s, card, "Wave", "\xF0\x9F\x91\x8B", 150, {0, 110});
+    ui::breathe(wave, 1.1f, 1.0f);
+    GameObject* title = ui::makeLabel(s, card, "Title", grownupText("goodbye.title"), 72, {0, -30},
+                                      {680, 100}, palette::yellow, 6);
+    title->addComponent<FitText>()->maxFontSize = 72;
+    GameObject* play =
+        pillButton(s, card, "PlayAgainButton", {0, -160}, {400, 110}, palette::green, "");
+    Text* label = play->find("Label")->getComponent<Text>();
+    label->text = std::string("\xE2\x96\xB6 ") + grownupText("goodbye.again");
+    ui::buttonOf(play)->onClick.push_back(again);
+}
+
+}  // namespace pipoca::game

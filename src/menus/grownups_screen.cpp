@@ -1,0 +1,82 @@
+#include "menus/grownups_screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/game_manager.h"
+#include "app/grownup_settings.h"
+#include "app/language.h"
+#include "app/sound_manager.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "ui/game_bar.h"
+
+namespace pipoca::game {
+
+void GrownUpsScreenScript::start() {
+    GameManagerScript::Instance().CurrentSceneName = scenes::kGrownUps;
+    ui::setMenuMusicLevel();
+    refresh();
+}
+
+void GrownUpsScreenScript::update() {
+    if (ui::backKeyPressed()) GotoPreviousScreen();
+}
+
+void GrownUpsScreenScript::refresh() {
+    for (auto& r : rows)
+        if (r.refresh) r.refresh();
+}
+
+void GrownUpsScreenScript::StepVolume(const std::string& key, int delta) {
+    int now = key == "music_volume" ? grownups::musicVolume() : grownups::sfxVolume();
+    int next = std::clamp(now + delta, 0, 100);
+    grownups::change(key, std::to_string(next));
+    SoundManager::PlaySFX(clickSFX, false);  // heard at the new level
+    refresh();
+}
+
+void GrownUpsScreenScript::ToggleSetting(const std::string& key) {
+    bool on = key == "web_links"    ? platform::Engine::get().settings().getBool(key, true)
+              : key == "fullscreen" ? grownups::fullscreen()
+                                    : platform::Engine::get().settings().getBool(key, false);
+    SoundManager::PlaySFX(clickSFX, false);
+    grownups::change(key, on ? "off" : "on");
+    refresh();
+}
+
+void GrownUpsScreenScript::ChooseLanguage(const std::string& code) {
+    if (LanguageData::currentLanguage == code) return;
+    SoundManager::PlaySFX(clickSFX, false);
+    LanguageData::SetLanguage(code);
+    // Every text of the screen is in the new language at once.
+    GameManagerScript::Instance().ReloadCurrentScene();
+}
+
+void GrownUpsScreenScript::OpenCredits() {
+    ui::clickThen(clickSFX, [] {
+        auto& gm = GameManagerScript::Instance();
+        gm.SetPreviousScreen(scenes::kGrownUps);
+        gm.GotoScene(scenes::kCredits);
+    });
+}
+
+void GrownUpsScreenScript::GotoHomeScreen() {
+    ui::clickThenGoHome(clickSFX);
+}
+
+void GrownUpsScreenScript::GotoPreviousScreen() {
+    ui::clickThen(clickSFX, [] { GameManagerScript::Instance().GotoScene(scenes::kMenu); });
+}
+
+void SimplePageScript::start() {
+    GameManagerScript::Instance().CurrentSceneName = sceneName;
+    ui::setMenuMusicLevel();
+    if (voice) SoundManager::PlayDelayedSFX(voice, 0.4f, true);
+}
+
+void SimplePageScript::update() {
+    if (ui::backKeyPressed() && onBack) onBack();
+}
+
+}  // namespace pipoca::game

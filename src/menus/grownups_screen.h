@@ -1,0 +1,58 @@
+#pragma once
+// The grown-ups' corner, reached from the menu through the grown-ups' question: the sound
+// levels, the language, full screen, web links, the Hindi categories and classroom mode, each
+// with one line saying what it does. Every change takes effect and is saved at once. Also the
+// credits page and the browser's goodbye screen, which need nothing but a way back.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/object.h"
+#include "platform/ui.h"
+
+namespace pipoca::platform {
+class AudioClip;
+}
+
+namespace pipoca::game {
+
+class GrownUpsScreenScript : public platform::Component {
+  public:
+    static constexpr int kVolumeStep = 10;
+
+    // What each row shows; called after every change.
+    struct Row {
+        std::string key;
+        std::function<void()> refresh;
+    };
+    std::vector<Row> rows;
+    std::shared_ptr<platform::AudioClip> clickSFX;
+
+    void start() override;
+    void update() override;
+
+    // Handlers bound in the scene.
+    void StepVolume(const std::string& key, int delta);
+    void ToggleSetting(const std::string& key);
+    void ChooseLanguage(const std::string& code);
+    void OpenCredits();
+    void GotoHomeScreen();
+    void GotoPreviousScreen();
+
+    void refresh();
+};
+
+// The credits and the goodbye screen: a back (or play-again) button and the back key.
+class SimplePageScript : public platform::Component {
+  public:
+    std::string sceneName;                       // the scene this page names itself as
+    std::function<void()> onBack;                // the back key and the page's button
+    std::shared_ptr<platform::AudioClip> voice;  // said when the page opens, if any
+    std::shared_ptr<platform::AudioClip> clickSFX;
+    void start() override;
+    void update() override;
+};
+
+}  // namespace pipoca::game
