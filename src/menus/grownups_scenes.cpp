@@ -125,8 +125,8 @@ void buildGrownUpsScene(Scene& s) {
             for (int k = 0; k < 2; ++k) {
                 std::string code = codes[k];
                 GameObject* b =
-                    pillButton(s, row, std::string("Language") + codes[k], {350.f + 170.f * k, 0},
-                               {160, 64}, palette::blue, names[k]);
+                    pillButton(s, row, std::string("Language") + codes[k], {333.f + 160.f * k, 0},
+                               {150, 64}, palette::blue, names[k]);
                 ui::buttonOf(b)->onClick.push_back(
                     [screen, code] { screen->ChooseLanguage(code); });
                 fills.push_back(b->getComponent<Image>());
