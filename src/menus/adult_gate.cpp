@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/grownup_settings.h"
-#include "app/grownup_texts.h"
 #include "app/sound_manager.h"
+#include "menus/grownup_texts.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"

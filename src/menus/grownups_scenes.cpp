@@ -1,14 +1,14 @@
 // The scenes "grownupsscreen" (the grown-ups' settings), "creditsscreen" and "goodbyescreen":
 // a soft playroom, the bar's home and back, and one big cream card of rows or lines.
 
+#include "app/game_bar.h"
 #include "app/game_manager.h"
 #include "app/grownup_settings.h"
-#include "app/grownup_texts.h"
 #include "app/language.h"
+#include "menus/grownup_texts.h"
 #include "menus/grownups_screen.h"
 #include "menus/menu_look.h"
 #include "menus/menu_scenes.h"
-#include "ui/game_bar.h"
 #include "ui/prelude.h"
 
 namespace pipoca::game {
@@ -56,11 +56,11 @@ void buildGrownUpsScene(Scene& s) {
     auto* screen = s.createObject("GrownUpsController")->addComponent<GrownUpsScreenScript>();
     screen->clickSFX = platform::Assets::clip("sfx/click.ogg");
 
-    ui::GameBarOptions bar;
+    GameBarOptions bar;
     bar.title = grownupText("corner.title");
-    ui::GameBar parts = ui::placeGameBar(s, canvas, bar);
-    ui::GameBar::onClick(parts.home, [screen] { screen->GotoHomeScreen(); });
-    ui::GameBar::onClick(parts.back, [screen] { screen->GotoPreviousScreen(); });
+    GameBar parts = placeGameBar(s, canvas, bar);
+    GameBar::onClick(parts.home, [screen] { screen->GotoHomeScreen(); });
+    GameBar::onClick(parts.back, [screen] { screen->GotoPreviousScreen(); });
 
     GameObject* credits = pillButton(s, canvas, "CreditsButton", {505, 295}, {230, 90},
                                      palette::purple, grownupText("corner.credits"));
@@ -163,15 +163,15 @@ void buildCreditsScene(Scene& s) {
     page->clickSFX = platform::Assets::clip("sfx/click.ogg");
     auto click = page->clickSFX;
     auto back = [click] {
-        ui::clickThen(click, [] { GameManagerScript::Instance().GotoScene(scenes::kGrownUps); });
+        clickThen(click, [] { GameManagerScript::Instance().GotoScene(scenes::kGrownUps); });
     };
     page->onBack = back;
 
-    ui::GameBarOptions bar;
+    GameBarOptions bar;
     bar.title = grownupText("credits.title");
-    ui::GameBar parts = ui::placeGameBar(s, canvas, bar);
-    ui::GameBar::onClick(parts.home, [click] { ui::clickThenGoHome(click); });
-    ui::GameBar::onClick(parts.back, back);
+    GameBar parts = placeGameBar(s, canvas, bar);
+    GameBar::onClick(parts.home, [click] { clickThenGoHome(click); });
+    GameBar::onClick(parts.back, back);
 
     GameObject* card = pageCard(s, canvas, {1160, 560});
     const char* lines[] = {"credits.free",    "credits.emoji", "credits.fonts", "credits.voices",
@@ -198,7 +198,7 @@ void buildGoodbyeScene(Scene& s) {
     page->voice = grownupVoice("goodbyeVO");
     auto click = page->clickSFX;
     auto again = [click] {
-        ui::clickThen(click, [] { GameManagerScript::Instance().GotoScene(scenes::kMenu); });
+        clickThen(click, [] { GameManagerScript::Instance().GotoScene(scenes::kMenu); });
     };
     page->onBack = again;
 

@@ -3,24 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/game_bar.h"
 #include "app/game_manager.h"
 #include "app/grownup_settings.h"
 #include "app/language.h"
 #include "app/sound_manager.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "ui/game_bar.h"
 
 namespace pipoca::game {
 
 void GrownUpsScreenScript::start() {
     GameManagerScript::Instance().CurrentSceneName = scenes::kGrownUps;
-    ui::setMenuMusicLevel();
+    setMenuMusicLevel();
     refresh();
 }
 
 void GrownUpsScreenScript::update() {
-    if (ui::backKeyPressed()) GotoPreviousScreen();
+    if (backKeyPressed()) GotoPreviousScreen();
 }
 
 void GrownUpsScreenScript::refresh() {
@@ -54,7 +54,7 @@ void GrownUpsScreenScript::ChooseLanguage(const std::string& code) {
 }
 
 void GrownUpsScreenScript::OpenCredits() {
-    ui::clickThen(clickSFX, [] {
+    clickThen(clickSFX, [] {
         auto& gm = GameManagerScript::Instance();
         gm.SetPreviousScreen(scenes::kGrownUps);
         gm.GotoScene(scenes::kCredits);
@@ -62,21 +62,21 @@ void GrownUpsScreenScript::OpenCredits() {
 }
 
 void GrownUpsScreenScript::GotoHomeScreen() {
-    ui::clickThenGoHome(clickSFX);
+    clickThenGoHome(clickSFX);
 }
 
 void GrownUpsScreenScript::GotoPreviousScreen() {
-    ui::clickThen(clickSFX, [] { GameManagerScript::Instance().GotoScene(scenes::kMenu); });
+    clickThen(clickSFX, [] { GameManagerScript::Instance().GotoScene(scenes::kMenu); });
 }
 
 void SimplePageScript::start() {
     GameManagerScript::Instance().CurrentSceneName = sceneName;
-    ui::setMenuMusicLevel();
+    setMenuMusicLevel();
     if (voice) SoundManager::PlayDelayedSFX(voice, 0.4f, true);
 }
 
 void SimplePageScript::update() {
-    if (ui::backKeyPressed() && onBack) onBack();
+    if (backKeyPressed() && onBack) onBack();
 }
 
 }  // namespace pipoca::game

@@ -1,4 +1,4 @@
-#include "app/grownup_texts.h"
+#include "menus/grownup_texts.h"
 
 #include "app/language.h"
 #include "content/catalogue_file.h"
