@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds SDL2, SDL2_ttf (FreeType, HarfBuzz, libpng, zlib) and SDL2_image (PNG
-# only) for the browser with Debian's emscripten, from Debian's own source
+# Builds SDL2, SDL2_ttf (FreeType, HarfBuzz, libpng, zlib), SDL2_image (PNG
+# only) and opusfile (Opus, libogg; the voices) for the browser with Debian's emscripten, from Debian's own source
 # packages, into a cache folder keyed by the source versions. Later runs find
 # the finished folder and return at once.
 #
@@ -18,8 +18,8 @@ set -euo pipefail
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 ROOT="${PIPOCA_WEB_DEPS:-$HOME/.cache/pipoca/web-deps}"
 # Bump when the build recipe below changes in a way that changes the output.
-RECIPE=1
-SRC_PKGS=(zlib libpng1.6 freetype harfbuzz libsdl2 libsdl2-ttf libsdl2-image)
+RECIPE=2
+SRC_PKGS=(zlib libpng1.6 freetype harfbuzz libsdl2 libsdl2-ttf libsdl2-image libogg opus opusfile)
 TOOLS=(emscripten nodejs node-acorn dpkg-dev cmake ninja-build make bzip2 xz-utils)
 SRC_LIST=/etc/apt/sources.list.d/pipoca-deb-src.sources
 
@@ -271,6 +271,26 @@ step freetype cmake_pkg freetype "$(srcdir freetype)" \
 step harfbuzz cmake_pkg harfbuzz "$(srcdir harfbuzz)" \
   -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF \
   -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF -DHB_HAVE_INTROSPECTION=OFF
+
+# The voices' decoder. opusfile has only autotools, whose configure wants pkg-config for a
+# cross build; its four sources build as they are (no HTTP: clips come from the package).
+build_opusfile() {
+  local src; src="$(srcdir opusfile)"
+  mkdir -p "$WORK/build-opusfile" "$PREFIX/include/opus"
+  local f objs=()
+  for f in info internal opusfile stream; do
+    emcc -O2 -DNDEBUG -DOP_DISABLE_HTTP -I"$src/include" -I"$PREFIX/include" \
+      -I"$PREFIX/include/opus" -c "$src/src/$f.c" -o "$WORK/build-opusfile/$f.o" || return 1
+    objs+=("$WORK/build-opusfile/$f.o")
+  done
+  emar rcs "$PREFIX/lib/libopusfile.a" "${objs[@]}" && cp "$src/include/opusfile.h" "$PREFIX/include/opus/"
+}
+step libogg cmake_pkg libogg "$(srcdir libogg)" -DINSTALL_DOCS=OFF
+step opus cmake_pkg opus "$(srcdir opus)" \
+  -DOPUS_STACK_PROTECTOR=OFF -DOPUS_BUILD_PROGRAMS=OFF -DOPUS_BUILD_TESTING=OFF \
+  -DOPUS_X86_MAY_HAVE_SSE=OFF -DOPUS_X86_MAY_HAVE_SSE2=OFF -DOPUS_X86_MAY_HAVE_SSE4_1=OFF \
+  -DOPUS_X86_MAY_HAVE_AVX=OFF
+step opusfile build_opusfile
 
 wait "$sdl_pid" || exit 1
 

@@ -12,10 +12,10 @@ PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the SDL2 backend
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-  # Ogg Vorbis decoding (stb_vorbis)
-  libstb-dev nlohmann-json3-dev
+  # Ogg Vorbis (music, effects: stb_vorbis) and Ogg Opus (voices: opusfile) decoding
+  libstb-dev libopusfile-dev nlohmann-json3-dev
   # content tools: voices, sounds, pictures, tracing strokes
-  espeak-ng flite sox libsox-fmt-all vorbis-tools python3 python3-pil python3-numpy
+  espeak-ng flite sox libsox-fmt-all vorbis-tools opus-tools python3 python3-pil python3-numpy
   fonts-quicksand fonts-noto-color-emoji fonts-comic-neue hershey-fonts-data fonts-dejavu-core
   fonts-sil-andika
   # windowed checks and screenshots without a display

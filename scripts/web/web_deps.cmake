@@ -26,6 +26,21 @@ endforeach()
 
 set(PIPOCA_WEB_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
+# The voices' decoder: opusfile on Opus and libogg, from the prefix alone.
+if(NOT TARGET pipoca_web_opusfile)
+  foreach(lib opusfile opus ogg)
+    find_library(PIPOCA_WEB_LIB_${lib} ${lib} PATHS "${PIPOCA_WEB_DEPS_PREFIX}/lib" NO_DEFAULT_PATH)
+    if(NOT PIPOCA_WEB_LIB_${lib})
+      message(FATAL_ERROR "lib${lib}.a is missing from ${PIPOCA_WEB_DEPS_PREFIX}: rerun scripts/build-web-deps.sh")
+    endif()
+  endforeach()
+  add_library(pipoca_web_opusfile INTERFACE)
+  target_include_directories(pipoca_web_opusfile SYSTEM INTERFACE "${PIPOCA_WEB_DEPS_PREFIX}/include/opus"
+    "${PIPOCA_WEB_DEPS_PREFIX}/include")
+  target_link_libraries(pipoca_web_opusfile INTERFACE
+    ${PIPOCA_WEB_LIB_opusfile} ${PIPOCA_WEB_LIB_opus} ${PIPOCA_WEB_LIB_ogg})
+endif()
+
 if(NOT TARGET pipoca_web_sdl)
   add_library(pipoca_web_sdl INTERFACE)
   # FindFreetype's target lacks libpng and zlib, which colour emoji need: name them here.

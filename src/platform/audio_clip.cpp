@@ -11,6 +11,10 @@
 #include "platform/log.h"
 #include "platform/wav.h"
 
+#ifdef PIPOCA_HAVE_OPUSFILE
+#include <opusfile.h>
+#endif
+
 #ifdef PIPOCA_HAVE_STB_VORBIS
 #define STB_VORBIS_HEADER_ONLY
 #define STB_VORBIS_NO_PUSHDATA_API
@@ -71,7 +75,14 @@ std::string stemOf(const std::string& path) {
     return dot == std::string::npos || dot == 0 ? base : base.substr(0, dot);
 }
 
-#ifdef PIPOCA_HAVE_STB_VORBIS
+// The codec is named by the first packet, which starts the first page.
+bool isOggOpus(const uint8_t* data, size_t size) {
+    if (size < 27) return false;
+    size_t start = 27 + static_cast<size_t>(data[26]);
+    return size >= start + 8 && std::memcmp(data + start, "OpusHead", 8) == 0;
+}
+
+#if defined(PIPOCA_HAVE_STB_VORBIS) || defined(PIPOCA_HAVE_OPUSFILE)
 uint32_t le32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
            (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
@@ -79,7 +90,7 @@ uint32_t le32(const uint8_t* p) {
 
 // The decoder trusts the lengths in the comment header (and crashes on some forged ones), so
 // they are checked against the packet first.
-bool checkCommentPacket(const std::vector<uint8_t>& p, std::string& error) {
+[[maybe_unused]] bool checkCommentPacket(const std::vector<uint8_t>& p, std::string& error) {
     error = "bad Vorbis comment header";
     if (p.size() < 7 || p[0] != 3 || std::memcmp(p.data() + 1, "vorbis", 6) != 0) return false;
     size_t off = 7;
@@ -102,9 +113,9 @@ bool checkCommentPacket(const std::vector<uint8_t>& p, std::string& error) {
     return true;
 }
 
-// Walks the Ogg pages so that a cut-off stream is refused (the decoder would happily play
-// whatever prefix it was given), and checks the comment header on the way.
-bool checkOggStream(const uint8_t* data, size_t size, std::string& error) {
+// Walks the Ogg pages so that a cut-off stream is refused (both decoders would happily play
+// whatever prefix they were given), and checks a Vorbis comment header on the way.
+bool checkOggStream(const uint8_t* data, size_t size, bool vorbis, std::string& error) {
     size_t pos = 0;
     bool sawLast = false;
     std::vector<uint8_t> packet;
@@ -140,7 +151,7 @@ bool checkOggStream(const uint8_t* data, size_t size, std::string& error) {
             packet.insert(packet.end(), segment, segment + lacing[i]);
             segment += lacing[i];
             if (lacing[i] == 255) continue;  // the packet goes on
-            if (packets == 1 && !checkCommentPacket(packet, error)) return false;
+            if (vorbis && packets == 1 && !checkCommentPacket(packet, error)) return false;
             ++packets;
             packet.clear();
         }
@@ -154,6 +165,67 @@ bool checkOggStream(const uint8_t* data, size_t size, std::string& error) {
     return true;
 }
 
+#endif
+
+#ifdef PIPOCA_HAVE_OPUSFILE
+// Opus always decodes at 48 kHz, whatever rate the clip was made from.
+constexpr int kOpusRate = 48000;
+
+bool decodeOpus(const uint8_t* data, size_t size, int& rate, int& channels,
+                std::vector<int16_t>& samples, std::string& error) {
+    if (!checkOggStream(data, size, false, error)) return false;
+    int err = 0;
+    OggOpusFile* of = op_open_memory(data, size, &err);
+    if (!of) {
+        error = "not a valid Ogg Opus stream (decoder error " + std::to_string(err) + ")";
+        return false;
+    }
+    channels = op_channel_count(of, -1);
+    rate = kOpusRate;
+    if (channels != 1 && channels != 2) {
+        op_free(of);
+        error = std::to_string(channels) + " channels (only mono and stereo are supported)";
+        return false;
+    }
+    samples.clear();
+    ogg_int64_t declared = op_pcm_total(of, -1);
+    if (declared > 0 && declared <= kMaxFrames)
+        samples.reserve(static_cast<size_t>(declared) * channels);
+    constexpr int kChunkFrames = 5760;  // 120 ms, Opus's longest packet
+    opus_int16 chunk[kChunkFrames * 2];
+    while (true) {
+        int link = 0;
+        int got = op_read(of, chunk, kChunkFrames * channels, &link);
+        if (got == 0) break;
+        if (got < 0) {
+            op_free(of);
+            error = "Ogg Opus stream damaged (decoder error " + std::to_string(got) + ")";
+            return false;
+        }
+        // A chained stream whose later part changes its channels cannot be one clip.
+        if (op_channel_count(of, link) != channels) {
+            op_free(of);
+            error = "Ogg Opus links with different channel counts";
+            return false;
+        }
+        samples.insert(samples.end(), chunk, chunk + static_cast<size_t>(got) * channels);
+        if (static_cast<int64_t>(samples.size()) / channels > kMaxFrames) {
+            op_free(of);
+            error = "longer than 30 minutes";
+            return false;
+        }
+    }
+    op_free(of);
+    if (samples.empty()) {
+        error = "Ogg Opus stream holds no sound";
+        return false;
+    }
+    samples.shrink_to_fit();
+    return true;
+}
+#endif
+
+#ifdef PIPOCA_HAVE_STB_VORBIS
 bool decodeOggWithHeap(const uint8_t* data, size_t size, int& rate, int& channels,
                        std::vector<int16_t>& samples, std::string& error) {
     int err = 0;
@@ -206,7 +278,7 @@ bool decodeOggWithHeap(const uint8_t* data, size_t size, int& rate, int& channel
 
 bool decodeOgg(const uint8_t* data, size_t size, int& rate, int& channels,
                std::vector<int16_t>& samples, std::string& error) {
-    if (!checkOggStream(data, size, error)) return false;
+    if (!checkOggStream(data, size, true, error)) return false;
     if (size > 0x7fffffff) {
         error = "file too large";
         return false;
@@ -267,6 +339,13 @@ std::shared_ptr<AudioClip> AudioClip::decode(const uint8_t* data, size_t size,
     bool ok = false;
     if (size >= 4 && std::memcmp(data, "RIFF", 4) == 0) {
         ok = decodeWav(data, size, pcm, error);
+    } else if (size >= 4 && std::memcmp(data, "OggS", 4) == 0 && isOggOpus(data, size)) {
+#ifdef PIPOCA_HAVE_OPUSFILE
+        compressed = true;
+        ok = decodeOpus(data, size, pcm.sampleRate, pcm.channels, pcm16, error);
+#else
+        error = "Ogg Opus support is not built in";
+#endif
     } else if (size >= 4 && std::memcmp(data, "OggS", 4) == 0) {
 #ifdef PIPOCA_HAVE_STB_VORBIS
         compressed = true;
@@ -275,7 +354,7 @@ std::shared_ptr<AudioClip> AudioClip::decode(const uint8_t* data, size_t size,
         error = "Ogg Vorbis support is not built in";
 #endif
     } else {
-        error = size == 0 ? "empty file" : "not a WAV or Ogg Vorbis file";
+        error = size == 0 ? "empty file" : "not a WAV, Ogg Vorbis or Ogg Opus file";
     }
     size_t count = compressed ? pcm16.size() : pcm.samples.size();
     if (ok && static_cast<int64_t>(count) / pcm.channels > kMaxFrames) {

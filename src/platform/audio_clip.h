@@ -13,8 +13,9 @@ namespace pipoca::platform {
 
 class AudioClip {
   public:
-    // Decodes a WAV or Ogg Vorbis file (told apart by content, not extension); the name is
-    // the file's stem. Missing, truncated or corrupt: nullptr and one error line naming the file.
+    // Decodes a WAV, Ogg Vorbis or Ogg Opus file (told apart by content, not extension); the name
+    // is the file's stem. Missing, truncated or corrupt: nullptr and one error line naming the
+    // file.
     static std::shared_ptr<AudioClip> load(const std::string& path);
     // The same from bytes in memory; `label` stands for the file in the error line.
     static std::shared_ptr<AudioClip> decode(const uint8_t* data, size_t size,

@@ -631,7 +631,7 @@ TEST(AudioClipLoad, BadFilesGiveNullAndOneErrorLineNamingTheFile) {
     };
     const Case cases[] = {
         {"empty", {}, "empty"},
-        {"text", {'h', 'e', 'l', 'l', 'o'}, "not a WAV or Ogg"},
+        {"text", {'h', 'e', 'l', 'l', 'o'}, "not a WAV, Ogg Vorbis or Ogg Opus"},
         {"riff only", {'R', 'I', 'F', 'F'}, "not a RIFF WAVE"},
         {"not wave", patched({{8, {'A', 'V', 'I', ' '}}}), "not a RIFF WAVE"},
         {"compressed", patched({{20, {2, 0}}}), "unsupported sample format"},
@@ -802,6 +802,82 @@ OGG_TEST(FuzzedStreamsNeverCrash) {
             for (float s : clip->samples()) ASSERT_TRUE(s >= -1.0f && s <= 1.0f);
         } else {
             EXPECT_EQ(log.lines().size(), 1u);
+        }
+    }
+}
+
+// ---- Ogg Opus (the voices) ----
+
+class OpusTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (std::system("command -v opusenc >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "opusenc not found";
+        // 0.5 s of a 300 Hz tone at 16 kHz mono, as the voices are made.
+        std::vector<float> samples;
+        for (int i = 0; i < 8000; ++i)
+            samples.push_back(0.5f * std::sin(2 * 3.14159265f * 300 * i / 16000.0f));
+        std::string wav = dir.file("voice.wav");
+        ASSERT_TRUE(writeWav(wav, samples, 16000, 1));
+        opus = dir.file("voice.ogg");  // voices keep the .ogg name: the content says which codec
+        std::string cmd = "opusenc --quiet --bitrate 24 '" + wav + "' '" + opus + "'";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        LogCapture log;
+        if (!AudioClip::load(opus) && log.count("not built in") > 0)
+            GTEST_SKIP() << "built without the Ogg Opus decoder";
+    }
+    TempDir dir;
+    std::string opus;
+};
+
+TEST_F(OpusTest, DecodesAt48kHzWithTheLengthThatWasEncoded) {
+    LogCapture log;
+    auto clip = AudioClip::load(opus);
+    ASSERT_TRUE(clip) << (log.lines().empty() ? "" : log.lines()[0].text);
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(clip->name(), "voice");
+    EXPECT_EQ(clip->sampleRate(), 48000);
+    EXPECT_EQ(clip->channels(), 1);
+    // The encoder's pre-skip is dropped and the end trimmed to the granule position: the
+    // decoded clip is the encoded length, so no sound is lost at either end.
+    EXPECT_NEAR(clip->frames(), 24000, 2);
+    EXPECT_NE(clip->pcm16Data(), nullptr);
+    auto s = clip->samples();
+    EXPECT_NEAR(rms(s, 0, 1), 0.5 / std::sqrt(2.0), 0.03);
+    // Loud from the first hundredth of a second: nothing at the start is eaten.
+    std::vector<float> head(s.begin() + 480, s.begin() + 960);
+    EXPECT_GT(rms(head, 0, 1), 0.2);
+
+    Mixer m;
+    auto v = m.createVoice();
+    v->setClip(clip);
+    v->play();
+    m.renderToBuffer(1.0);
+    EXPECT_FALSE(v->isPlaying());
+}
+
+TEST_F(OpusTest, CutOrDamagedStreamsGiveOneErrorLine) {
+    auto good = readBytes(opus);
+    ASSERT_GT(good.size(), 100u);
+    for (size_t cut = 0; cut < good.size(); cut += cut < 1024 ? 1 : 37) {
+        LogCapture log;
+        EXPECT_EQ(AudioClip::decode(good.data(), cut, "t", "t.ogg"), nullptr) << "cut at " << cut;
+        EXPECT_EQ(log.lines().size(), 1u) << "cut at " << cut;
+    }
+    std::mt19937 rng(7);
+    for (int round = 0; round < 400; ++round) {
+        auto v = good;
+        int flips = 1 + static_cast<int>(rng() % 8);
+        for (int i = 0; i < flips; ++i) v[rng() % v.size()] = static_cast<uint8_t>(rng());
+        LogCapture log;
+        auto clip = AudioClip::decode(v.data(), v.size(), "f", "f.ogg");
+        if (clip) {
+            EXPECT_TRUE(log.lines().empty());
+            EXPECT_EQ(clip->sampleRate(), 48000);
+            for (float x : clip->samples()) ASSERT_TRUE(x >= -1.0f && x <= 1.0f);
+        } else {
+            ASSERT_EQ(log.lines().size(), 1u);
+            EXPECT_NE(log.lines()[0].text.find("f.ogg"), std::string::npos);
         }
     }
 }
