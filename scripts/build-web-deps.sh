@@ -272,8 +272,24 @@ step harfbuzz cmake_pkg harfbuzz "$(srcdir harfbuzz)" \
   -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF \
   -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF -DHB_HAVE_INTROSPECTION=OFF
 
-# The voices' decoder. opusfile has only autotools, whose configure wants pkg-config for a
-# cross build; its four sources build as they are (no HTTP: clips come from the package).
+# The voices' decoder. libogg's CMake sizes its integer types by running test programs, and
+# opusfile has only autotools, whose configure wants pkg-config for a cross build: both are a
+# few sources that build as they are (opusfile without HTTP: clips come from the package).
+build_libogg() {
+  local src; src="$(srcdir libogg)"
+  mkdir -p "$WORK/build-libogg" "$PREFIX/include/ogg" "$PREFIX/lib"
+  sed -e 's/@INCLUDE_INTTYPES_H@/0/; s/@INCLUDE_STDINT_H@/1/; s/@INCLUDE_SYS_TYPES_H@/0/' \
+    -e 's/@SIZE16@/int16_t/; s/@USIZE16@/uint16_t/; s/@SIZE32@/int32_t/; s/@USIZE32@/uint32_t/' \
+    -e 's/@SIZE64@/int64_t/; s/@USIZE64@/uint64_t/' \
+    "$src/include/ogg/config_types.h.in" > "$PREFIX/include/ogg/config_types.h"
+  cp "$src/include/ogg/ogg.h" "$src/include/ogg/os_types.h" "$PREFIX/include/ogg/"
+  local f objs=()
+  for f in bitwise framing; do
+    emcc -O2 -DNDEBUG -I"$PREFIX/include" -c "$src/src/$f.c" -o "$WORK/build-libogg/$f.o" || return 1
+    objs+=("$WORK/build-libogg/$f.o")
+  done
+  emar rcs "$PREFIX/lib/libogg.a" "${objs[@]}"
+}
 build_opusfile() {
   local src; src="$(srcdir opusfile)"
   mkdir -p "$WORK/build-opusfile" "$PREFIX/include/opus"
@@ -285,7 +301,7 @@ build_opusfile() {
   done
   emar rcs "$PREFIX/lib/libopusfile.a" "${objs[@]}" && cp "$src/include/opusfile.h" "$PREFIX/include/opus/"
 }
-step libogg cmake_pkg libogg "$(srcdir libogg)" -DINSTALL_DOCS=OFF
+step libogg build_libogg
 step opus cmake_pkg opus "$(srcdir opus)" \
   -DOPUS_STACK_PROTECTOR=OFF -DOPUS_BUILD_PROGRAMS=OFF -DOPUS_BUILD_TESTING=OFF \
   -DOPUS_X86_MAY_HAVE_SSE=OFF -DOPUS_X86_MAY_HAVE_SSE2=OFF -DOPUS_X86_MAY_HAVE_SSE4_1=OFF \

@@ -1,9 +1,12 @@
 #!/usr/bin/python3
-"""Renders every spoken clip named in assets/ to Ogg Vorbis, in English and Portuguese.
+"""Renders every spoken clip named in assets/ to Ogg Opus, in English and Portuguese.
 
 A clip is any JSON object with a string "voice" (its id) and "say": {"en": ..., "pt": ...}.
-Rendered audio is cached by a hash of everything that shapes it, so editing the JSON around a
-text, or adding clips, never re-renders the ones that did not change.
+What is said is what is shown: a "name" beside "say" must be the same text. How a word is
+said, where a synthesiser gets it wrong, is in the pronunciation table
+(assets/voices/pronunciation.json). Rendered audio is cached by a hash of everything that
+shapes it, so editing the JSON around a text, or adding clips, never re-renders the ones that
+did not change.
 """
 
 import hashlib
@@ -16,19 +19,43 @@ import subprocess
 import sys
 import tempfile
 import time
+import wave
+
+import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tool_common  # noqa: E402
+import loudness  # noqa: E402
+import pronunciation  # noqa: E402
 
 # Bump when the render chain changes in a way the settings below do not capture.
-TOOL_VERSION = "2"
+TOOL_VERSION = "3"
 
-# Speech needs no more: flite speaks at 16 kHz, and Vorbis at its lowest quality still sounds
-# clean for one voice while a clip is half the bytes of quality 2 at 22 kHz (the browser
-# downloads every English clip with the page).
-SAMPLE_RATE = 16000
-OGG_QUALITY = -1
-PEAK_DBFS = -3.0
+# Opus's own rate: the chain works at it, and the decoder gives it back.
+SAMPLE_RATE = 48000
+# The lowest bitrate at which pocketsphinx understands the clips as well as the unencoded
+# chain (the table in tools/README.md).
+OPUS_BITRATE = 24
+# Clean ends: the speech keeps CONTEXT_S of what came before its first loud sound (soft
+# consonants start under the threshold), faded in over FADE_IN_S, after LEAD_S of silence; the
+# codec's pre-skip is dropped by the decoder, so nothing of the word is lost.
+ONSET_DB = -40.0
+CONTEXT_S = 0.03
+FADE_IN_S = 0.01
+LEAD_S = 0.05
+RELEASE_S = 0.08
+FADE_OUT_S = 0.03
+TAIL_S = 0.1
+# A clip is never shorter than this; speech shorter than MIN_SPEECH_S (a letter, "cat") is
+# said again a little slower, at most SLOWEST times its length.
+MIN_CLIP_S = 0.5
+MIN_SPEECH_S = 0.3
+SLOWEST = 1.5
+CHAIN = {"rate": SAMPLE_RATE, "opus_kbps": OPUS_BITRATE, "onset": ONSET_DB, "context": CONTEXT_S,
+         "fade_in": FADE_IN_S, "lead": LEAD_S, "release": RELEASE_S, "fade_out": FADE_OUT_S,
+         "tail": TAIL_S, "min_clip": MIN_CLIP_S, "min_speech": MIN_SPEECH_S, "slowest": SLOWEST,
+         "lufs": loudness.TARGET_LUFS, "dbtp": loudness.TRUE_PEAK_DBTP}
 
 # English is spoken by flite's SLT voice, which pocketsphinx understood best of the packaged
 # engines (tools/voices/check_voices.py: flite 388, Festival's HTS SLT 384, espeak-ng 286 of
@@ -57,6 +84,13 @@ class Clip:
         self.texts = texts
         self.source = source
         self.path = path
+        # What the synthesiser is given: texts with the pronunciation table applied.
+        self.spoken = dict(texts)
+
+
+def _numeral(text):
+    # A number shown as digits is read as its words ("21", "Twenty-one").
+    return re.fullmatch(r"[\d\s.,:%+-]+", text) is not None
 
 
 def _walk(node, source, path, found):
@@ -85,17 +119,35 @@ def _clip(node, source, path):
     if not isinstance(say, dict):
         raise VoiceDataError('%s: voice "%s": "say" must be an object of languages' %
                              (where, voice))
+    shown = node.get("name")
     texts = {}
     for lang in LANGUAGES:
         text = say.get(lang)
         if not isinstance(text, str) or not text.strip():
             raise VoiceDataError('%s: voice "%s" has no "%s" text' % (where, voice, lang))
         texts[lang] = " ".join(text.split())
+        if "[[" in text or "]]" in text:
+            raise VoiceDataError('%s: voice "%s": the "%s" text holds phonemes; they belong in '
+                                 'the pronunciation table, the text is what the screen shows' %
+                                 (where, voice, lang))
+        name = shown.get(lang) if isinstance(shown, dict) else None
+        if isinstance(name, str) and not _numeral(name) and " ".join(name.split()) != texts[lang]:
+            raise VoiceDataError('%s: voice "%s" says %r in "%s" but the screen shows %r: say '
+                                 'what is shown (a word said wrongly goes in the pronunciation '
+                                 'table)' % (where, voice, texts[lang], lang, name))
     return Clip(voice, texts, source, path)
 
 
-def collect_clips(assets_dir):
-    """Every clip under assets_dir, sorted by id; duplicates and gaps raise VoiceDataError."""
+def collect_clips(assets_dir, table=None):
+    """Every clip under assets_dir, sorted by id; duplicates and gaps raise VoiceDataError.
+
+    Each clip's spoken texts come from the pronunciation table (read from assets_dir unless
+    given)."""
+    if table is None:
+        try:
+            table = pronunciation.load(assets_dir)
+        except pronunciation.TableError as e:
+            raise VoiceDataError(str(e))
     clips = []
     for root, dirs, files in os.walk(assets_dir):
         dirs.sort()
@@ -118,6 +170,8 @@ def collect_clips(assets_dir):
                                  (clip.voice, first.source, first.path or "/", clip.source,
                                   clip.path or "/"))
         seen[clip.voice] = clip
+        clip.spoken = {lang: pronunciation.spoken(text, lang, table)
+                       for lang, text in clip.texts.items()}
     return sorted(clips, key=lambda c: c.voice)
 
 
@@ -139,10 +193,9 @@ def engine_version(settings):
     return " ".join(text.split()[:12]) if text else engine
 
 
-def cache_key(text, lang, engine, languages=None):
-    settings = dict((languages or LANGUAGES)[lang], rate_hz=SAMPLE_RATE, peak=PEAK_DBFS,
-                    ogg_quality=OGG_QUALITY,
-                    tool=TOOL_VERSION, engine=engine)
+def cache_key(text, lang, engine, languages=None, chain=None):
+    settings = dict((languages or LANGUAGES)[lang], chain=chain or CHAIN, tool=TOOL_VERSION,
+                    engine=engine)
     blob = json.dumps({"text": text, "lang": lang, "settings": settings}, sort_keys=True)
     return hashlib.sha256(blob.encode("utf-8")).hexdigest()
 
@@ -154,50 +207,111 @@ def _run(cmd, **kw):
     return result
 
 
-def synthesise(text, s, raw, tmp):
-    """Speaks text with the engine settings s into the WAV file raw."""
+def synthesise(text, s, raw, tmp, slower=1.0):
+    """Speaks text with the engine settings s into the WAV file raw, slower times as long."""
     engine = _engine_of(s)
     if engine == "espeak":
         # Text goes in on stdin so nothing in it can be taken for an option.
-        _run(["espeak-ng", "-v", s["espeak"], "-s", str(s["rate"]), "-p", str(s["pitch"]),
-              "-g", str(s["gap"]), "-w", raw], input=text.encode("utf-8"))
+        _run(["espeak-ng", "-v", s["espeak"], "-s", str(int(round(s["rate"] / slower))), "-p",
+              str(s["pitch"]), "-g", str(s["gap"]), "-w", raw], input=text.encode("utf-8"))
         return
     # The other two read the text from a file, never from the command line.
     txt = os.path.join(tmp, "text.txt")
     with open(txt, "w", encoding="utf-8") as f:
         f.write(text + "\n")
+    stretch = s["stretch"] * slower
     if engine == "flite":
-        _run(["flite", "-voice", s["flite"], "--setf", "duration_stretch=%g" % s["stretch"],
+        _run(["flite", "-voice", s["flite"], "--setf", "duration_stretch=%g" % stretch,
               "-f", txt, "-o", raw])
     else:
         _run(["text2wave", "-eval", "(voice_%s)" % s["festival"], "-eval",
-              "(Parameter.set 'Duration_Stretch %g)" % s["stretch"], txt, "-o", raw])
+              "(Parameter.set 'Duration_Stretch %g)" % stretch, txt, "-o", raw])
+
+
+def read_samples(path, rate=SAMPLE_RATE):
+    """Any file sox reads, as mono float samples at rate."""
+    out = _run(["sox", path, "-t", "f32", "-c", "1", "-r", str(rate), "-"]).stdout
+    return np.frombuffer(out, dtype=np.float32).astype(np.float64)
+
+
+def write_wav(path, samples, rate=SAMPLE_RATE):
+    pcm = np.clip(np.round(np.asarray(samples) * 32767.0), -32768, 32767).astype("<i2")
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(pcm.tobytes())
+
+
+def speech_span(x, rate=SAMPLE_RATE):
+    """(first, last) sample of the speech: 10 ms frames within ONSET_DB of the loudest."""
+    frame = rate // 100
+    n = len(x) // frame
+    if n == 0:
+        return None
+    rms = np.sqrt(np.mean(x[:n * frame].reshape(n, frame) ** 2, axis=1))
+    loud = np.nonzero(rms > rms.max() * 10.0 ** (ONSET_DB / 20.0))[0]
+    if rms.max() <= 1e-5 or len(loud) == 0:
+        return None
+    return loud[0] * frame, min(len(x), (loud[-1] + 1) * frame)
+
+
+def shape(x, rate=SAMPLE_RATE):
+    """Speech cut clean, faded, padded and brought to the target loudness."""
+    first, last = speech_span(x, rate)
+    start = max(0, first - int(CONTEXT_S * rate))
+    end = min(len(x), last + int(RELEASE_S * rate))
+    y = x[start:end].copy()
+    fade_in = min(len(y), int(FADE_IN_S * rate))
+    y[:fade_in] *= 0.5 - 0.5 * np.cos(np.linspace(0.0, np.pi, fade_in))
+    fade_out = min(len(y), int(FADE_OUT_S * rate))
+    y[len(y) - fade_out:] *= 0.5 + 0.5 * np.cos(np.linspace(0.0, np.pi, fade_out))
+    lead = int(LEAD_S * rate)
+    tail = max(int(TAIL_S * rate), int(MIN_CLIP_S * rate) - lead - len(y))
+    y = np.concatenate([np.zeros(lead), y, np.zeros(tail)])
+    return loudness.normalise(y, rate)
+
+
+def render_wav(text, s, wav, tmp):
+    """Speaks text into wav, shaped; speech too short for a child to catch is said slower."""
+    raw = os.path.join(tmp, "raw.wav")
+    slower = 1.0
+    while True:
+        synthesise(text, s, raw, tmp, slower)
+        x = read_samples(raw)
+        span = speech_span(x)
+        if span is None:
+            raise RuntimeError("the speech came out empty")
+        length = (span[1] - span[0]) / SAMPLE_RATE
+        if length >= MIN_SPEECH_S or slower >= SLOWEST:
+            break
+        slower = min(SLOWEST, slower * MIN_SPEECH_S / max(length, 0.05) * 1.02)
+    write_wav(wav, shape(x))
+
+
+def encode(wav, out, serial, kbps=OPUS_BITRATE):
+    # A serial from the key keeps the bytes of a render reproducible.
+    _run(["opusenc", "--quiet", "--bitrate", "%g" % kbps, "--comp", "10", "--serial",
+          str(serial), wav, out])
 
 
 def render_clip(job):
-    """Renders one text to cache_dir/<key>.ogg. Returns (job, error or None)."""
+    """Renders one text to cache_dir/<key>.ogg (or, with kbps None, the unencoded
+    cache_dir/<key>.wav). Returns (job, error or None)."""
     key, text, lang, cache_dir = job[:4]
     s = job[4] if len(job) > 4 else LANGUAGES[lang]
+    kbps = job[5] if len(job) > 5 else OPUS_BITRATE
     try:
         with tempfile.TemporaryDirectory(dir=cache_dir) as tmp:
-            raw = os.path.join(tmp, "raw.wav")
             clean = os.path.join(tmp, "clean.wav")
+            render_wav(text, s, clean, tmp)
+            if kbps is None:
+                os.replace(clean, os.path.join(cache_dir, key + ".wav"))
+                return job, None
             ogg = os.path.join(tmp, "out.ogg")
-            synthesise(text, s, raw, tmp)
-            # Trim both ends, then a short fade and pad so the clip starts and ends without a click.
-            trimmed = os.path.join(tmp, "trimmed.wav")
-            _run(["sox", raw, "-r", str(SAMPLE_RATE), "-c", "1", "-b", "16", trimmed,
-                  "silence", "1", "0.005", "-50d", "reverse", "silence", "1", "0.005", "-50d",
-                  "reverse"])
-            _run(["sox", trimmed, clean, "fade", "t", "0.005", "-0", "0.01", "pad", "0.02",
-                  "0.04", "gain", "-n", str(PEAK_DBFS)])
-            if os.path.getsize(clean) < 44 + SAMPLE_RATE // 10 * 2:
-                raise RuntimeError("the speech came out empty")
-            # A serial from the key keeps the bytes of a render reproducible.
-            serial = str(int(key[:7], 16))
-            _run(["oggenc", "-Q", "-q", str(OGG_QUALITY), "-s", serial, "-o", ogg, clean])
+            encode(clean, ogg, int(key[:7], 16), kbps)
             os.replace(ogg, os.path.join(cache_dir, key + ".ogg"))
-    except (OSError, RuntimeError) as e:
+    except (OSError, RuntimeError, ValueError) as e:
         return job, str(e)
     return job, None
 
@@ -222,7 +336,7 @@ def build(assets_dir, out_dir, cache_dir, jobs, languages=None):
     os.makedirs(cache_dir, exist_ok=True)
     work = {}
     for clip in clips:
-        for lang, text in clip.texts.items():
+        for lang, text in clip.spoken.items():
             key = cache_key(text, lang, versions[lang], languages)
             if not os.path.exists(os.path.join(cache_dir, key + ".ogg")):
                 work[key] = (key, text, lang, cache_dir, languages[lang])
@@ -244,7 +358,7 @@ def build(assets_dir, out_dir, cache_dir, jobs, languages=None):
         os.makedirs(lang_dir, exist_ok=True)
         wanted = set()
         for clip in clips:
-            key = cache_key(clip.texts[lang], lang, versions[lang], languages)
+            key = cache_key(clip.spoken[lang], lang, versions[lang], languages)
             name = clip.voice + ".ogg"
             wanted.add(name)
             src = os.path.join(cache_dir, key + ".ogg")
@@ -276,7 +390,7 @@ def main(argv=None):
         print("voices: error: %s" % e, file=sys.stderr)
         return 1
     except (OSError, subprocess.CalledProcessError) as e:
-        print("voices: error: %s (are espeak-ng, festival, sox and vorbis-tools installed?)" % e,
+        print("voices: error: %s (are espeak-ng, flite, sox and opus-tools installed?)" % e,
               file=sys.stderr)
         return 1
     print("voices: %d clips per language (%s), %d rendered, %.1f MB, %.1f s" %

@@ -5,12 +5,18 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import unicodedata
 import unittest
 
+import numpy as np
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import loudness  # noqa: E402
+import pronunciation as pr  # noqa: E402
 import render_voices as rv  # noqa: E402
 
-HAVE_TOOLS = all(shutil.which(t) for t in ("espeak-ng", "flite", "sox", "oggenc"))
+HAVE_TOOLS = all(shutil.which(t) for t in ("espeak-ng", "flite", "sox", "opusenc", "opusdec"))
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 
 
 def write(root, rel, data):
@@ -84,48 +90,153 @@ class CacheKeyTest(unittest.TestCase):
         self.assertNotEqual(base, rv.cache_key("Apple", "en", "espeak-ng 1.52"))
 
 
+class SpokenIsShownTest(unittest.TestCase):
+    """What a clip says is the text shown with it; how to say it is the table's business."""
+
+    def setUp(self):
+        self.dir = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.dir)
+
+    def collect(self, node):
+        write(self.dir, "g.json", {"items": [node]})
+        return rv.collect_clips(self.dir)
+
+    def test_a_shown_name_must_be_what_is_said(self):
+        cases = [
+            # (label, say, name, the error's pieces or None when it is fine)
+            ("same", {"en": "Pear", "pt": "Pera"}, {"en": "Pear", "pt": "Pera"}, None),
+            ("no name", {"en": "Pear", "pt": "Pera"}, None, None),
+            ("numeral shown", {"en": "Twenty-one", "pt": "Vinte e um"}, {"en": "21", "pt": "21"},
+             None),
+            ("spacing only", {"en": "Good  job", "pt": "Muito bem"},
+             {"en": "Good job", "pt": " Muito bem"}, None),
+            ("respelled", {"en": "Kite", "pt": "Quíui"}, {"en": "Kite", "pt": "Kiwi"},
+             ["g.json", "fruit", "'Quíui'", "'Kiwi'", '"pt"']),
+            ("another sentence", {"en": "Say thank you.", "pt": "Diga obrigado quando alguém der."},
+             {"en": "Say thank you.", "pt": "Diga obrigado quando ganhar."},
+             ["fruit", "quando ganhar"]),
+            ("phonemes in the text", {"en": "Hi", "pt": "Diga [[l^i]]"}, None,
+             ["fruit", "phonemes", "pronunciation table"]),
+        ]
+        for label, say, name, needles in cases:
+            with self.subTest(label):
+                node = {"voice": "fruit", "say": say}
+                if name:
+                    node["name"] = name
+                if needles is None:
+                    self.collect(node)
+                    continue
+                with self.assertRaises(rv.VoiceDataError) as ctx:
+                    self.collect(node)
+                for needle in needles:
+                    self.assertIn(needle, str(ctx.exception))
+
+    def test_the_shipped_data_says_what_it_shows(self):
+        # collect_clips raises on the first clip that does not.
+        self.assertGreater(len(rv.collect_clips(ASSETS)), 400)
+
+
+class PronunciationTableTest(unittest.TestCase):
+    TABLE = pr.check({
+        "en": {"letters": {"A": "ay", "B": "bee"}, "words": {"heptagon": "hep ta gon"}},
+        "pt": {"letters": {"M": "[['e~my]]"},
+               "words": {"cor": "[[k'ox]]", "verde": "[[v'exdZy]]", "guarda": "[[gw'axd&]]"}},
+    })
+
+    def test_words_and_letters_are_replaced_whole(self):
+        cases = [
+            ("A", "en", "ay"),
+            ("B!", "en", "bee!"),
+            ("A cat", "en", "A cat"),            # an article, not the letter
+            ("a", "en", "a"),                    # letters are capitals alone
+            ("Heptagon", "en", "hep ta gon"),    # any case
+            ("M", "pt", "[['e~my]]"),
+            ("M", "en", "M"),                    # each language its own table
+            ("Encontre a cor verde!", "pt", "Encontre a [[k'ox]] [[v'exdZy]]!"),
+            ("Cordeiro", "pt", "Cordeiro"),      # no word inside another
+            ("Guarda-chuva", "pt", "[[gw'axd&]]-chuva"),
+            ("Cor, Verde.", "pt", "[[k'ox]], [[v'exdZy]]."),
+        ]
+        for text, lang, want in cases:
+            with self.subTest(text=text, lang=lang):
+                self.assertEqual(pr.spoken(text, lang, self.TABLE), want)
+        self.assertEqual(pr.entries_in("A cor verde", "pt", self.TABLE),
+                         [("cor", "[[k'ox]]"), ("verde", "[[v'exdZy]]")])
+
+    def test_a_bad_table_names_the_entry(self):
+        cases = [
+            ({"pt": []}, "pt must be an object"),
+            ({"pt": {"words": {"Verde": "[[v'exdZy]]"}}}, "'Verde'"),
+            ({"pt": {"words": {"verde": ""}}}, "'verde' has no pronunciation"),
+            ({"pt": {"words": {"verde": "[[v'exdZy"}}}, "one [[...]]"),
+            ({"pt": {"words": {"verde": "ver [[de]]"}}}, "one [[...]]"),
+            ({"pt": {"letters": {"MM": "[[x]]"}}}, "one capital"),
+            ({"en": {"words": {"cat": "[[k'at]]"}}}, "Portuguese"),
+            ({"pt": {"words": {"duas palavras": "x"}}}, "lowercase letters only"),
+        ]
+        for data, needle in cases:
+            with self.subTest(needle):
+                with self.assertRaises(pr.TableError) as ctx:
+                    pr.check(data)
+                self.assertIn(needle, str(ctx.exception))
+                self.assertIn("pronunciation.json", str(ctx.exception))
+
+
+def ipa(text):
+    out = subprocess.run(["espeak-ng", "-v", rv.LANGUAGES["pt"]["espeak"], "-q", "--ipa"],
+                         input=text, capture_output=True, text=True).stdout
+    return unicodedata.normalize("NFD", " " + " ".join(out.split()) + " ")
+
+
 @unittest.skipUnless(shutil.which("espeak-ng"), "espeak-ng is needed")
-class PortugueseSpellingTest(unittest.TestCase):
-    """The shipped Portuguese texts that espeak-ng misreads are spelled so that it says them the
-    Brazilian way; the phonemes it would speak are checked, the shown spelling is untouched."""
+class BrazilianPronunciationTest(unittest.TestCase):
+    """The shipped table makes espeak-ng say the Portuguese texts the Brazilian way; the phonemes
+    it speaks are checked, the shown spelling is untouched."""
 
     CASES = [
         # (voice, a piece of the IPA that must be there, one that must not)
-        ("letter_m", "ˈemi", "ˈeme"),
-        ("letter_n", "ˈeni", "ˈene"),
-        ("letter_r", "ˈɛxi", "ˈɛxe"),
-        ("word_k1", "kˈiu", "wˈi"),        # Kiwi: stressed on the first syllable
-        ("word_y1", "kisˈɔ", "kiz"),      # Yakisoba: a hard s and an open o
-        ("word_w2", "sˈuɾ", "ˈuɾəf "),    # Windsurf: a final vowel, as Brazilians say it
-        ("word_o2", "ˈolj", "ˈɔlj"),      # Olho: a closed o
-        ("word_w1", "afow", "afly"),      # Waffle: as Brazilians say it
-        ("fruit_pear", "pˈeɾ", "pˈɛɾ"),   # Pera: a closed e
-        ("manner_thank_you", " ʎi ", "ʎˈ"),  # lhe: unstressed
+        ("letter_m", "ˈẽm", "ˈem"),        # a nasal vowel: "ẽmi", not "êmi"
+        ("letter_n", "ˈẽn", "ˈen"),
+        ("letter_r", "ˈɛx", "ˈɛxe"),
+        ("letter_w", "dˈabliw", "dˈablju"),  # dáblio, the Brazilian way
+        ("word_k1", "kiwˈi", "kˈi"),       # Kiwi: kiu-Í
+        ("word_y1", "kisˈɔ", "kiz"),       # Yakisoba: a hard s and an open o
+        ("word_w2", "sˈux", "ɾə"),         # Windsurf: no vowel after the R
+        ("word_o2", "ˈolj", "ˈɔlj"),       # Olho: a closed o
+        ("word_w1", "wˈafow", "afly"),     # Waffle: as Brazilians say it
+        ("fruit_pear", "pˈeɾ", "pˈɛɾ"),    # Pera: a closed e
+        ("color_green", "vˈexdʒ", "ɾə"),   # Verde, not "vérede"
+        ("shape_hexagon", "ezˈaɡ", "ks"),  # Hexágono: "ezágono"
+        ("match_all_right", "sˈupex", "sˈʊ"),  # Super!
     ]
 
     @classmethod
     def setUpClass(cls):
-        assets = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
-        cls.clips = {c.voice: c for c in rv.collect_clips(assets)}
+        cls.clips = {c.voice: c for c in rv.collect_clips(ASSETS)}
 
-    def test_misread_words_are_respelled(self):
+    def test_misread_words_are_said_as_brazilians_say_them(self):
         for voice, want, unwanted in self.CASES:
             with self.subTest(voice=voice):
-                s = rv.LANGUAGES["pt"]
-                ipa = subprocess.run(["espeak-ng", "-v", s["espeak"], "-q", "--ipa"],
-                                     input=self.clips[voice].texts["pt"], capture_output=True,
-                                     text=True).stdout
-                ipa = " " + " ".join(ipa.split()) + " "
-                self.assertIn(want, ipa)
-                self.assertNotIn(unwanted, ipa)
+                heard = ipa(self.clips[voice].spoken["pt"])
+                self.assertIn(unicodedata.normalize("NFD", want), heard)
+                self.assertNotIn(unicodedata.normalize("NFD", unwanted), heard)
+
+    def test_no_clip_puts_a_vowel_after_a_coda_r(self):
+        # espeak-ng's "*@-" is its tap with the short vowel it inserts; every word that gets one
+        # must be in the table.
+        texts = [c.spoken["pt"] for c in self.clips.values()]
+        out = subprocess.run(["espeak-ng", "-v", rv.LANGUAGES["pt"]["espeak"], "-q", "-x"],
+                             input="\n".join(texts), capture_output=True, text=True).stdout
+        self.assertNotIn("*@-", out)
 
 
-def sox_stat(path):
-    out = subprocess.run(["sox", path, "-n", "stat"], capture_output=True, text=True).stderr
-    length = float(re.search(r"Length \(seconds\):\s+([\d.]+)", out).group(1))
-    peak = float(re.search(r"Maximum amplitude:\s+([\d.]+)", out).group(1))
-    rms = float(re.search(r"RMS\s+amplitude:\s+([\d.]+)", out).group(1))
-    return length, peak, rms
+def decoded(path):
+    """(samples at 48 kHz, the file's first bytes)."""
+    with open(path, "rb") as f:
+        head = f.read(64)
+    wav = path + ".wav"
+    subprocess.run(["opusdec", "--quiet", "--rate", "48000", path, wav], check=True)
+    return rv.read_samples(wav), head
 
 
 @unittest.skipUnless(HAVE_TOOLS, "espeak-ng, flite, sox and oggenc are needed")
@@ -143,21 +254,29 @@ class BuildTest(unittest.TestCase):
     def test_renders_speech_of_plausible_length_and_level(self):
         write(self.assets, "a.json", [clip("apple", "Apple", "Maçã"),
                                       clip("intro", "Find the red apple!",
-                                           "Encontre a maçã vermelha!")])
+                                           "Encontre a maçã vermelha!"),
+                                      clip("letter_a", "A", "A")])
         stats = self.build()
-        self.assertEqual((stats["clips"], stats["rendered"]), (2, 4))
+        self.assertEqual((stats["clips"], stats["rendered"]), (3, 6))
+        rate = rv.SAMPLE_RATE
         for lang in ("en", "pt"):
-            for voice, low, high in (("apple", 0.3, 1.5), ("intro", 1.0, 4.0)):
+            for voice, low, high in (("apple", 0.45, 1.5), ("intro", 1.0, 4.0),
+                                     ("letter_a", 0.45, 1.2)):
                 with self.subTest(lang=lang, voice=voice):
-                    length, peak, rms = sox_stat(
-                        os.path.join(self.out, "voices", lang, voice + ".ogg"))
-                    self.assertGreater(length, low)
-                    self.assertLess(length, high)
-                    # Peak near -3 dBFS (0.708); at its lowest quality the encoder moves peaks
-                    # by up to a tenth either way.
-                    self.assertAlmostEqual(peak, 0.708, delta=0.12)
-                    self.assertLess(peak, 0.95)
-                    self.assertGreater(rms, 0.05)
+                    x, head = decoded(os.path.join(self.out, "voices", lang, voice + ".ogg"))
+                    self.assertIn(b"OpusHead", head)
+                    self.assertGreaterEqual(len(x) / rate, low)
+                    self.assertLess(len(x) / rate, high)
+                    # One loudness for every clip, under the true-peak ceiling (the codec moves
+                    # both a little).
+                    self.assertAlmostEqual(loudness.integrated(x, rate), loudness.TARGET_LUFS,
+                                           delta=0.7)
+                    self.assertLess(loudness.true_peak(x), loudness.TRUE_PEAK_DBTP + 0.6)
+                    # Silence first, then the speech from its first sound: nothing cut.
+                    lead = int(rv.LEAD_S * rate)
+                    self.assertLess(np.max(np.abs(x[:lead - 200])), 0.01)
+                    first = rv.speech_span(x)[0]
+                    self.assertLess(first / rate, rv.LEAD_S + rv.CONTEXT_S + 0.03)
         with open(os.path.join(self.out, "voices", "manifest.json"), encoding="utf-8") as f:
             manifest = json.load(f)["voices"]
         self.assertEqual(manifest["apple"], {"en": "voices/en/apple.ogg",
