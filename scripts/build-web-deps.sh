@@ -302,10 +302,17 @@ build_opusfile() {
   emar rcs "$PREFIX/lib/libopusfile.a" "${objs[@]}" && cp "$src/include/opusfile.h" "$PREFIX/include/opus/"
 }
 step libogg build_libogg
-step opus cmake_pkg opus "$(srcdir opus)" \
-  -DOPUS_STACK_PROTECTOR=OFF -DOPUS_BUILD_PROGRAMS=OFF -DOPUS_BUILD_TESTING=OFF \
-  -DOPUS_X86_MAY_HAVE_SSE=OFF -DOPUS_X86_MAY_HAVE_SSE2=OFF -DOPUS_X86_MAY_HAVE_SSE4_1=OFF \
-  -DOPUS_X86_MAY_HAVE_AVX=OFF
+# Opus's CMake files are incomplete in its release tarball; its configure is whole. A host
+# it takes for a cross build keeps it from running test programs; no assembly, no intrinsics.
+build_opus() {
+  local src; src="$(srcdir opus)"
+  ( cd "$src" && emconfigure ./configure --host=i686-pc-linux-gnu --prefix="$PREFIX" \
+      --enable-static --disable-shared --disable-maintainer-mode --disable-extra-programs \
+      --disable-doc --disable-rtcd --disable-intrinsics --disable-asm --disable-stack-protector \
+      --disable-hardening CFLAGS="-O2 -DNDEBUG" \
+    && emmake make -j "$JOBS" && emmake make install )
+}
+step opus build_opus
 step opusfile build_opusfile
 
 wait "$sdl_pid" || exit 1

@@ -16,6 +16,7 @@ PKGS=(
   libstb-dev libopusfile-dev nlohmann-json3-dev
   # content tools: voices, sounds, pictures, tracing strokes
   espeak-ng flite sox libsox-fmt-all vorbis-tools opus-tools python3 python3-pil python3-numpy
+  python3-scipy
   fonts-quicksand fonts-noto-color-emoji fonts-comic-neue hershey-fonts-data fonts-dejavu-core
   fonts-sil-andika
   # windowed checks and screenshots without a display

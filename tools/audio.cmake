@@ -1,4 +1,5 @@
-# Voices (flite for English, espeak-ng for Portuguese; cached per text) and synthesised sounds and music.
+# Voices (flite for English, espeak-ng for Portuguese, in Ogg Opus; cached per text) and
+# synthesised sounds and music (Ogg Vorbis).
 
 file(GLOB_RECURSE PIPOCA_VOICE_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/assets/*.json)
@@ -11,7 +12,8 @@ pipoca_generator(TARGET pipoca_voices TOOL ${PIPOCA_VOICE_TOOL}
   OUTPUTS ${PIPOCA_VOICE_STAMP}
   ARGS --assets ${CMAKE_SOURCE_DIR}/assets --out ${PIPOCA_ASSET_OUT}
     --cache ${CMAKE_BINARY_DIR}/voice-cache --stamp ${PIPOCA_VOICE_STAMP}
-  DEPENDS ${PIPOCA_VOICE_SOURCES}
+  DEPENDS ${PIPOCA_VOICE_SOURCES} ${CMAKE_CURRENT_LIST_DIR}/voices/loudness.py
+    ${CMAKE_CURRENT_LIST_DIR}/voices/pronunciation.py
   COMMENT "Rendering voices")
 
 set(PIPOCA_SOUND_TOOL ${CMAKE_CURRENT_LIST_DIR}/sounds/synth_sounds.py)

@@ -1,4 +1,4 @@
-// The sound reader (Ogg Vorbis, and WAV, told apart by content): any bytes give a clip or
+// The sound reader (Ogg Vorbis, Ogg Opus and WAV, told apart by content): any bytes give a clip or
 // nothing, within the length limit.
 #include "fuzz_targets.h"
 #include "platform/audio_clip.h"

@@ -291,8 +291,9 @@ def render_wav(text, s, wav, tmp):
 
 def encode(wav, out, serial, kbps=OPUS_BITRATE):
     # A serial from the key keeps the bytes of a render reproducible.
-    _run(["opusenc", "--quiet", "--bitrate", "%g" % kbps, "--comp", "10", "--serial",
-          str(serial), wav, out])
+    # No room kept for tags: a clip's header is a tenth of it at this length.
+    _run(["opusenc", "--quiet", "--bitrate", "%g" % kbps, "--comp", "10", "--padding", "0",
+          "--serial", str(serial), wav, out])
 
 
 def render_clip(job):
