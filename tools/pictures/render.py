@@ -1385,6 +1385,23 @@ def _draw_towel(w, h):
     return sticker(_fit(img.crop(img.getbbox()), int(w * 0.84), int(h * 0.84)), max(2, w // 40))
 
 
+def _draw_tissue(w, h):
+    """Lenço de papel: one soft white paper tissue, its corners loose and a fold across it."""
+    s = SUPERSAMPLE
+    W, H = w * s, h * s
+    img = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    lw = W // 60
+    white, line = (255, 255, 255, 255), (150, 170, 195, 255)
+    d.polygon([(W * 0.18, H * 0.22), (W * 0.50, H * 0.12), (W * 0.84, H * 0.20), (W * 0.90, H * 0.52),
+               (W * 0.80, H * 0.86), (W * 0.46, H * 0.90), (W * 0.14, H * 0.80), (W * 0.10, H * 0.48)],
+              fill=white, outline=line, width=lw)
+    d.line([(W * 0.16, H * 0.50), (W * 0.50, H * 0.46), (W * 0.88, H * 0.54)], fill=(205, 215, 230, 255), width=lw)
+    d.line([(W * 0.48, H * 0.14), (W * 0.50, H * 0.46), (W * 0.46, H * 0.88)], fill=(215, 222, 235, 255), width=lw)
+    img = img.resize((w, h), Image.LANCZOS)
+    return _fit(img.crop(img.getbbox()), int(w * 0.9), int(h * 0.9))
+
+
 def _draw_chessboard(w, h):
     """Xadrez: a chessboard seen from above, for a piece to stand on (a pawn alone reads as a pawn, peão)."""
     s = SUPERSAMPLE
@@ -1438,6 +1455,7 @@ DRAWINGS = {
     "toucan": _draw_toucan,
     "hen": _draw_hen,
     "towel": _draw_towel,
+    "tissue": _draw_tissue,
     "crow": _draw_crow,
     "chessboard": _draw_chessboard,
 }

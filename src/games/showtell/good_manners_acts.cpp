@@ -305,14 +305,13 @@ void brushTeeth(Scene& s, GameObject* st, const Cast& c) {
 }
 
 void sorry(Scene& s, GameObject* st, const Cast& c) {
-    makeFigure(
-        s, st, "Boy",
-        {c("sad_boy"), skin::cartoon, cloth::green, cloth::navy, Color::hex(0x4a3b5c), false, 250},
-        {-120, G});
-    Figure girl = makeFigure(s, st, "Girl",
-                             {c("hurt_girl"), skin::cartoon, cloth::orange, cloth::purple,
-                              Color::hex(0xc2255c), true, 240},
-                             {150, G});
+    makeFigure(s, st, "Boy",
+               {c("boy"), skin::light, cloth::green, cloth::navy, Color::hex(0x4a3b5c), false, 250},
+               {-120, G});
+    Figure girl = makeFigure(
+        s, st, "Girl",
+        {c("girl"), skin::medium, cloth::orange, cloth::purple, Color::hex(0xc2255c), true, 240},
+        {150, G});
     // Her sore knee, and the plaster he brings for it.
     shape(s, girl.legLeft, "Knee", ImageShape::Ellipse, {0, -40}, {18, 18},
           Color::hex(0xff8787, 0.8f));
@@ -358,13 +357,15 @@ void sneeze(Scene& s, GameObject* st, const Cast& c) {
         ->getComponent<platform::Image>()
         ->shadow = true;
     prop(s, st, "Tissues", c("tissue"), {250, -62}, 96);
-    makeFigure(
-        s, st, "Kid",
-        {c("sneezer"), skin::cartoon, cloth::green, cloth::navy, Color::hex(0x4a3b5c), false, 265},
-        {-90, G});
+    Figure kid = makeFigure(s, st, "Kid",
+                            {c("friend"), skin::mediumLight, cloth::green, cloth::navy,
+                             Color::hex(0x4a3b5c), false, 265},
+                            {-90, G});
+    // A tissue held to the nose and mouth, the raised hand beside it, as the sneeze comes.
+    if (kid.head) prop(s, kid.head, "Hanky", c("hanky"), {24, -24}, 60, false);
     prop(s, st, "Puff", c("puff"), {60, -10}, 80, false)->setLocalScale({0, 0, 1});
     addAct(st, 3.2f,
-           {rot("Kid/Body/ArmRight", {{0, 150}}),
+           {rot("Kid/Body/ArmRight", {{0, 162}}),
             rot("Kid/Body", {{0, 0}, {0.8f, 6}, {1.0f, -5}, {1.4f, 0}}),
             pos("Kid/Body", {{0, 0, 0}, {0.8f, 0, 6}, {1.0f, 0, -6}, {1.4f, 0, 0}}),
             scale("Puff", {{0.95f, 0}, {1.2f, 1.1f}, {2.0f, 0.9f}, {2.4f, 0}})});
