@@ -90,8 +90,8 @@ void buildDaysOfWeekScene(Scene& s) {
         GameObject* name = ui::makeLabel(s, day, "Name", "", kNameFont * kDaySize, {0, 0}, {0, 0},
                                          Color::white(), 4);
         auto& r = name->rect();
-        r.anchorMin = {0.5f - kNameWidth / 2, -0.56f};
-        r.anchorMax = {0.5f + kNameWidth / 2, -0.02f};
+        r.anchorMin = {0.5f - kNameWidth / 2, -0.62f};
+        r.anchorMax = {0.5f + kNameWidth / 2, -0.08f};
         r.sizeDelta = {0, 0};
         auto* text = name->getComponent<Text>();
         text->color = palette::cardColor(i);
