@@ -194,6 +194,10 @@ void Monkey::step() {
 }
 
 // Every button gets a first click handler that checks the click was one a child could make.
+namespace {
+constexpr float kMinTapTarget = 60;
+}  // namespace
+
 void Monkey::watchButtons() {
     watched_.erase(std::remove_if(watched_.begin(), watched_.end(),
                                   [](const auto& w) { return w.second.expired(); }),
@@ -214,6 +218,12 @@ void Monkey::watchButtons() {
                 bool visible = c[2].x > 0 && c[0].x < platform::kDesignWidth && c[2].y > 0 &&
                                c[0].y < platform::kDesignHeight;
                 if (!visible) fail("a click on the off-screen button " + g->name());
+                // 60 design units are 9 mm on a 10-inch tablet, the least a small finger hits.
+                Vec2 size = g->size();
+                if (size.x < kMinTapTarget || size.y < kMinTapTarget)
+                    fail("a click on the button " + g->name() + ", only " +
+                         std::to_string(static_cast<int>(size.x)) + " x " +
+                         std::to_string(static_cast<int>(size.y)) + " across");
             });
         },
         true);

@@ -3,9 +3,9 @@
 // fingers at once, rapid double taps, the back key and space, pauses) with regular taps on real
 // buttons so that it wanders through the game, started in turn from every row of the scene
 // table in both languages. The faults it looks for: an error line, a click on a disabled or
-// off-screen button, a scene other than the one the app state names, a way back to a scene
-// that was never shown, or a frame that never ends
-// (that one stops the process); each message names the scene, the seed and the event.
+// off-screen button or on one smaller than a finger (60 design units), a scene other than the one
+// the app state names, a way back to a scene that was never shown, or a frame that never ends (that
+// one stops the process); each message names the scene, the seed and the event.
 
 #include <cstdint>
 #include <deque>
