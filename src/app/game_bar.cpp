@@ -1,8 +1,8 @@
 #include "app/game_bar.h"
 
 #include "app/game_manager.h"
-#include "app/language.h"
 #include "app/sound_manager.h"
+#include "app/texts.h"
 #include "platform/input.h"
 #include "ui/kit.h"
 #include "ui/tween_ids.h"
@@ -89,8 +89,8 @@ GameObject* placeComingSoonCard(platform::Scene& s, GameObject* canvas) {
     look->outlineColor = palette::orange;
     makeEmoji(s, card, "Books", "\xF0\x9F\x93\x9A", 104, {0, 52});
     makeEmoji(s, card, "Sparkles", "\xE2\x9C\xA8", 54, {92, 102});
-    makeLabel(s, card, "ComingSoonText", pick<std::string>("Coming soon!", "Em breve!"), 62,
-              {0, -78}, {520, 90}, palette::orange, 5);
+    makeLabel(s, card, "ComingSoonText", text("bar.coming_soon"), 62, {0, -78}, {520, 90},
+              palette::orange, 5);
     pulse(card, ids::deco("comingsoon"), 1.03f, 1.2f, -1);
     return card;
 }
