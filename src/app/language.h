@@ -1,6 +1,6 @@
 #pragma once
-// The language of the whole process ("ENG" or "POR") and the rule every component uses to
-// choose its Portuguese twin: compare with exactly "POR" at the moment the content is needed.
+// The language of the whole process: the stored "lang" value ("ENG", "POR"). What it means
+// (texts, voices, which catalogue column) is the language table's, in app/texts.h.
 
 #include <array>
 #include <cstdint>
@@ -26,22 +26,5 @@ class LanguageData {
   private:
     static void matchIndex();
 };
-
-// True only when the current code is exactly "POR"; anything else means English.
-inline bool isPortuguese() {
-    return LanguageData::currentLanguage == "POR";
-}
-
-// The English or the Portuguese twin, decided now.
-// Copies: for literals, numbers, clips and pictures.
-template <class T>
-T pick(T en, T por) {
-    return isPortuguese() ? por : en;
-}
-// No copy: for arrays that outlive the call.
-template <class T>
-const T& pickRef(const T& en, const T& por) {
-    return isPortuguese() ? por : en;
-}
 
 }  // namespace pipoca::game

@@ -7,6 +7,7 @@
 #include "app/language.h"
 #include "platform/assets.h"
 #include "platform/log.h"
+#include "ui/letters.h"
 
 namespace pipoca::game {
 
@@ -128,15 +129,9 @@ std::string textCount(const std::string& key, int64_t n) {
     return textWith(key + (n == 1 ? ".one" : ".other"), {{"n", std::to_string(n)}});
 }
 
-size_t letterCount(const std::string& utf8) {
-    size_t letters = 0;
-    for (unsigned char ch : utf8) letters += (ch & 0xC0) != 0x80;
-    return letters;
-}
-
 size_t longestText(const std::string& key) {
     size_t most = 0;
-    for (const Language& l : languages()) most = std::max(most, letterCount(textIn(key, l)));
+    for (const Language& l : languages()) most = std::max(most, ui::letterCount(textIn(key, l)));
     return most;
 }
 

@@ -37,8 +37,6 @@ std::string textWith(const std::string& key,
 // `key.one` when n is 1, otherwise `key.other`, with {n} replaced by n.
 std::string textCount(const std::string& key, int64_t n);
 
-// Letters (not bytes) in a UTF-8 text: what decides whether a label fits.
-size_t letterCount(const std::string& utf8);
 // The most letters `key` has in any language of the table: a label sized for it fits in all.
 size_t longestText(const std::string& key);
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/language.h"
+#include "app/texts.h"
 #include "platform/assets.h"
 #include "platform/audio_clip.h"
 #include "platform/log.h"
@@ -191,7 +191,7 @@ std::shared_ptr<platform::AudioClip> CatalogueFile::clip(const std::string& cls,
 
 std::shared_ptr<platform::AudioClip> CatalogueFile::voice(const std::string& cls,
                                                           const std::string& name) const {
-    return clip(cls, isPortuguese() ? name + "_Por" : name);
+    return clip(cls, currentLanguage().column ? name + "_Por" : name);
 }
 
 std::vector<float> CatalogueFile::numbers(const std::string& cls, const std::string& name) const {

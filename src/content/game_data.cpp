@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/game_manager.h"
-#include "app/language.h"
+#include "app/texts.h"
 #include "content/lookup.h"
 #include "platform/log.h"
 
@@ -93,15 +93,15 @@ void GameDataScript::awake() {
         numOfItems = static_cast<int32_t>((this->*s->sprites.member).size());
     }
     int32_t slot = introSlot(currentSceneType, currentSubActivityType);
-    VO_IntroToGame = isPortuguese() ? itemOrNone(CategoryIntroVoiceOvers_Por, slot)
-                                    : itemOrNone(CategoryIntroVoiceOvers, slot);
+    VO_IntroToGame = currentLanguage().column ? itemOrNone(CategoryIntroVoiceOvers_Por, slot)
+                                              : itemOrNone(CategoryIntroVoiceOvers, slot);
 }
 
 SpriteRef GameDataScript::GetSprite(int32_t index) {
     Log::info("get Sprite");
     const Category* s = served();
     if (!s) return nullptr;
-    if (currentSceneType == Scene::scn_Fruits && index == 3 && isPortuguese())
+    if (currentSceneType == Scene::scn_Fruits && index == 3 && currentLanguage().column)
         return fruitAvocadoSprite;
     return itemOrNone(this->*s->sprites.member, index);
 }
@@ -115,7 +115,7 @@ Clip GameDataScript::GetAudioClip(int32_t index) {
     Log::info("index is " + std::to_string(index));
     const Category* s = served();
     if (!s) return nullptr;
-    bool own = isPortuguese() && s->voicesPor.member;
+    bool own = currentLanguage().column && s->voicesPor.member;
     return itemOrNone(this->*(own ? s->voicesPor.member : s->voices.member), index);
 }
 
@@ -123,7 +123,8 @@ std::optional<std::string> GameDataScript::getName(int32_t index) {
     const Category* s = served();
     if (!s) return std::nullopt;
     if (!s->names.member) return std::string();
-    return itemOrNone(this->*(isPortuguese() ? s->namesPor.member : s->names.member), index);
+    return itemOrNone(this->*(currentLanguage().column ? s->namesPor.member : s->names.member),
+                      index);
 }
 
 }  // namespace pipoca::game

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/game_manager.h"
-#include "app/language.h"
+#include "app/texts.h"
 #include "content/lookup.h"
 #include "platform/log.h"
 
@@ -57,7 +57,8 @@ void GameDataLanguageScript::awake() {
         VO_IntroToGame = nullptr;
     } else if (c) {
         numOfItems = static_cast<int32_t>((this->*c->sprites.member).size());
-        VO_IntroToGame = pick(this->*c->intro.member, this->*c->introPor.member);
+        VO_IntroToGame =
+            (currentLanguage().column ? this->*c->introPor.member : this->*c->intro.member);
     }
 }
 
@@ -83,7 +84,8 @@ Clip GameDataLanguageScript::GetAudioClip(int32_t index) {
     Log::info("index is " + std::to_string(index));
     const Category* c = spokenBy(currentSceneType);
     if (!c) return nullptr;
-    return itemOrNone(pickRef(this->*c->voices.member, this->*c->voicesPor.member), index);
+    return itemOrNone(
+        (currentLanguage().column ? this->*c->voicesPor.member : this->*c->voices.member), index);
 }
 
 Clip GameDataLanguageScript::GetLetterAudioClip(int32_t index) {

@@ -1,7 +1,7 @@
 #include "content/match_game_data.h"
 
 #include "app/game_manager.h"
-#include "app/language.h"
+#include "app/texts.h"
 #include "content/lookup.h"
 #include "platform/log.h"
 
@@ -83,7 +83,7 @@ void MatchGameData::awake() {
 }
 
 MatchGameData::Clip MatchGameData::GetIntroVO() {
-    return itemOrNone(isPortuguese() ? matchIntroVOs_Por : matchIntroVOs,
+    return itemOrNone(currentLanguage().column ? matchIntroVOs_Por : matchIntroVOs,
                       introSlot(currentSceneType));
 }
 
@@ -91,7 +91,7 @@ MatchGameData::SpriteRef MatchGameData::GetBaseSprite(int32_t index) {
     Log::info("get Sprite");
     const Category* c = served();
     if (!c) return nullptr;
-    if (currentSceneType == Scene::scn_Fruits && index == 3 && isPortuguese())
+    if (currentSceneType == Scene::scn_Fruits && index == 3 && currentLanguage().column)
         return fruitsAvocadoSprite;
     return itemOrNone(this->*c->base.member, index);
 }
@@ -107,20 +107,23 @@ std::string MatchGameData::GetMatchText(int32_t index) {
     Log::info("get Match String");
     const Category* c = served();
     if (!c || !c->names.member) return std::string();
-    return itemOrNone(this->*(isPortuguese() ? c->namesPor.member : c->names.member), index);
+    return itemOrNone(this->*(currentLanguage().column ? c->namesPor.member : c->names.member),
+                      index);
 }
 
 MatchGameData::Clip MatchGameData::GetAudioClip(int32_t index) {
     const Category* c = served();
     if (!c) return nullptr;
-    return itemOrNone(this->*(isPortuguese() ? c->voicesPor.member : c->voices.member), index);
+    return itemOrNone(this->*(currentLanguage().column ? c->voicesPor.member : c->voices.member),
+                      index);
 }
 
 MatchGameData::Clip MatchGameData::GetMatchAudioClip(int32_t index) {
     const Category* c = served();
     if (!c || !c->matchVoices.member) return nullptr;
-    return itemOrNone(this->*(isPortuguese() ? c->matchVoicesPor.member : c->matchVoices.member),
-                      index);
+    return itemOrNone(
+        this->*(currentLanguage().column ? c->matchVoicesPor.member : c->matchVoices.member),
+        index);
 }
 
 }  // namespace pipoca::game

@@ -1,7 +1,7 @@
 #include "content/word_select_data.h"
 
 #include "app/game_manager.h"
-#include "app/language.h"
+#include "app/texts.h"
 #include "platform/log.h"
 
 namespace pipoca::game {
@@ -95,19 +95,22 @@ void WordSelectData::awake() {
 }
 
 Clip WordSelectData::introSlot(int32_t slot) const {
-    return itemOrNone(pickRef(selectIntroVOs, selectIntroVOs_Por), slot);
+    return itemOrNone((currentLanguage().column ? selectIntroVOs_Por : selectIntroVOs), slot);
 }
 
 Clip WordSelectData::GetTitleVO(int32_t id) {
     const Category* c = served();
     if (!c || !c->titleVoices.member) return nullptr;
-    return itemOrNone(pickRef(this->*c->titleVoices.member, this->*c->titleVoicesPor.member), id);
+    return itemOrNone(
+        (currentLanguage().column ? this->*c->titleVoicesPor.member : this->*c->titleVoices.member),
+        id);
 }
 
 Clip WordSelectData::GetIntroVO() {
     const Category* c = served();
     if (!c) return itemOrNone(selectIntroVOs, 0);  // in both languages
-    if (c->slot < 0) return pick(this->*c->intro.member, this->*c->introPor.member);
+    if (c->slot < 0)
+        return (currentLanguage().column ? this->*c->introPor.member : this->*c->intro.member);
     return introSlot(c->slot);
 }
 
@@ -120,20 +123,23 @@ SpriteRef WordSelectData::GetAlphabetSprite(int32_t index) {
 SpriteRef WordSelectData::GetItemSprite(int32_t index) {
     const Category* c = served();
     if (!c || !c->options.member) return nullptr;
-    auto own = isPortuguese() && c->optionsPor.member ? c->optionsPor : c->options;
+    auto own = currentLanguage().column && c->optionsPor.member ? c->optionsPor : c->options;
     return itemOrNone(this->*own.member, index);
 }
 
 std::string WordSelectData::GetItemName(int32_t index) {
     const Category* c = served();
     const Category& named = c && c->names.member ? *c : words();
-    return itemOrNone(pickRef(this->*named.names.member, this->*named.namesPor.member), index);
+    return itemOrNone(
+        (currentLanguage().column ? this->*named.namesPor.member : this->*named.names.member),
+        index);
 }
 
 Clip WordSelectData::GetItemVO(int32_t index) {
     const Category* c = served();
     if (!c) return nullptr;
-    return itemOrNone(pickRef(this->*c->voices.member, this->*c->voicesPor.member), index);
+    return itemOrNone(
+        (currentLanguage().column ? this->*c->voicesPor.member : this->*c->voices.member), index);
 }
 
 }  // namespace pipoca::game

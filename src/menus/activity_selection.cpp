@@ -2,8 +2,8 @@
 
 #include "app/game_bar.h"
 #include "app/game_manager.h"
-#include "app/language.h"
 #include "app/scene_catalogue.h"
+#include "app/texts.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -157,7 +157,7 @@ void ActivityTitleScript::start() {
     int i = toInt(GameManagerScript::Instance().currentSceneType);
     if (i < 0 || i >= static_cast<int>(categoryNames.size())) return;
     auto index = static_cast<size_t>(i);
-    title->text = isPortuguese() ? categoryNames_por[index] : categoryNames[index];
+    title->text = currentLanguage().column ? categoryNames_por[index] : categoryNames[index];
     picture->sprite = categorySprites[index];
 }
 
@@ -168,7 +168,7 @@ ActivitySelectionSceneScript::Sprites* ActivitySelectionSceneScript::thumbsFor(S
 
 const std::string& ActivitySelectionSceneScript::labelOf(Scn category, size_t button) const {
     static const std::string none;
-    const auto& byCategory = isPortuguese() ? activityLabels_Por : activityLabels;
+    const auto& byCategory = currentLanguage().column ? activityLabels_Por : activityLabels;
     auto c = static_cast<size_t>(toInt(category));
     if (c >= byCategory.size() || button >= byCategory[c].size()) return none;
     return byCategory[c][button];

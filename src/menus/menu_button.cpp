@@ -1,8 +1,8 @@
 #include "menus/menu_button.h"
 
 #include "app/game_manager.h"
-#include "app/language.h"
 #include "app/scene_catalogue.h"
+#include "app/texts.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
 
@@ -15,7 +15,7 @@ void MenuButtonScript::start() {
     auto index = static_cast<size_t>(toInt(sceneType));
     image->sprite = menuButtonSprites[index];
     if (auto* text = gameObject()->getComponentInChildren<platform::Text>(true))
-        text->text = isPortuguese() ? buttonNames_por[index] : buttonNames[index];
+        text->text = currentLanguage().column ? buttonNames_por[index] : buttonNames[index];
 }
 
 void MenuButtonScript::SetLockActive() {

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "app/language_panel.h"
+#include "app/texts.h"
 #include "app_fixture.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
@@ -38,8 +39,7 @@ TEST_F(LanguageTest, StoredCodeDecidesTheLanguageOnlyWhenExactlyPor) {
         LanguageData::Init();
         EXPECT_EQ(LanguageData::currentLanguage, c.current);
         EXPECT_EQ(LanguageData::currentLanguageId, c.id);
-        EXPECT_EQ(isPortuguese(), c.portuguese);
-        EXPECT_EQ(std::string(pick("Hello", "Olá")), c.portuguese ? "Olá" : "Hello");
+        EXPECT_EQ(currentLanguage().code, c.portuguese ? "pt" : "en");
     }
 }
 
@@ -95,7 +95,7 @@ TEST_F(LanguageTest, AnUnknownCodeLeavesTheIndexWhereItWas) {
     LanguageData::SetLanguage("xx");
     EXPECT_EQ(LanguageData::currentLanguage, "xx");
     EXPECT_EQ(LanguageData::currentLanguageId, 1);
-    EXPECT_FALSE(isPortuguese());  // the rule reads the code, not the index
+    EXPECT_EQ(currentLanguage().code, "en");  // the rule reads the code, not the index
     EXPECT_EQ(engine().prefs().getString("lang"), "xx");
 }
 

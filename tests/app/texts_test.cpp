@@ -6,6 +6,7 @@
 #include "platform/ui.h"
 #include "support/canvas_fixture.h"
 #include "ui/game_bar.h"
+#include "ui/letters.h"
 
 namespace pipoca::game::testing {
 namespace {
@@ -86,8 +87,8 @@ TEST_F(TextsTest, PlacesAndCountsAreFilledIn) {
     EXPECT_EQ(textCount("t.points", 1), "1 point");
     EXPECT_EQ(textCount("t.points", 0), "0 points");
     EXPECT_EQ(textCount("t.points", 7), "7 points");
-    EXPECT_EQ(letterCount("Conecte os números"), 18u);
-    EXPECT_EQ(longestText("bar.coming_soon"), letterCount("Coming soon!"));
+    EXPECT_EQ(ui::letterCount("Conecte os números"), 18u);
+    EXPECT_EQ(longestText("bar.coming_soon"), ui::letterCount("Coming soon!"));
 }
 
 TEST_F(TextsTest, AMissingKeyShowsItselfAndIsLoggedOnce) {

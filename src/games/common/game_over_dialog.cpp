@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/game_manager.h"
-#include "app/language.h"
 #include "app/sound_manager.h"
+#include "app/texts.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -45,7 +45,7 @@ void GameOverDialogScript::ShowGameOverScreen(const std::string& text, int32_t n
     gameObject()->SetActive(true);
     if (contentText) contentText->text = text;
     if (bannerText) {
-        bannerText->text = bannerFor(numStars, isPortuguese());
+        bannerText->text = bannerFor(numStars);
         // The ribbon holds about thirteen letters at full size; longer words shrink to fit.
         size_t letters = ui::letterCount(bannerText->text);
         bannerText->fontSize = letters <= 13 ? 52.f : std::max(36.f, 52.f * 13.f / letters);
@@ -61,10 +61,10 @@ void GameOverDialogScript::ShowGameOverScreen(const std::string& text, int32_t n
         if (collectStars[i]) collectStars[i]->startCollectAnimation(starDelay(i));
 }
 
-std::string GameOverDialogScript::bannerFor(int32_t numStars, bool portuguese) {
-    if (numStars <= 0) return portuguese ? "Vamos tentar de novo!" : "Let's try again!";
-    if (numStars <= 2) return portuguese ? "Bom trabalho!" : "Good job!";
-    return portuguese ? "Muito bem!" : "Well done!";
+std::string GameOverDialogScript::bannerFor(int32_t numStars) {
+    if (numStars <= 0) return text("dialog.banner.try_again");
+    if (numStars <= 2) return text("dialog.banner.good_job");
+    return text("dialog.banner.well_done");
 }
 
 void GameOverDialogScript::GotoHomeScreen() {

@@ -73,7 +73,7 @@ class GameOverDialogScript : public platform::Component {
     void GotoHomeScreen();
 
     // The ribbon's words for a result: encouragement for no star, praise for three or four.
-    static std::string bannerFor(int32_t numStars, bool portuguese);
+    static std::string bannerFor(int32_t numStars);
 
     // The stars' landing delays, by award order.
     static float starDelay(int32_t index) { return 1.5f + 0.55f * static_cast<float>(index); }

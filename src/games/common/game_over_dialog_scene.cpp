@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/language.h"
+#include "app/texts.h"
 #include "games/common/game_over_dialog.h"
 #include "platform/animation.h"
 #include "ui/prelude.h"
@@ -122,9 +122,8 @@ GameOverDialogParts placeGameOverDialog(Scene& s, int sortingOrder) {
     ribbon->getComponent<Image>()->gradientBottom = Color::hex(0xe0527f);
     ui::makeEmoji(s, ribbon, "PopperLeft", "\xF0\x9F\x8E\x89", 64, {-240, 10});
     ui::makeEmoji(s, ribbon, "PopperRight", "\xF0\x9F\x8E\x8A", 64, {240, 10});
-    GameObject* title =
-        ui::makeLabel(s, ribbon, "Title", GameOverDialogScript::bannerFor(4, isPortuguese()), 52,
-                      {0, 0}, {420, 100}, Color::white(), 5);
+    GameObject* title = ui::makeLabel(s, ribbon, "Title", GameOverDialogScript::bannerFor(4), 52,
+                                      {0, 0}, {420, 100}, Color::white(), 5);
 
     GameObject* text =
         ui::makeLabel(s, panel, "ContentText", "", 46, {0, 146}, {700, 70}, palette::orange, 5);

@@ -2,8 +2,8 @@
 
 #include "app/game_bar.h"
 #include "app/game_manager.h"
-#include "app/language.h"
 #include "app/sound_manager.h"
+#include "app/texts.h"
 #include "content/match_game_data.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -25,7 +25,7 @@ MatchButtonBase* MatchCountGameManager::rightButton(int32_t row) const {
 
 void MatchCountGameManager::start() {
     setInGameMusicLevel();
-    if (isPortuguese() && titleText) titleText->text = "Combine a contagem";
+    if (titleText) titleText->text = text("match_count.title");
     hide(nextButton);
     hide(replayButton);
     int32_t n = gameData ? gameData->numOfItems : 0;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/game_bar.h"
-#include "app/language.h"
+#include "app/texts.h"
 #include "content/catalogue_file.h"
 #include "content/match_game_data.h"
 #include "content/match_game_data_loader.h"
@@ -52,11 +52,7 @@ void buildMatchCountGameScene(platform::Scene& s) {
     }
     match_look::makeLines(s, lines, *m, leftCards, rightCards);
 
-    // The English title is the scene's; the manager writes the Portuguese one.
-    std::string title = content.string(cls, "texts", "titleText");
-    match_look::Bar bar =
-        match_look::placeBar(s, canvas, isPortuguese() ? "Combine a contagem" : title);
-    bar.title->text = title;
+    match_look::Bar bar = match_look::placeBar(s, canvas, text("match_count.title"));
     match_look::finishScene(s, *m, bar).script->matchCountGameManager = m;
     // Incomplete content: no set (the manager deals none), and a friendly card.
     if (data->shortCategories.has(MatchGameData::servedCategory())) placeComingSoonCard(s, canvas);

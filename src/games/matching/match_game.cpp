@@ -2,8 +2,8 @@
 
 #include "app/game_bar.h"
 #include "app/game_manager.h"
-#include "app/language.h"
 #include "app/sound_manager.h"
+#include "app/texts.h"
 #include "content/match_game_data.h"
 #include "platform/audio_clip.h"
 #include "platform/audio_source.h"
@@ -49,19 +49,18 @@ bool MatchGameManager::isPartner(int32_t L, int32_t R) {
     return pair(0, 26) || pair(1, 27);
 }
 
-const char* MatchGameManager::titleFor(Scene category) {
-    bool pt = isPortuguese();
+const std::string& MatchGameManager::titleFor(Scene category) {
     switch (category) {
         case Scene::scn_Colors:
-            return pt ? "Combine as cores" : "Match the Colors";
+            return text("match.title.colors");
         case Scene::scn_Animals:
-            return pt ? "Combine os filhotes" : "Match the Young Ones";
+            return text("match.title.young_ones");
         case Scene::scn_Shapes:
-            return pt ? "Combine o número de lados" : "Match the Number Of Sides";
+            return text("match.title.sides");
         case Scene::scn_Alphabets:
-            return pt ? "Combine as letras" : "Match the Letters";
+            return text("match.title.letters");
         default:
-            return pt ? "Combine o nome" : "Match the Name";
+            return text("match.title.name");
     }
 }
 

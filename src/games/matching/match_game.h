@@ -50,7 +50,7 @@ class MatchGameManager : public MatchRoundManager {
     // Whether {L, R} is a right pair: the same item, or items 26 and 27 standing for 0 and 1.
     static bool isPartner(int32_t L, int32_t R);
     // The title of the category in the current language.
-    static const char* titleFor(SceneTypes::eSceneType category);
+    static const std::string& titleFor(SceneTypes::eSceneType category);
 
   protected:
     MatchButtonBase* leftButton(int32_t row) const override;

@@ -8,7 +8,7 @@
 
 #include "app/game_bar.h"
 #include "app/game_manager.h"
-#include "app/language.h"
+#include "app/texts.h"
 #include "content/catalogue_file.h"
 #include "content/match_game_data.h"
 #include "content/match_game_data_loader.h"

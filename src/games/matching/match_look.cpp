@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/game_bar.h"
-#include "app/language.h"
+#include "app/texts.h"
 #include "games/common/game_over_dialog.h"
 #include "games/matching/match_buttons.h"
 #include "games/matching/match_line.h"
@@ -158,8 +158,9 @@ Bar placeBar(platform::Scene& s, GameObject* canvas, const std::string& title) {
     o.title = title.empty() ? " " : title;
     GameBar parts = placeGameBar(s, canvas, o);
     Bar bar{parts.title, parts.scoreText, parts.home, parts.back};
-    // "Pontos : 10" is longer than "Score : 10": a size smaller keeps it on one line.
-    if (bar.score && isPortuguese()) bar.score->fontSize = std::min(bar.score->fontSize, 36.f);
+    // A label longer than "Score : 10" ("Pontos : 10") is a size smaller, on one line.
+    if (bar.score && ui::letterCount(o.scoreText) > ui::letterCount("Score : 0"))
+        bar.score->fontSize = std::min(bar.score->fontSize, 36.f);
     // "Combine o número de lados" must fit the ribbon on one line.
     size_t letters = ui::letterCount(title);
     if (bar.title && letters > 15) bar.title->fontSize *= 15.0f / static_cast<float>(letters);

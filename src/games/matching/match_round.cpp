@@ -4,8 +4,8 @@
 
 #include "app/game_bar.h"
 #include "app/game_manager.h"
-#include "app/language.h"
 #include "app/sound_manager.h"
+#include "app/texts.h"
 #include "content/match_game_data.h"
 #include "games/matching/match_buttons.h"
 #include "platform/audio_clip.h"
@@ -22,12 +22,11 @@ using platform::Log;
 using platform::Random;
 
 std::string MatchRoundManager::scoreLabel(int32_t score) {
-    return (isPortuguese() ? "Pontos : " : "Score : ") + std::to_string(score);
+    return textWith("match.score", {{"score", std::to_string(score)}});
 }
 
 std::string MatchRoundManager::finalScoreText(int32_t score) {
-    if (!isPortuguese()) return "You Scored " + std::to_string(score) + " Points!";
-    return "Você fez " + std::to_string(score) + (score == 1 ? " ponto!" : " pontos!");
+    return textCount("match.final_score", score);
 }
 
 void MatchRoundManager::shufflePlayOrder(std::vector<int32_t>& left, std::vector<int32_t>& right) {

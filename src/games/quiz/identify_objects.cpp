@@ -11,6 +11,7 @@
 #include "app/language.h"
 #include "app/scene_catalogue.h"
 #include "app/sound_manager.h"
+#include "app/texts.h"
 #include "games/common/game_over_dialog.h"
 #include "platform/audio_clip.h"
 #include "platform/audio_source.h"
@@ -19,6 +20,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/tween.h"
+#include "ui/letters.h"
 #include "ui/tween_ids.h"
 
 namespace pipoca::game {
@@ -37,11 +39,10 @@ std::string vectorText(Vec3 v) {
 
 // The score in the child's language; the English texts are the ones the game always had.
 static std::string scoreLabel(int32_t score) {
-    return pick<std::string>("Score - ", "Pontos - ") + std::to_string(score);
+    return textWith("quiz.score", {{"score", std::to_string(score)}});
 }
 static std::string finalScoreText(int32_t score) {
-    if (!isPortuguese()) return "You Scored " + std::to_string(score) + " Points !";
-    return "Você fez " + std::to_string(score) + (score == 1 ? " ponto!" : " pontos!");
+    return textCount("quiz.final_score", score);
 }
 
 static void show(platform::Component* c, bool on) {
@@ -153,8 +154,9 @@ void IdentifyObjectsGameManager::start() {
 
     show(itemNameText, false);
     if (scoreText) {
-        // "Pontos - 10" is longer than "Score - 10": a size smaller keeps it on one line.
-        if (isPortuguese()) scoreText->fontSize = std::min(scoreText->fontSize, 36.f);
+        // A label longer than "Score - 10" ("Pontos - 10") is a size smaller, on one line.
+        if (ui::letterCount(scoreLabel(0)) > ui::letterCount("Score - 0"))
+            scoreText->fontSize = std::min(scoreText->fontSize, 36.f);
         scoreText->text = scoreLabel(score);
     }
     Clip intro = gameData ? gameData->VO_IntroToGame : nullptr;
@@ -223,8 +225,8 @@ void IdentifyObjectsGameManager::SetNumberOfRoundsAndScore() {
         maxScore = row->maxScore;
         int32_t slot = GameDataScript::introSlot(sceneType_, subActivity_);
         if (gameData) {
-            const auto& intros = isPortuguese() ? gameData->CategoryIntroVoiceOvers_Por
-                                                : gameData->CategoryIntroVoiceOvers;
+            const auto& intros = currentLanguage().column ? gameData->CategoryIntroVoiceOvers_Por
+                                                          : gameData->CategoryIntroVoiceOvers;
             Clip intro =
                 slot >= 0 && slot < static_cast<int32_t>(intros.size()) ? intros[slot] : nullptr;
             SoundManager::PlaySFX(intro, true);

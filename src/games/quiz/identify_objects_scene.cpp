@@ -6,7 +6,7 @@
 
 #include "app/game_bar.h"
 #include "app/game_manager.h"
-#include "app/language.h"
+#include "app/texts.h"
 #include "content/game_data.h"
 #include "content/game_data_loader.h"
 #include "games/common/game_over_dialog.h"

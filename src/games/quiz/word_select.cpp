@@ -7,8 +7,8 @@
 
 #include "app/game_bar.h"
 #include "app/game_manager.h"
-#include "app/language.h"
 #include "app/sound_manager.h"
+#include "app/texts.h"
 #include "games/common/game_over_dialog.h"
 #include "platform/assets.h"
 #include "platform/audio_clip.h"
@@ -135,12 +135,11 @@ bool WordSelectManager::soundsAlike(int32_t a, int32_t b, bool portuguese) {
 }
 
 std::string WordSelectManager::scoreLabel(int32_t score) {
-    return pick<std::string>("Score - ", "Pontos - ") + std::to_string(score);
+    return textWith("quiz.score", {{"score", std::to_string(score)}});
 }
 
 std::string WordSelectManager::finalScoreText(int32_t score) {
-    if (!isPortuguese()) return "You Scored " + std::to_string(score) + " points";
-    return "Você fez " + std::to_string(score) + (score == 1 ? " ponto" : " pontos");
+    return textCount("select.final_score", score);
 }
 
 int32_t WordSelectManager::starsFor(int32_t score, int32_t R) {
@@ -244,7 +243,7 @@ void WordSelectManager::selectOptions() {
 
 int32_t WordSelectManager::stepPastClashes(int32_t item, int32_t drawn) {
     if (numItems <= 0) return item;
-    const bool pt = isPortuguese();
+    const bool pt = currentLanguage().column;
     auto onScreen = [&](int32_t candidate) {
         for (int32_t i = 0; i < drawn; ++i)
             if (optionIndexes[i] == candidate) return true;

@@ -1,6 +1,7 @@
 #pragma once
 // The months of the year on the flashcard carousel (see learn_words.h for the mechanism).
 
+#include "app/texts.h"
 #include "games/showtell/learn_words.h"
 
 namespace pipoca::game {
@@ -33,10 +34,7 @@ class CalendarManager : public FlashcardCarousel {
         return por ? calendarNames_por : calendarNames;
     }
     platform::Text* nameLabel() const override { return calendarText; }
-    // "Meses de Calendário" reads as "months of calendar" to a Brazilian parent.
-    const char* title(bool por) const override {
-        return por ? "Meses do ano" : "Months of Calendar";
-    }
+    const char* title() const override { return textKey("flashcards.title.months"); }
 };
 
 }  // namespace pipoca::game

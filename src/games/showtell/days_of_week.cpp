@@ -2,8 +2,8 @@
 
 #include "app/game_bar.h"
 #include "app/game_manager.h"
-#include "app/language.h"
 #include "app/sound_manager.h"
+#include "app/texts.h"
 #include "content/lookup.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
@@ -43,8 +43,8 @@ void DayOfWeekButtonScript::ResetToOriginalPosition() {
 
 void DaysOfWeekManager::start() {
     setInGameMusicLevel();
-    bool por = isPortuguese();
-    if (titleText) titleText->text = por ? "Dias da Semana" : "Days of Week";
+    bool por = currentLanguage().column;
+    if (titleText) titleText->text = text("days.title");
     for (int32_t i = 0; i < static_cast<int32_t>(DayOfWeekImages.size()); ++i) {
         platform::Image* img = DayOfWeekImages[static_cast<size_t>(i)];
         if (!img) continue;
@@ -83,8 +83,8 @@ void DaysOfWeekManager::SetupCurrentDay() {
         platform::tween::sizeDelta(o, {zoomSize, zoomSize}, zoomSpeed)
             .setEase(platform::Ease::OutBack);
     }
-    SoundManager::PlayDelayedSFX(itemOrNone(isPortuguese() ? DayOfWeekVOs_Por : DayOfWeekVOs, d),
-                                 1.15f, true);
+    SoundManager::PlayDelayedSFX(
+        itemOrNone(currentLanguage().column ? DayOfWeekVOs_Por : DayOfWeekVOs, d), 1.15f, true);
     if (prevButton) prevButton->SetActive(d > 0);
     if (nextButton) nextButton->SetActive(d < kLastDay);
 }

@@ -2,8 +2,8 @@
 
 #include "app/game_bar.h"
 #include "app/game_manager.h"
-#include "app/language.h"
 #include "app/sound_manager.h"
+#include "app/texts.h"
 #include "content/lookup.h"
 #include "games/showtell/grandpa.h"
 #include "platform/engine.h"
@@ -32,8 +32,8 @@ platform::TweenManager& tweens() {
 
 void GoodMannersManager::start() {
     setInGameMusicLevel();
-    SoundManager::PlayDelayedSFX(isPortuguese() ? goodMannerIntroVO_Por : goodMannerIntroVO, 0.35f,
-                                 true);
+    SoundManager::PlayDelayedSFX(
+        currentLanguage().column ? goodMannerIntroVO_Por : goodMannerIntroVO, 0.35f, true);
     SetupCurrentGoodManner();
 }
 
@@ -58,7 +58,7 @@ void GoodMannersManager::GotoHomeScreen() {
 
 void GoodMannersManager::SetupCurrentGoodManner() {
     int32_t i = currentManner;
-    bool por = isPortuguese();
+    bool por = currentLanguage().column;
     setActive(nextButton, false);
     if (titleText) titleText->text = itemOrNone(por ? goodMannersTexts_port : goodMannersTexts, i);
     if (por)

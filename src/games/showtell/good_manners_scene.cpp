@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/game_bar.h"
-#include "app/language.h"
+#include "app/texts.h"
 #include "content/catalogue_file.h"
 #include "games/showtell/good_manners.h"
 #include "games/showtell/good_manners_acts.h"
@@ -143,7 +143,7 @@ void buildGoodMannersScene(Scene& s) {
     GameObject* top = ui::makeCanvas(s, "BarCanvas", 2);
     GameBarOptions options;
     options.next = true;
-    options.title = pick<std::string>("Good Manners", "Boas maneiras");
+    options.title = text("manners.title");
     GameBar bar = placeGameBar(s, top, options);
     m->nextButton = bar.next;
     GameBar::onClick(bar.home, [m] { m->GotoHomeScreen(); });

@@ -6,7 +6,7 @@
 
 #include "app/game_bar.h"
 #include "app/game_manager.h"
-#include "app/language.h"
+#include "app/texts.h"
 #include "content/game_data_language_loader.h"
 #include "games/showtell/hindi_words.h"
 #include "games/showtell/show_letters_scenes.h"
@@ -69,7 +69,7 @@ void buildHindiWordsScene(Scene& s) {
 
     GameBarOptions bar;
     bar.next = true;
-    bar.title = pick<std::string>("Hindi Words", "Palavras em híndi");
+    bar.title = text("hindi_words.title");
     GameBar parts = placeGameBar(s, canvas, bar);
     GameBar::onClick(parts.home, [manager] { manager->GotoHomeScreen(); });
     GameBar::onClick(parts.back, [manager] { manager->GotoPreviousScreen(); });

@@ -2,8 +2,8 @@
 
 #include "app/game_bar.h"
 #include "app/game_manager.h"
-#include "app/language.h"
 #include "app/sound_manager.h"
+#include "app/texts.h"
 #include "content/lookup.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
@@ -23,7 +23,7 @@ void setButtonInteractable(platform::GameObject* obj, bool on) {
 void FlashcardCarousel::start() {
     setInGameMusicLevel();
     setPagingInteractable(false);
-    if (titleText) titleText->text = title(isPortuguese());
+    if (titleText) titleText->text = text(title());
     showCurrent();
 }
 
@@ -46,7 +46,7 @@ void FlashcardCarousel::setPagingInteractable(bool on) {
 
 void FlashcardCarousel::showCurrent() {
     int32_t i = index();
-    bool por = isPortuguese();
+    bool por = currentLanguage().column;
     if (prevButton) prevButton->SetActive(i > 0);
     if (nextButton) nextButton->SetActive(i < last());
     if (activeImage) activeImage->sprite = itemOrNone(pictures(), i);

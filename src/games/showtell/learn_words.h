@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/handles.h"
+#include "app/texts.h"
 #include "platform/math.h"
 #include "platform/object.h"
 
@@ -52,7 +53,7 @@ class FlashcardCarousel : public platform::Component {
     virtual const std::vector<Clip>& voices(bool portuguese) const = 0;
     virtual const std::vector<std::string>& names(bool portuguese) const = 0;
     virtual platform::Text* nameLabel() const = 0;
-    virtual const char* title(bool portuguese) const = 0;
+    virtual const char* title() const = 0;  // its text key
 
     void showCurrent();
     void hideCurrent();
@@ -94,7 +95,7 @@ class LearnWords : public FlashcardCarousel {
         return por ? englishwordsNames_por : englishwordsNames;
     }
     platform::Text* nameLabel() const override { return englishwordsText; }
-    const char* title(bool por) const override { return por ? "Palavras básicas" : "Basic words"; }
+    const char* title() const override { return textKey("flashcards.title.words"); }
 };
 
 }  // namespace pipoca::game

@@ -3,7 +3,7 @@
 // the paging buttons at the bottom corners.
 
 #include "app/game_bar.h"
-#include "app/language.h"
+#include "app/texts.h"
 #include "content/catalogue_file.h"
 #include "games/showtell/calendar.h"
 #include "games/showtell/learn_words.h"

@@ -4,8 +4,8 @@
 
 #include "app/game_bar.h"
 #include "app/game_manager.h"
-#include "app/language.h"
 #include "app/sound_manager.h"
+#include "app/texts.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
 #include "ui/tween_ids.h"
@@ -117,11 +117,9 @@ void ShowLettersGameManager::start() {
     numberPrefixToAdd = range.first;
     itemCount_ = range.count;
     if (category == Scene::scn_Alphabets) {
-        if (titleText)
-            titleText->text = pick<const char*>("Learn English Alphabets", "Aprenda o alfabeto");
+        if (titleText) titleText->text = text("letters.title.alphabets");
     } else if (numbers_) {
-        if (titleText)
-            titleText->text = pick<const char*>("Learn the Numbers", "Aprenda os Números");
+        if (titleText) titleText->text = text("letters.title.numbers");
     }
     maxNumOfSets = lastSetFor(itemCount_, numVisibleOptions);
     SetupCurrentSet();

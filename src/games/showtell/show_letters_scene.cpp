@@ -7,7 +7,7 @@
 
 #include "app/game_bar.h"
 #include "app/game_manager.h"
-#include "app/language.h"
+#include "app/texts.h"
 #include "content/game_data_language_loader.h"
 #include "games/showtell/show_letters.h"
 #include "games/showtell/show_letters_scenes.h"
@@ -128,9 +128,8 @@ GameObject* makePrevButton(Scene& s, GameObject* canvas, const std::string& popI
 }
 
 std::string hindiTitle(Sub sub) {
-    if (sub == Sub::actSub_HindiConsonents)
-        return pick<std::string>("Hindi Consonants", "Consoantes do híndi");
-    return pick<std::string>("Hindi Vowels", "Vogais do híndi");
+    if (sub == Sub::actSub_HindiConsonents) return text("letters.title.hindi_consonants");
+    return text("letters.title.hindi_vowels");
 }
 
 }  // namespace

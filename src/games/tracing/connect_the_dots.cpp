@@ -4,8 +4,8 @@
 
 #include "app/game_bar.h"
 #include "app/game_manager.h"
-#include "app/language.h"
 #include "app/sound_manager.h"
+#include "app/texts.h"
 #include "games/common/two_digit_number.h"
 #include "games/tracing/dot_chain.h"
 #include "platform/engine.h"
@@ -22,7 +22,6 @@ using platform::Vec3;
 namespace tween = platform::tween;
 
 namespace {
-constexpr const char* kPortugueseTitle = "Conecte os números na ordem";
 
 void restart(GameObject* obj, const char* id) {
     if (obj) Engine::get().tweens().restart(obj, id);
@@ -122,8 +121,9 @@ void ConnectPictureScript::ResetPos() {
 void ConnectTheDotsManager::start() {
     setInGameMusicLevel();
     if (NextButton) NextButton->SetActive(false);
-    if (isPortuguese() && titleText) titleText->text = kPortugueseTitle;
-    SoundManager::PlaySFX(isPortuguese() ? IntroVoiceoverSFX_Por : IntroVoiceoverSFX, true);
+    if (titleText) titleText->text = text(kTitle);
+    SoundManager::PlaySFX(currentLanguage().column ? IntroVoiceoverSFX_Por : IntroVoiceoverSFX,
+                          true);
     SetupPicture();
 }
 

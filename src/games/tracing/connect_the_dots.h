@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/handles.h"
+#include "app/texts.h"
 #include "platform/object.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -56,6 +57,7 @@ class ConnectPictureScript : public platform::Component {
 
 class ConnectTheDotsManager : public platform::Component {
   public:
+    static constexpr const char* kTitle = textKey("dots.title");
     platform::Image* CrayonImage = nullptr;
     platform::LineRenderer* lineRender = nullptr;
     std::vector<platform::GameObject*> connectPictures;

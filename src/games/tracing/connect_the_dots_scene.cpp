@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/game_bar.h"
-#include "app/language.h"
+#include "app/texts.h"
 #include "content/catalogue_file.h"
 #include "games/tracing/connect_the_dots.h"
 #include "games/tracing/tracing_content.h"
@@ -93,12 +93,12 @@ void buildConnectTheDotsScene(platform::Scene& s) {
     GameObject* canvas = ui::makeCanvas(s, "GameCanvas", 1);
     GameBarOptions options;
     options.next = true;
-    options.title = voices.string(cls, "texts", "titleText");
+    options.title = text(ConnectTheDotsManager::kTitle);
     GameBar bar = placeGameBar(s, canvas, options);
     GameBar::onClick(bar.home, [manager] { manager->GotoHomeScreen(); });
     GameBar::onClick(bar.back, [manager] { manager->GotoPreviousScreen(); });
     GameBar::onClick(bar.next, [manager] { manager->ShowNextPicture(); });
-    fitTitle(bar.title, options.title, voices.string(cls, "texts", "titleText_Por"));
+    fitTitle(bar.title, ConnectTheDotsManager::kTitle);
     manager->titleText = bar.title;
     manager->NextButton = bar.next;
     manager->winParticleFX = makeWinParticles(s);

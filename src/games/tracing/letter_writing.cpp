@@ -4,8 +4,8 @@
 
 #include "app/game_bar.h"
 #include "app/game_manager.h"
-#include "app/language.h"
 #include "app/sound_manager.h"
+#include "app/texts.h"
 #include "content/game_data_language.h"
 #include "games/tracing/dot_chain.h"
 #include "games/tracing/multi_drawing.h"
@@ -21,8 +21,6 @@ using platform::GameObject;
 
 namespace {
 // "Escreva Alfabetos" read as broken Portuguese; this is what a Brazilian teacher says.
-constexpr const char* kPortuguesePrintTitle = "Escreva as letras";
-constexpr const char* kPortugueseCursiveTitle = "Letra cursiva";
 
 void restart(GameObject* obj, const char* id) {
     if (obj) Engine::get().tweens().restart(obj, id);
@@ -88,12 +86,11 @@ void WriteLetterScript::ResetPos() {
 
 void WriteAlphabetManager::start() {
     setInGameMusicLevel();
-    if (isPortuguese() && titleText)
-        titleText->text = isCursiveWriting ? kPortugueseCursiveTitle : kPortuguesePrintTitle;
-    const Clip& intro =
-        isCursiveWriting
-            ? (isPortuguese() ? IntroCursiveVoiceoverSFX_Por : IntroCursiveVoiceoverSFX)
-            : (isPortuguese() ? IntroAlphabetVoiceoverSFX_Por : IntroAlphabetVoiceoverSFX);
+    if (titleText) titleText->text = text(titleKey(isCursiveWriting));
+    const bool twin = currentLanguage().column;
+    const Clip& intro = isCursiveWriting
+                            ? (twin ? IntroCursiveVoiceoverSFX_Por : IntroCursiveVoiceoverSFX)
+                            : (twin ? IntroAlphabetVoiceoverSFX_Por : IntroAlphabetVoiceoverSFX);
     SoundManager::PlaySFX(intro, true);
     if (NextButton) NextButton->SetActive(false);
     SetupLetter();

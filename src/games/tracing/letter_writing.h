@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/handles.h"
+#include "app/texts.h"
 #include "platform/object.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -55,6 +56,9 @@ class WriteLetterScript : public platform::Component {
 
 class WriteAlphabetManager : public platform::Component {
   public:
+    static constexpr const char* titleKey(bool cursive) {
+        return cursive ? textKey("writing.title.cursive") : textKey("writing.title.print");
+    }
     std::vector<platform::GameObject*> connectPictures;
     platform::GameObject* NextButton = nullptr;
     int32_t currentPicID = 0;

@@ -7,6 +7,7 @@
 
 #include "app/game_bar.h"
 #include "app/game_manager.h"
+#include "app/texts.h"
 #include "content/catalogue_file.h"
 #include "content/game_data_language.h"
 #include "content/game_data_language_loader.h"
@@ -111,13 +112,13 @@ void buildLetterWritingScene(platform::Scene& s, bool cursive) {
     GameObject* canvas = ui::makeCanvas(s, "GameCanvas", 1);
     GameBarOptions options;
     options.next = true;
-    options.title = voices.string(cls, "texts", cursive ? "cursiveTitleText" : "printTitleText");
+    const char* title = WriteAlphabetManager::titleKey(cursive);
+    options.title = text(title);
     GameBar bar = placeGameBar(s, canvas, options);
     GameBar::onClick(bar.home, [manager] { manager->GotoHomeScreen(); });
     GameBar::onClick(bar.back, [manager] { manager->GotoPreviousScreen(); });
     GameBar::onClick(bar.next, [manager] { manager->ShowNextPicture(); });
-    // The Portuguese titles are the controller's own (the content's print one was mended).
-    fitTitle(bar.title, options.title, cursive ? "Letra cursiva" : "Escreva as letras");
+    fitTitle(bar.title, title);
     manager->titleText = bar.title;
     manager->NextButton = bar.next;
     manager->winParticleFX = makeWinParticles(s);

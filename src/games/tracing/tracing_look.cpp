@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/texts.h"
 #include "games/common/two_digit_number.h"
 #include "games/tracing/dot_chain.h"
 #include "platform/assets.h"
@@ -155,10 +156,9 @@ void addReveal(GameObject* done, std::function<void()> fadeInDone) {
         .autoPlay(false);
 }
 
-void fitTitle(platform::Text* title, const std::string& english, const std::string& portuguese) {
+void fitTitle(platform::Text* title, const std::string& key) {
     if (!title) return;
-    auto letters = [](const std::string& t) { return static_cast<int>(ui::letterCount(t)); };
-    int longest = std::max(letters(english), letters(portuguese));
+    size_t longest = game::longestText(key);
     if (longest > 15) title->fontSize *= 15.0f / static_cast<float>(longest);
     title->wrap = false;
 }

@@ -60,8 +60,8 @@ void addSlides(platform::GameObject* picture, bool autoPlayIn, std::function<voi
 // "fadeout", "fadein" (with a small pop) and the finished picture's gentle "yoyo".
 void addReveal(platform::GameObject* done, std::function<void()> fadeInDone);
 
-// Sizes the bar's title so the longer of its two languages fits the ribbon on one line.
-void fitTitle(platform::Text* title, const std::string& english, const std::string& portuguese);
+// Sizes the bar's title so the text `key` fits the ribbon on one line in every language.
+void fitTitle(platform::Text* title, const std::string& key);
 
 // A burst of stars over the board.
 platform::ParticleSystem* makeWinParticles(platform::Scene& s);
