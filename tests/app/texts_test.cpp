@@ -2,10 +2,10 @@
 
 #include <fstream>
 
+#include "app/game_bar.h"
 #include "app_fixture.h"
 #include "platform/ui.h"
 #include "support/canvas_fixture.h"
-#include "ui/game_bar.h"
 #include "ui/letters.h"
 
 namespace pipoca::game::testing {
@@ -41,7 +41,7 @@ class TextsTest : public AppTest {
         LanguageData::currentLanguage = stored;
         std::string shown;
         launchScene([&shown](platform::Scene& s) {
-            platform::GameObject* card = ui::placeComingSoonCard(s, pipoca::testing::fullCanvas(s));
+            platform::GameObject* card = placeComingSoonCard(s, pipoca::testing::fullCanvas(s));
             shown = card->find("ComingSoonText")->getComponent<platform::Text>()->text;
         });
         return shown;
