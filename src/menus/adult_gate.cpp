@@ -4,6 +4,7 @@
 
 #include "app/grownup_settings.h"
 #include "app/sound_manager.h"
+#include "app/texts.h"
 #include "menus/grownup_texts.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -44,11 +45,11 @@ void AdultGateScript::ask(std::function<void()> onPass) {
     int k = 0;
     for (int i = 0; i < 3; ++i) values[i] = i == right_ ? sum_ : sum_ + offsets[k++ == 0 ? w1 : w2];
 
-    title->text = grownupText("gate.title");
-    question->text = replaceAll(replaceAll(grownupText("gate.question"), "{a}", numberInWords(a)),
-                                "{b}", numberInWords(b));
-    hint->text = grownupText("gate.hold");
-    outsideHint->text = grownupText("gate.outside");
+    title->text = text("gate.title");
+    question->text = replaceAll(replaceAll(text("gate.question"), "{a}", numberInWords(a)), "{b}",
+                                numberInWords(b));
+    hint->text = text("gate.hold");
+    outsideHint->text = text("gate.outside");
     for (int i = 0; i < 3; ++i)
         answerTexts[static_cast<size_t>(i)]->text = std::to_string(values[i]);
     holding_ = false;

@@ -1,6 +1,6 @@
 #pragma once
-// The texts and voices of the grown-ups' corner (assets/ui/grownups.json), in the language the
-// child plays in, decided when asked.
+// The voices of the grown-ups' corner (assets/ui/grownups.json) and its numbers in words, in
+// the language the child plays in, decided when asked; its texts are text() keys.
 
 #include <memory>
 #include <string>
@@ -11,8 +11,6 @@ class AudioClip;
 
 namespace pipoca::game {
 
-// The text of `key` ("gate.title") in the current language; "" (one error line) if missing.
-std::string grownupText(const std::string& key);
 // A number from 0 to 9 in words.
 std::string numberInWords(int n);
 // The clip `name` or its twin `name_Por`.

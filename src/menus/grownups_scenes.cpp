@@ -5,6 +5,7 @@
 #include "app/game_manager.h"
 #include "app/grownup_settings.h"
 #include "app/language.h"
+#include "app/texts.h"
 #include "menus/grownup_texts.h"
 #include "menus/grownups_screen.h"
 #include "menus/menu_look.h"
@@ -57,13 +58,13 @@ void buildGrownUpsScene(Scene& s) {
     screen->clickSFX = platform::Assets::clip("sfx/click.ogg");
 
     GameBarOptions bar;
-    bar.title = grownupText("corner.title");
+    bar.title = text("corner.title");
     GameBar parts = placeGameBar(s, canvas, bar);
     GameBar::onClick(parts.home, [screen] { screen->GotoHomeScreen(); });
     GameBar::onClick(parts.back, [screen] { screen->GotoPreviousScreen(); });
 
     GameObject* credits = pillButton(s, canvas, "CreditsButton", {505, 295}, {230, 90},
-                                     palette::purple, grownupText("corner.credits"));
+                                     palette::purple, text("corner.credits"));
     ui::buttonOf(credits)->onClick.push_back([screen] { screen->OpenCredits(); });
 
     GameObject* card = pageCard(s, canvas, {1200, 530});
@@ -95,10 +96,10 @@ void buildGrownUpsScene(Scene& s) {
             band->color = palette::yellow.withAlpha(0.14f);
             band->raycastTarget = false;
         }
-        leftLabel(s, row, "Name", grownupText(d.text), 27, {-282, 14}, {540, 36}, true);
+        leftLabel(s, row, "Name", text(d.text), 27, {-282, 14}, {540, 36}, true);
         // The line says what it does in the room its control leaves.
         float right = d.kind == Def::Volume ? 280.f : d.kind == Def::Language ? 255.f : 370.f;
-        leftLabel(s, row, "What", grownupText(std::string(d.text) + ".what"), 19,
+        leftLabel(s, row, "What", text(std::string(d.text) + ".what"), 19,
                   {(-552.f + right) / 2, -16}, {right + 552.f, 30}, false);
 
         if (d.kind == Def::Volume) {
@@ -119,22 +120,23 @@ void buildGrownUpsScene(Scene& s) {
                                         t->text = std::to_string(v) + "%";
                                     }});
         } else if (d.kind == Def::Language) {
-            const char* codes[] = {"ENG", "POR"};
-            const char* names[] = {"English", "Portugu\xC3\xAAs"};
             std::vector<platform::Image*> fills;
-            for (int k = 0; k < 2; ++k) {
-                std::string code = codes[k];
-                GameObject* b =
-                    pillButton(s, row, std::string("Language") + codes[k], {333.f + 160.f * k, 0},
-                               {150, 64}, palette::blue, names[k]);
+            const auto& table = languages();
+            for (size_t k = 0; k < table.size(); ++k) {
+                std::string code = table[k].id;
+                GameObject* b = pillButton(s, row, "Language" + code,
+                                           {333.f + 160.f * static_cast<float>(k), 0}, {150, 64},
+                                           palette::blue, table[k].name);
                 ui::buttonOf(b)->onClick.push_back(
                     [screen, code] { screen->ChooseLanguage(code); });
                 fills.push_back(b->getComponent<Image>());
             }
             screen->rows.push_back({key, [fills] {
-                                        bool pt = isPortuguese();
-                                        fills[0]->color = pt ? kOff : palette::green;
-                                        fills[1]->color = pt ? palette::green : kOff;
+                                        const auto& table = languages();
+                                        for (size_t k = 0; k < fills.size(); ++k)
+                                            fills[k]->color = table[k].id == currentLanguage().id
+                                                                  ? palette::green
+                                                                  : kOff;
                                     }});
         } else {
             Text* label = nullptr;
@@ -148,7 +150,7 @@ void buildGrownUpsScene(Scene& s) {
                                                   : key == "web_links" ? set.getBool(key, true)
                                                                        : set.getBool(key, false);
                                         fill->color = on ? palette::green : kOff;
-                                        label->text = grownupText(on ? "corner.on" : "corner.off");
+                                        label->text = text(on ? "corner.on" : "corner.off");
                                     }});
         }
         ++i;
@@ -168,7 +170,7 @@ void buildCreditsScene(Scene& s) {
     page->onBack = back;
 
     GameBarOptions bar;
-    bar.title = grownupText("credits.title");
+    bar.title = text("credits.title");
     GameBar parts = placeGameBar(s, canvas, bar);
     GameBar::onClick(parts.home, [click] { clickThenGoHome(click); });
     GameBar::onClick(parts.back, back);
@@ -184,7 +186,7 @@ void buildCreditsScene(Scene& s) {
         float y = 230 - 64.f * static_cast<float>(i);
         ui::makeEmoji(s, card, std::string("Bullet") + std::to_string(i), bullets[i], 34,
                       {-520, y});
-        leftLabel(s, card, std::string("Line") + std::to_string(i), grownupText(lines[i]),
+        leftLabel(s, card, std::string("Line") + std::to_string(i), text(lines[i]),
                   i == 0 ? 25 : 23, {30, y}, {1040, 50}, i == 0 || i == 7);
     }
 }
@@ -206,13 +208,13 @@ void buildGoodbyeScene(Scene& s) {
     ui::popIn(card, 0.45f, 0.6f);
     GameObject* wave = ui::makeEmoji(s, card, "Wave", "\xF0\x9F\x91\x8B", 150, {0, 110});
     ui::breathe(wave, 1.1f, 1.0f);
-    GameObject* title = ui::makeLabel(s, card, "Title", grownupText("goodbye.title"), 72, {0, -30},
+    GameObject* title = ui::makeLabel(s, card, "Title", text("goodbye.title"), 72, {0, -30},
                                       {680, 100}, palette::yellow, 6);
     title->addComponent<FitText>()->maxFontSize = 72;
     GameObject* play =
         pillButton(s, card, "PlayAgainButton", {0, -160}, {400, 110}, palette::green, "");
     Text* label = play->find("Label")->getComponent<Text>();
-    label->text = std::string("\xE2\x96\xB6 ") + grownupText("goodbye.again");
+    label->text = std::string("\xE2\x96\xB6 ") + text("goodbye.again");
     ui::buttonOf(play)->onClick.push_back(again);
 }
 

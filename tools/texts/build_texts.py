@@ -26,7 +26,9 @@ CODE = re.compile(r"^[a-z]{2,3}$")
 PLACEHOLDER = re.compile(r"\{([a-z_]+)\}")
 # text("key"), textIn("key", ...), textWith("key", ...), longestText("key"), textKey("key"),
 # also qualified (game::text); textCount("key", n) reads key.one and key.other.
-CPP_USE = re.compile(r'(?<![\w.>])(text|textIn|textWith|textCount|longestText|textKey)\(\s*"((?:[^"\\]|\\.)*)"')
+# Only a whole literal is a key ("number.word." + n is not); other classes' text() are not ours.
+CPP_USE = re.compile(r'(?:(?<![\w.>:])|(?<=game::))(text|textIn|textWith|textCount|longestText|textKey)'
+                     r'\(\s*"((?:[^"\\]|\\.)*)"\s*[,)]')
 TABLE = "ui/languages.json"
 
 

@@ -57,7 +57,8 @@ class TextCheckTest(unittest.TestCase):
             ("corrupt file", {"en": {"a.b": "Hi"}, "pt": "{oops"}, "", ["assets/text/pt.json: not JSON"]),
             ("code asks for an unknown key", {"en": {"a.b": "Hi"}, "pt": {"a.b": "Olá"}},
              'label->text = game::text("a.b") + textWith("a.nope", {});\n'
-             'static const char* k = textKey("a.kept");\nlabel->text = textCount("a.b", 3);\n',
+             'static const char* k = textKey("a.kept");\nlabel->text = textCount("a.b", 3);\n'
+             'auto s = SettingSpec::text("not_ours", "x") + text("a.b." + n) + o.text("no");\n',
              ["src/scene.cpp:1: text 'a.nope' is in no language file",
               "src/scene.cpp:2: text 'a.kept' is in no language file",
               "src/scene.cpp:3: text 'a.b.one' is in no language file",
