@@ -204,8 +204,15 @@ bool loadSettings(Settings& settings, const std::string& dataDir, const Args& ar
     for (const auto& [k, v] : args.sets) {
         std::string why = settings.refusal(k, v);
         if (!why.empty()) {
+#ifdef __EMSCRIPTEN__
+            // These come from the page's address: a shared link with a bad value must not leave
+            // a blank page, so it is said and skipped as in a file.
+            Log::error("Settings --set " + k + "=" + v + ": " + why + "; ignored");
+            continue;
+#else
             std::fprintf(stderr, "pipoca: --set %s=%s: %s\n", k.c_str(), v.c_str(), why.c_str());
             return false;
+#endif
         }
         settings.set(k, v);
     }
