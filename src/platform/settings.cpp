@@ -297,6 +297,7 @@ bool writeSetting(const std::string& path, const std::string& key, const std::st
         Log::error("Settings " + path + " not changed: " + r.error);
         return false;
     }
+    dropBom(bytes);  // or the first key would not be found, and be written twice
     std::vector<std::string> lines;
     std::istringstream in(bytes);
     std::string line;

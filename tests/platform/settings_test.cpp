@@ -217,6 +217,10 @@ TEST(Settings, WritingAKeyKeepsEveryOtherLine) {
     EXPECT_EQ(
         f.read("s.ini"),
         "# a teacher's notes\nclassroom = on\nsfx_volume = 70\nlang = POR\nmusic_volume = 20\n");
+    // A byte-order mark goes, so the first key is found and not written twice.
+    f.write("bom.ini", "\xEF\xBB\xBFsfx_volume = 10\n");
+    ASSERT_TRUE(writeSetting(f.path + "/bom.ini", "sfx_volume", "70"));
+    EXPECT_EQ(f.read("bom.ini"), "sfx_volume = 70\n");
     // A file not there yet, in a folder not there yet.
     ASSERT_TRUE(writeSetting(f.path + "/new/pipoca/settings.ini", "classroom", "off"));
     EXPECT_EQ(f.read("new/pipoca/settings.ini"), "classroom = off\n");
