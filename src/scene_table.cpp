@@ -15,40 +15,18 @@ namespace {
 
 using Act = SceneTypes::eActivityType;
 using enum SceneTypes::eSceneType;
+using scenes::categories;
 using scenes::kByCategory;
 using scenes::kNoActivity;
-using Categories = scenes::CategorySet;
+using scenes::rest;
 
-// One row per scene: {name, builder (nullptr until it is built), activity, categories}.
-// To add a scene, put its builder in place of its nullptr (or add a row, one line, in the
-// order the menus reach it); for one activity the first row whose categories hold the
-// child's category wins, so a catch-all (Categories::rest()) goes after the specific rows.
-// clang-format off
+// The rows of app/scene_table.def with their builders.
 constexpr scenes::SceneRow kTable[] = {
-    {scenes::kStartup,             buildSplashScene,            kNoActivity,              {}},
-    {scenes::kMenu,                buildMenuScene,              kNoActivity,              {}},
-    {scenes::kActivitySelection,   buildActivitySelectionScene, kNoActivity,              {}},
-    {scenes::kAlphabetsIdentify,   buildShowLettersScene,       Act::act_VoiceGame,       {scn_Alphabets}},
-    {scenes::kNumbersIdentify,     buildShowLettersScene,       Act::act_VoiceGame,       {scn_Numbers}},
-    {scenes::kVoiceIdentify,       buildIdentifyObjectsScene,   Act::act_VoiceGame,       Categories::rest()},
-    {scenes::kMatchCounting,       buildMatchCountGameScene,    Act::act_MatchingGame,    {scn_Numbers}},
-    {scenes::kMatchMaking,         buildMatchGameScene,         Act::act_MatchingGame,    {scn_Alphabets, scn_Colors, scn_Vegetables, scn_Animals, scn_BodyParts, scn_Shapes, scn_Fruits, scn_Flowers}},
-    {scenes::kPictureNumber,       buildPictureNumberScene,     Act::act_SelectFromOptions, {scn_Numbers, scn_Colors, scn_Vegetables, scn_Fruits, scn_Flowers}},
-    {scenes::kPictureWords,        buildPictureWordsScene,      Act::act_SelectFromOptions, {scn_Alphabets, scn_Shapes}},
-    {scenes::kConnectTheDots,      buildConnectTheDotsScene,    kByCategory,              {scn_ConnectTheDots}},
-    {scenes::kAlphabetWriting,     buildAlphabetWritingScene,   kByCategory,              {scn_AlphabetWriting}},
-    {scenes::kCursiveWriting,      buildCursiveWritingScene,    kByCategory,              {scn_CursiveWriting}},
-    {scenes::kDaysOfWeek,          buildDaysOfWeekScene,        kByCategory,              {scn_DaysOfWeek}},
-    {scenes::kCalendarMonths,      buildCalendarMonthsScene,    kByCategory,              {scn_MonthsCalendar}},
-    {scenes::kLearnWords,          buildLearnWordsScene,        kByCategory,              {scn_LearnWords}},
-    {scenes::kGoodManners,         buildGoodMannersScene,       kByCategory,              {scn_GoodManners}},
-    {scenes::kHindiVoiceIdentify,  buildShowLettersScene,       kByCategory,              {scn_AlphabetsSwarHindi, scn_AlphabetsConsonentsHindi}},
-    {scenes::kHindiWords,          buildHindiWordsScene,        kByCategory,              {scn_WordsHindi}},
-    {scenes::kGrownUps,            buildGrownUpsScene,          kNoActivity,              {}},
-    {scenes::kCredits,             buildCreditsScene,           kNoActivity,              {}},
-    {scenes::kGoodbye,             buildGoodbyeScene,           kNoActivity,              {}},
+#define PIPOCA_SCENE(constant, name, builder, activity, categories) \
+    {scenes::constant, builder, activity, categories},
+#include "app/scene_table.def"
+#undef PIPOCA_SCENE
 };
-// clang-format on
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #pragma once
-// Every scene of the app by name, and the controller that runs it. The engine opens the
-// start-up scene first; every other scene is loaded by one of these names. The scene table
-// beside main.cpp (src/scene_table.cpp) gives each name its builder, its activity and its
-// categories; a name without a builder yet is simply not loadable.
+// Every scene of the app by name, and how the menus route to it. Each scene is one row of the
+// scene table (app/scene_table.def), which gives it its name, its builder, its activity and
+// its learning categories; the constants and lists here are made from those rows, and
+// src/scene_table.cpp beside main.cpp makes the table with the builders.
 
 #include <array>
 #include <cstdint>
@@ -18,66 +18,34 @@ class Scene;
 
 namespace pipoca::game::scenes {
 
-// The splash. The app never loads it by name; the engine opens it at launch.
-inline constexpr const char* kStartup = "splash";
+// The name constant of every row of the scene table (app/scene_table.def): scenes::kMenu is
+// "menuscreen". The splash (kStartup) is never loaded by name: the engine opens it at launch.
+#define PIPOCA_SCENE(constant, name, builder, activity, categories) \
+    inline constexpr const char* constant = name;
+#include "app/scene_table.def"
+#undef PIPOCA_SCENE
 
-inline constexpr const char* kMenu = "menuscreen";
-inline constexpr const char* kActivitySelection = "activityselectionscreen";
-inline constexpr const char* kAlphabetsIdentify = "game1_alphabetsidentify";
-inline constexpr const char* kNumbersIdentify = "game1_numbersidentify";
-inline constexpr const char* kVoiceIdentify = "game1_voiceidentify";
-inline constexpr const char* kMatchMaking = "game2_matchmaking";
-inline constexpr const char* kMatchCounting = "game2_matchcounting";
-inline constexpr const char* kPictureNumber = "game3_picturenumber";
-inline constexpr const char* kPictureWords = "game3_picturewords";
-inline constexpr const char* kConnectTheDots = "game4_connectthedots";
-inline constexpr const char* kAlphabetWriting = "game5_alphabetwriting";
-inline constexpr const char* kCursiveWriting = "game6_cursivewriting";
-inline constexpr const char* kDaysOfWeek = "game7_daysofweek";
-inline constexpr const char* kCalendarMonths = "game8_calendarmonths";
-inline constexpr const char* kLearnWords = "game9_LearnWords";
-inline constexpr const char* kGoodManners = "activity_goodmanners";
-inline constexpr const char* kHindiVoiceIdentify = "hindi_game1_voiceidentify";
-inline constexpr const char* kHindiWords = "hindi_game2_words";
-// The grown-ups' corner (behind the grown-ups' question), its credits, and the browser's
-// goodbye after Exit.
-inline constexpr const char* kGrownUps = "grownupsscreen";
-inline constexpr const char* kCredits = "creditsscreen";
-inline constexpr const char* kGoodbye = "goodbyescreen";
-
-struct CatalogueEntry {
-    const char* name;
-    const char* controller;
+namespace detail {
+inline constexpr const char* kEveryScene[] = {
+#define PIPOCA_SCENE(constant, name, builder, activity, categories) name,
+#include "app/scene_table.def"
+#undef PIPOCA_SCENE
 };
+}  // namespace detail
 
-// The named scenes, in the order the menus reach them.
-inline constexpr std::array<CatalogueEntry, 21> kNamedScenes{{
-    {kMenu, "MenuScreenScript"},
-    {kActivitySelection, "ActivitySelectionSceneScript"},
-    {kAlphabetsIdentify, "ShowLettersGameManager"},
-    {kNumbersIdentify, "ShowLettersGameManager"},
-    {kVoiceIdentify, "IdentifyObjectsGameManager"},
-    {kMatchMaking, "MatchGameManager"},
-    {kMatchCounting, "MatchCountGameManager"},
-    {kPictureNumber, "WordSelectManager"},
-    {kPictureWords, "WordSelectManager"},
-    {kConnectTheDots, "ConnectTheDotsManager"},
-    {kAlphabetWriting, "WriteAlphabetManager"},
-    {kCursiveWriting, "WriteAlphabetManager"},
-    {kDaysOfWeek, "DaysOfWeekManager"},
-    {kCalendarMonths, "CalendarManager"},
-    {kLearnWords, "LearnWords"},
-    {kGoodManners, "GoodMannersManager"},
-    {kHindiVoiceIdentify, "ShowLettersGameManager"},
-    {kHindiWords, "HindiWordsManager"},
-    {kGrownUps, "GrownUpsScreenScript"},
-    {kCredits, "CreditsScreenScript"},
-    {kGoodbye, "GoodbyeScreenScript"},
-}};
+// The scenes the app loads by name (every row but the splash), in the order the menus reach
+// them.
+inline constexpr auto kNamedScenes = [] {
+    std::array<const char*, std::size(detail::kEveryScene) - 1> named{};
+    size_t n = 0;
+    for (const char* name : detail::kEveryScene)
+        if (std::string_view(name) != kStartup) named[n++] = name;
+    return named;
+}();
 
 constexpr bool isNamedScene(std::string_view name) {
-    for (const auto& e : kNamedScenes)
-        if (name == e.name) return true;
+    for (const char* named : kNamedScenes)
+        if (name == named) return true;
     return false;
 }
 
@@ -103,11 +71,20 @@ class CategorySet {
     uint32_t bits_ = 0;
 };
 
+// A row's categories: categories(scn_Numbers, scn_Colors), or rest().
+template <class... Category>
+constexpr CategorySet categories(Category... c) {
+    return CategorySet{c...};
+}
+constexpr CategorySet rest() {
+    return CategorySet::rest();
+}
+
 // What a row of the scene table says about one scene.
 struct SceneRow {
     using Builder = void (*)(platform::Scene&);
     const char* name;
-    Builder builder;  // null: the scene is not built yet, and loading it logs an error
+    Builder builder;
     // The activity whose button opens it in the activity selection; kByCategory: the menu's
     // category button opens it directly; kNoActivity: neither (the splash, the menus).
     SceneTypes::eActivityType activity;

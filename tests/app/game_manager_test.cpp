@@ -131,8 +131,8 @@ class NavigationTest : public AppTest {
     void SetUp() override {
         AppTest::SetUp();
         launch();
-        for (const auto& entry : scenes::kNamedScenes)
-            engine().registry().add(entry.name, [](platform::Scene&) {});
+        for (const char* name : scenes::kNamedScenes)
+            engine().registry().add(name, [](platform::Scene&) {});
         backend().start(scenes::kMenu);
     }
     std::string active() { return engine().activeSceneName(); }
