@@ -1,5 +1,6 @@
 #include "scene_table.h"
 
+#include "app/game_manager.h"
 #include "app/splash.h"
 #include "games/matching/matching_scenes.h"
 #include "games/quiz/quiz_scenes.h"
@@ -37,7 +38,12 @@ std::span<const scenes::SceneRow> scenes::sceneTable() {
 void registerGame(platform::Engine& engine) {
     auto& registry = engine.registry();
     for (const scenes::SceneRow& row : kTable)
-        if (row.builder) registry.add(row.name, row.builder);
+        if (row.builder)
+            // A scene is built for what the child chose on the way to it, as the app state
+            // holds it when the load happens; the builder hands it on.
+            registry.add(row.name, [build = row.builder](platform::Scene& s) {
+                build(s, GameManagerScript::Instance().openedWith());
+            });
     registry.startupScene = scenes::kStartup;
 }
 

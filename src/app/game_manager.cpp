@@ -68,6 +68,16 @@ void GameManagerScript::setCurrentSceneType(SceneTypes::eSceneType sceneType) {
     currentSceneType = sceneType;
 }
 
+void GameManagerScript::setCurrentSubActivityType(SceneTypes::eSubActivityType subActivity) {
+    currentSubActivityType = subActivity;
+}
+
+void GameManagerScript::SetActivity(SceneTypes::eActivityType activity,
+                                    SceneTypes::eSubActivityType subActivity) {
+    currentActivityType = activity;
+    currentSubActivityType = subActivity;
+}
+
 // A page cannot close itself: there the child is seen off on a screen of its own.
 void GameManagerScript::ExitGame() {
     if (IsLeavingScene()) return;

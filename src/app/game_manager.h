@@ -58,6 +58,13 @@ class GameManagerScript {
     void SetCurrentScreen(const std::string& currentscreenname);
     void SetHomeScreen(const std::string& homescreenname);
     void setCurrentSceneType(SceneTypes::eSceneType sceneType);
+    void setCurrentSubActivityType(SceneTypes::eSubActivityType subActivity);
+    // The activity button's choice: the kind of activity and its variant.
+    void SetActivity(SceneTypes::eActivityType activity, SceneTypes::eSubActivityType subActivity);
+    // What the next scene opens with: the category, activity and variant chosen so far.
+    SceneContext openedWith() const {
+        return {currentSceneType, currentActivityType, currentSubActivityType};
+    }
     void ExitGame();
 
     // Persisted progress; every write is saved at once.

@@ -82,7 +82,8 @@ constexpr CategorySet rest() {
 
 // What a row of the scene table says about one scene.
 struct SceneRow {
-    using Builder = void (*)(platform::Scene&);
+    // Builds the scene for what it was opened with.
+    using Builder = void (*)(platform::Scene&, const SceneContext&);
     const char* name;
     Builder builder;
     // The activity whose button opens it in the activity selection; kByCategory: the menu's

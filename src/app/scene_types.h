@@ -1,6 +1,7 @@
 #pragma once
-// Where the child is: the learning category, the kind of activity and its variant. The
-// numbers index authored arrays and form preference keys, so they never change.
+// Where the child is: the learning category (eSceneType: a category such as the fruits, not a
+// scene), the kind of activity and its variant. The numbers index authored arrays and form
+// preference keys, so they never change.
 
 #include <cstdint>
 
@@ -51,6 +52,15 @@ struct SceneTypes {
         actSub_HindiConsonents = 8,
         act_CategoryMax = 9,
     };
+};
+
+// What a scene is opened with: the learning category, the activity and its variant the child
+// chose on the way there (the values a fresh app state has until a choice is made). The scene
+// table hands it to the scene's builder, which hands it on to its catalogue and controller.
+struct SceneContext {
+    SceneTypes::eSceneType category = SceneTypes::eSceneType::scn_Numbers;
+    SceneTypes::eActivityType activity = SceneTypes::eActivityType::act_VoiceGame;
+    SceneTypes::eSubActivityType subActivity = SceneTypes::eSubActivityType::actSub_Numbers51to100;
 };
 
 constexpr int32_t toInt(SceneTypes::eSceneType v) {

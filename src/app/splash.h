@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "app/scene_types.h"
 #include "platform/object.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
@@ -52,6 +53,6 @@ class SplashScreenScript : public platform::Component {
 };
 
 // Builds the start-up scene.
-void buildSplashScene(platform::Scene& scene);
+void buildSplashScene(platform::Scene& scene, const SceneContext& opened);
 
 }  // namespace pipoca::game

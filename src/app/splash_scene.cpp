@@ -6,7 +6,7 @@
 
 namespace pipoca::game {
 
-void buildSplashScene(Scene& scene) {
+void buildSplashScene(Scene& scene, const SceneContext&) {
     GameObject* back = ui::makeCanvas(scene, "BackgroundCanvas", 0);
     ui::makeBackdrop(scene, back, ui::Backdrop::Meadow);
 

@@ -73,9 +73,8 @@ int32_t GameDataScript::introSlot(Scene scene, Sub sub) {
 }
 
 void GameDataScript::awake() {
-    auto& app = GameManagerScript::Instance();
-    currentSceneType = app.currentSceneType;
-    currentSubActivityType = app.currentSubActivityType;
+    currentSceneType = openedWith.category;
+    currentSubActivityType = openedWith.subActivity;
 
     const Category* s = served();
     if (!s) return;  // keep the authored count and introduction

@@ -98,7 +98,10 @@ class GameDataScript : public platform::Component {
     SceneTypes::eSubActivityType currentSubActivityType =
         SceneTypes::eSubActivityType::actSub_Numbers51to100;
 
-    // Reads the category from the app state and fixes numOfItems and VO_IntroToGame.
+    // What the scene was opened with; its builder sets it before the catalogue wakes.
+    SceneContext openedWith;
+    // Copies the category and sub-activity it was opened with and fixes numOfItems and
+    // VO_IntroToGame.
     void awake() override;
 
     // Logs "get Sprite" first, on every call.

@@ -50,7 +50,7 @@ const G::Category* GameDataLanguageScript::spokenBy(Scene scene) {
 }
 
 void GameDataLanguageScript::awake() {
-    currentSceneType = GameManagerScript::Instance().currentSceneType;
+    currentSceneType = openedWith.category;
     const Category* c = shownBy(currentSceneType);
     if (c && shortCategories.has(c->scene)) {
         numOfItems = 0;

@@ -34,7 +34,9 @@ class GameDataLanguageScript : public platform::Component {
     std::vector<Clip> numberVoiceOvers_Por;
     SpriteRef number100Sprite;
 
-    // Reads the category from the app state; fixes numOfItems and VO_IntroToGame.
+    // What the scene was opened with; its builder sets it before the catalogue wakes.
+    SceneContext openedWith;
+    // Copies the category it was opened with; fixes numOfItems and VO_IntroToGame.
     void awake() override;
 
     // Letters only, below numOfItems. Logs "get Sprite" on every call.

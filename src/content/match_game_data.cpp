@@ -10,9 +10,8 @@ namespace pipoca::game {
 using platform::Log;
 using Scene = SceneTypes::eSceneType;
 
-Scene MatchGameData::servedCategory() {
-    auto& app = GameManagerScript::Instance();
-    return app.IsCheatEnabled ? Scene::scn_Numbers : app.currentSceneType;
+Scene MatchGameData::servedCategory(const SceneContext& opened) {
+    return GameManagerScript::Instance().IsCheatEnabled ? Scene::scn_Numbers : opened.category;
 }
 
 namespace {
@@ -77,7 +76,7 @@ bool MatchGameData::isTextCategory(Scene scene) {
 
 void MatchGameData::awake() {
     numOfItems = 0;
-    currentSceneType = servedCategory();
+    currentSceneType = servedCategory(openedWith);
     if (const Category* c = served(); c && !shortCategories.has(c->scene))
         numOfItems = static_cast<int32_t>((this->*c->base.member).size());
 }

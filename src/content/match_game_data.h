@@ -50,7 +50,9 @@ class MatchGameData : public platform::Component {
     SceneTypes::eSceneType currentSceneType = SceneTypes::eSceneType::scn_Numbers;
     std::vector<Clip> matchIntroVOs, matchIntroVOs_Por;
 
-    // Reads the category from the app state (numbers when the developer switch is on) and
+    // What the scene was opened with; its builder sets it before the catalogue wakes.
+    SceneContext openedWith;
+    // Copies the category it was opened with (numbers when the developer switch is on) and
     // counts its items.
     void awake() override;
 
@@ -61,8 +63,8 @@ class MatchGameData : public platform::Component {
     Clip GetAudioClip(int32_t index);
     Clip GetMatchAudioClip(int32_t index);  // animals only: the young one's name
 
-    // The category a catalogue created now would serve (the developer switch included).
-    static SceneTypes::eSceneType servedCategory();
+    // The category a catalogue opened with `opened` serves (the developer switch included).
+    static SceneTypes::eSceneType servedCategory(const SceneContext& opened);
     // The category's entry in the introduction arrays (0 for a category not served).
     static int32_t introSlot(SceneTypes::eSceneType scene);
     // Whether the right-hand side of the category shows written names.

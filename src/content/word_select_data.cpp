@@ -64,9 +64,8 @@ const W::Category* WordSelectData::categoryOf(Scene scene) {
     return rowOf(categories(), scene);
 }
 
-Scene WordSelectData::servedCategory() {
-    auto& app = GameManagerScript::Instance();
-    return app.IsCheatEnabled ? Scene::scn_Numbers : app.currentSceneType;
+Scene WordSelectData::servedCategory(const SceneContext& opened) {
+    return GameManagerScript::Instance().IsCheatEnabled ? Scene::scn_Numbers : opened.category;
 }
 
 bool WordSelectData::serves(Scene scene) {
@@ -86,7 +85,7 @@ size_t WordSelectData::countOf(const Category& c, Count count) const {
 }
 
 void WordSelectData::awake() {
-    currentSceneType = servedCategory();
+    currentSceneType = servedCategory(openedWith);
     const Category* c = served();
     if (!c) return;  // the authored counts stand
     bool playable = !shortCategories.has(c->scene);

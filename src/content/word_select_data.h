@@ -69,7 +69,9 @@ class WordSelectData : public platform::Component {
     int32_t numOfItems = 0;
     SceneTypes::eSceneType currentSceneType = SceneTypes::eSceneType::scn_Numbers;
 
-    // Fixes the category from the app state (numbers while the developer switch is on) and
+    // What the scene was opened with; its builder sets it before the catalogue wakes.
+    SceneContext openedWith;
+    // Fixes the category it was opened with (numbers while the developer switch is on) and
     // sets the counts from the category's arrays; a category it does not serve keeps them.
     void awake() override;
 
@@ -83,9 +85,9 @@ class WordSelectData : public platform::Component {
     std::string GetItemName(int32_t index);
     Clip GetItemVO(int32_t index);
 
-    // The category a catalogue created now serves (the app state's, or numbers while the
+    // The category a catalogue opened with `opened` serves (its category, or numbers while the
     // developer switch is on): the loader decodes only its voices.
-    static SceneTypes::eSceneType servedCategory();
+    static SceneTypes::eSceneType servedCategory(const SceneContext& opened);
     // True for the categories the catalogue has content for.
     static bool serves(SceneTypes::eSceneType scene);
 

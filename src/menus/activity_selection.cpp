@@ -139,22 +139,21 @@ const char* GameButtonScript::sceneFor(Act activity, Scn category) {
 
 void GameButtonScript::OnClick() {
     auto& gm = GameManagerScript::Instance();
-    const char* scene = sceneFor(activityType, gm.currentSceneType);
+    const char* scene = sceneFor(activityType, category);
     if (!scene || gm.IsLeavingScene()) return;  // or another button of this frame already chose
     if (!gm.IsSceneKnown(scene)) {
         gm.GotoScene(scene);  // refused: logs it and keeps the screen's state
         return;
     }
-    gm.currentActivityType = activityType;
-    gm.currentSubActivityType = subActivityType;
-    gm.PrevSceneName = gm.CurrentSceneName;
+    gm.SetActivity(activityType, subActivityType);
+    gm.SetPreviousScreenToCurrentScene();
     gm.GotoScene(scene);
 }
 
 // ---------------------------------------------------------------- the screen
 
 void ActivityTitleScript::start() {
-    int i = toInt(GameManagerScript::Instance().currentSceneType);
+    int i = toInt(category);
     if (i < 0 || i >= static_cast<int>(categoryNames.size())) return;
     auto index = static_cast<size_t>(i);
     title->text = currentLanguage().column ? categoryNames_por[index] : categoryNames[index];
@@ -176,25 +175,24 @@ const std::string& ActivitySelectionSceneScript::labelOf(Scn category, size_t bu
 
 void ActivitySelectionSceneScript::start() {
     setMenuMusicLevel();
-    auto& gm = GameManagerScript::Instance();
-    gm.CurrentSceneName = scenes::kActivitySelection;
-    platform::Log::info(std::string("Activity Selection of type ") +
-                        sceneTypeName(gm.currentSceneType));
+    GameManagerScript::Instance().SetCurrentScreen(scenes::kActivitySelection);
+    platform::Log::info(std::string("Activity Selection of type ") + sceneTypeName(category));
 
     for (auto* button : GameButtons) button->SetActive(false);
 
-    const std::vector<ActivityEntry>& activities = activitiesOf(gm.currentSceneType);
+    const std::vector<ActivityEntry>& activities = activitiesOf(category);
     if (activities.empty()) return;
 
-    Sprites& thumbs = *thumbsFor(gm.currentSceneType);
+    Sprites& thumbs = *thumbsFor(category);
     for (size_t i = 0; i < activities.size(); ++i) {
         platform::GameObject* button = GameButtons[i];
         auto* script = button->getComponent<GameButtonScript>();
         script->thumbnail->sprite = thumbs[i];
+        script->category = category;
         script->activityType = activities[i].activity;
         if (activities[i].hasVariant) script->subActivityType = activities[i].variant;
         if (auto* text = button->getComponentInChildren<platform::Text>(true))
-            text->text = labelOf(gm.currentSceneType, i);
+            text->text = labelOf(category, i);
         button->SetActive(true);
     }
 }

@@ -17,6 +17,8 @@ namespace pipoca::game {
 
 class GameButtonScript : public platform::Component {
   public:
+    // The learning category the screen was opened with (the screen sets it).
+    SceneTypes::eSceneType category = SceneTypes::eSceneType::scn_Numbers;
     SceneTypes::eActivityType activityType = SceneTypes::eActivityType::act_VoiceGame;
     SceneTypes::eSubActivityType subActivityType = SceneTypes::eSubActivityType::actSub_Animals;
     // The thumbnail picture on the button (set in the scene).
@@ -47,6 +49,8 @@ const char* sceneTypeName(SceneTypes::eSceneType category);
 // The screen's heading: the picked category's picture and name in the current language.
 class ActivityTitleScript : public platform::Component {
   public:
+    // The learning category the screen was opened with (its builder sets it).
+    SceneTypes::eSceneType category = SceneTypes::eSceneType::scn_Numbers;
     platform::Text* title = nullptr;
     platform::Image* picture = nullptr;
     std::vector<std::shared_ptr<platform::Sprite>> categorySprites;  // by eSceneType
@@ -60,6 +64,8 @@ class ActivitySelectionSceneScript : public platform::Component {
   public:
     using Sprites = std::vector<std::shared_ptr<platform::Sprite>>;
 
+    // The learning category the screen was opened with (its builder sets it).
+    SceneTypes::eSceneType category = SceneTypes::eSceneType::scn_Numbers;
     Clip clickSFX;
     std::vector<platform::GameObject*> GameButtons;
     Sprites alphabetThumbSprites;

@@ -34,11 +34,12 @@ GameObject* makeActivityButton(Scene& s, GameObject* row, int i, Color color) {
 
 }  // namespace
 
-void buildActivitySelectionScene(Scene& s) {
+void buildActivitySelectionScene(Scene& s, const SceneContext& opened) {
     const MenuContent menu = MenuContent::load();
 
     GameObject* controller = s.createObject("ActivitySelectionController");
     auto* screen = controller->addComponent<ActivitySelectionSceneScript>();
+    screen->category = opened.category;
     screen->clickSFX = Assets::clip("sfx/click.ogg");
     loadActivityContent(*screen);
 
@@ -57,6 +58,7 @@ void buildActivitySelectionScene(Scene& s) {
     fit->maxFontSize = 60;
     fit->minFontSize = 30;
     auto* heading = controller->addComponent<ActivityTitleScript>();
+    heading->category = opened.category;
     heading->title = title->getComponent<platform::Text>();
     heading->picture = picture->getComponent<platform::Image>();
     heading->categorySprites = menu.menuButtonSprites;

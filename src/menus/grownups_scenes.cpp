@@ -51,7 +51,7 @@ GameObject* pageCard(Scene& s, GameObject* canvas, Vec2 size) {
 
 }  // namespace
 
-void buildGrownUpsScene(Scene& s) {
+void buildGrownUpsScene(Scene& s, const SceneContext&) {
     ui::makeBackdrop(s, ui::makeCanvas(s, "BackgroundCanvas", 0), ui::Backdrop::Playroom);
     GameObject* canvas = ui::makeCanvas(s, "GrownUpsCanvas", 1);
     auto* screen = s.createObject("GrownUpsController")->addComponent<GrownUpsScreenScript>();
@@ -157,7 +157,7 @@ void buildGrownUpsScene(Scene& s) {
     }
 }
 
-void buildCreditsScene(Scene& s) {
+void buildCreditsScene(Scene& s, const SceneContext&) {
     ui::makeBackdrop(s, ui::makeCanvas(s, "BackgroundCanvas", 0), ui::Backdrop::Playroom);
     GameObject* canvas = ui::makeCanvas(s, "CreditsCanvas", 1);
     auto* page = s.createObject("CreditsController")->addComponent<SimplePageScript>();
@@ -191,7 +191,7 @@ void buildCreditsScene(Scene& s) {
     }
 }
 
-void buildGoodbyeScene(Scene& s) {
+void buildGoodbyeScene(Scene& s, const SceneContext&) {
     ui::makeBackdrop(s, ui::makeCanvas(s, "BackgroundCanvas", 0), ui::Backdrop::Sunset);
     GameObject* canvas = ui::makeCanvas(s, "GoodbyeCanvas", 1);
     auto* page = s.createObject("GoodbyeController")->addComponent<SimplePageScript>();

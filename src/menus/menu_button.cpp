@@ -48,8 +48,8 @@ void MenuButtonScript::loadNextScreen() {
         return;
     }
     gm.SetPreviousScreenToCurrentScene();
-    gm.currentSceneType = sceneType;
-    if (route.setsSubActivity) gm.currentSubActivityType = route.subActivity;
+    gm.setCurrentSceneType(sceneType);
+    if (route.setsSubActivity) gm.setCurrentSubActivityType(route.subActivity);
     gm.GotoScene(route.scene);
 }
 

@@ -1,16 +1,18 @@
 #pragma once
 // The menus' scenes, "menuscreen" and "activityselectionscreen"; rows of the scene table.
 
+#include "app/scene_types.h"
+
 namespace pipoca::platform {
 class Scene;
 }  // namespace pipoca::platform
 
 namespace pipoca::game {
 
-void buildMenuScene(platform::Scene& scene);
-void buildActivitySelectionScene(platform::Scene& scene);
-void buildGrownUpsScene(platform::Scene& scene);
-void buildCreditsScene(platform::Scene& scene);
-void buildGoodbyeScene(platform::Scene& scene);
+void buildMenuScene(platform::Scene& scene, const SceneContext& opened);
+void buildActivitySelectionScene(platform::Scene& scene, const SceneContext& opened);
+void buildGrownUpsScene(platform::Scene& scene, const SceneContext& opened);
+void buildCreditsScene(platform::Scene& scene, const SceneContext& opened);
+void buildGoodbyeScene(platform::Scene& scene, const SceneContext& opened);
 
 }  // namespace pipoca::game

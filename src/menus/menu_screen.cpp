@@ -83,12 +83,12 @@ void ScrollPositionIcon::SetActiveSection(int sectionID) {
 void MenuScreenScript::awake() {
     auto& gm = GameManagerScript::Instance();
     gm.InitSaveFile();
-    gm.HomeSceneName = scenes::kMenu;
+    gm.SetHomeScreen(scenes::kMenu);
 }
 
 void MenuScreenScript::start() {
     auto& gm = GameManagerScript::Instance();
-    gm.CurrentSceneName = scenes::kMenu;
+    gm.SetCurrentScreen(scenes::kMenu);
 
     setMenuMusicLevel();
     SoundManager::PlayBGM(MenuBGMusic);

@@ -16,7 +16,7 @@ namespace pipoca::game {
 constexpr float kMinSwipeDist = 80;
 constexpr float kMaxSwipeTime = 0.8f;
 
-void buildMenuScene(Scene& s) {
+void buildMenuScene(Scene& s, const SceneContext&) {
     const MenuContent content = MenuContent::load();
 
     // The controller comes first, so its language is loaded before any button reads it.

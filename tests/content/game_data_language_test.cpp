@@ -59,10 +59,10 @@ class GameDataLanguageTest : public ::testing::Test {
         backend_.reset();  // one engine at a time
         backend_ = std::make_unique<platform::HeadlessBackend>();
         LanguageData::SetLanguage(lang);
-        GameManagerScript::Instance().currentSceneType = scene;
         GameDataLanguageScript* made = nullptr;
         backend_->engine().registry().add("catalogue", [&](platform::Scene& s) {
             made = s.createObject("GameData")->addComponent<GameDataLanguageScript>();
+            made->openedWith.category = scene;
             fill(*made);
         });
         backend_->start("catalogue");

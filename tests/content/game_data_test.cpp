@@ -93,12 +93,10 @@ class GameDataTest : public ::testing::Test {
         backend_.reset();  // one engine at a time
         backend_ = std::make_unique<platform::HeadlessBackend>();
         LanguageData::SetLanguage(lang);
-        auto& app = GameManagerScript::Instance();
-        app.currentSceneType = scene;
-        app.currentSubActivityType = sub;
         GameDataScript* made = nullptr;
         backend_->engine().registry().add("catalogue", [&](platform::Scene& s) {
             made = s.createObject("GameData")->addComponent<GameDataScript>();
+            made->openedWith = {scene, SceneTypes::eActivityType::act_VoiceGame, sub};
             author(*made);
         });
         backend_->start("catalogue");

@@ -95,12 +95,11 @@ class MatchGameDataTest : public ::testing::Test {
         backend_.reset();
         backend_ = std::make_unique<platform::HeadlessBackend>();
         LanguageData::SetLanguage(lang);
-        auto& app = GameManagerScript::Instance();
-        app.currentSceneType = scene;
-        app.IsCheatEnabled = cheat;
+        GameManagerScript::Instance().IsCheatEnabled = cheat;
         M* made = nullptr;
         backend_->engine().registry().add("catalogue", [&](platform::Scene& s) {
             made = s.createObject("MatchGameData")->addComponent<M>();
+            made->openedWith.category = scene;
             author(*made);
         });
         backend_->start("catalogue");

@@ -74,10 +74,10 @@ class WordSelectDataTest : public testing::GameTest {
         backend_.reset();
         backend_ = std::make_unique<platform::HeadlessBackend>();
         LanguageData::SetLanguage(lang);
-        GameManagerScript::Instance().currentSceneType = scene;
         WordSelectData* made = nullptr;
         engine().registry().add("catalogue", [&](platform::Scene& s) {
             made = s.createObject("WordSelectData")->addComponent<WordSelectData>();
+            made->openedWith.category = scene;
             author(*made);
         });
         backend_->start("catalogue");

@@ -50,7 +50,7 @@ void MatchCountGameManager::start() {
 }
 
 void MatchCountGameManager::onRightPair(int32_t L) {
-    if (GameManagerScript::Instance().currentSceneType != Scene::scn_Numbers || !gameData) return;
+    if (openedWith.category != Scene::scn_Numbers || !gameData) return;
     if (Clip clip = gameData->GetAudioClip(L)) SoundManager::PlaySFX(clip, true);
 }
 

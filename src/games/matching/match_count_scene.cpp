@@ -16,20 +16,22 @@
 
 namespace pipoca::game {
 
-void buildMatchCountGameScene(platform::Scene& s) {
+void buildMatchCountGameScene(platform::Scene& s, const SceneContext& opened) {
     GameObject* back = ui::makeCanvas(s, "BackgroundCanvas", 0);
     ui::makeBackdrop(s, back, ui::Backdrop::Meadow);
     GameObject* canvas = ui::makeCanvas(s, "GameCanvas", 1);
 
     GameObject* dataObj = s.createObject("MatchGameData");
     auto* data = dataObj->addComponent<MatchGameData>();
-    loadMatchGameData(*data, MatchGameData::servedCategory());
+    data->openedWith = opened;
+    loadMatchGameData(*data, MatchGameData::servedCategory(opened));
 
     const char* cls = "MatchCountGameManager";
     const CatalogueFile& content = CatalogueFile::forClass(cls);
 
     GameObject* managerObj = s.createObject("GameManager");
     auto* m = managerObj->addComponent<MatchCountGameManager>();
+    m->openedWith = opened;
     m->gameData = data;
     match_look::fitManager(*m);
     m->WrongOptionVO = content.voice(cls, "WrongOptionVO");
@@ -55,7 +57,8 @@ void buildMatchCountGameScene(platform::Scene& s) {
     match_look::Bar bar = match_look::placeBar(s, canvas, text("match_count.title"));
     match_look::finishScene(s, *m, bar).script->matchCountGameManager = m;
     // Incomplete content: no set (the manager deals none), and a friendly card.
-    if (data->shortCategories.has(MatchGameData::servedCategory())) placeComingSoonCard(s, canvas);
+    if (data->shortCategories.has(MatchGameData::servedCategory(opened)))
+        placeComingSoonCard(s, canvas);
 }
 
 }  // namespace pipoca::game

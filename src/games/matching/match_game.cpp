@@ -110,8 +110,7 @@ void MatchGameManager::adjustButtons() {
 }
 
 void MatchGameManager::start() {
-    auto& app = GameManagerScript::Instance();
-    category_ = app.currentSceneType;
+    category_ = openedWith.category;
 
     setInGameMusicLevel();
     hide(nextButton);
@@ -134,7 +133,7 @@ void MatchGameManager::start() {
     SetMatchImages();
 
     auto& prefs = Engine::get().prefs();
-    const std::string& key = app.saveprefix_tutMatchGameTutorialShown;
+    const std::string& key = GameManagerScript::Instance().saveprefix_tutMatchGameTutorialShown;
     if (prefs.getInt(key, -1) <= 0) {
         // Stored first, so leaving before the hand shows still counts as having seen it.
         prefs.setInt(key, 1);

@@ -93,9 +93,8 @@ void makeTutorial(platform::Scene& s, MatchGameManager* m) {
 
 }  // namespace
 
-void buildMatchGameScene(platform::Scene& s) {
-    auto& app = GameManagerScript::Instance();
-    auto category = app.currentSceneType;
+void buildMatchGameScene(platform::Scene& s, const SceneContext& opened) {
+    auto category = opened.category;
     bool names = MatchGameData::isTextCategory(category);
 
     GameObject* back = ui::makeCanvas(s, "BackgroundCanvas", 0);
@@ -105,7 +104,8 @@ void buildMatchGameScene(platform::Scene& s) {
     // The catalogue comes first so that it is ready before the manager starts.
     GameObject* dataObj = s.createObject("MatchGameData");
     auto* data = dataObj->addComponent<MatchGameData>();
-    loadMatchGameData(*data, MatchGameData::servedCategory());
+    data->openedWith = opened;
+    loadMatchGameData(*data, MatchGameData::servedCategory(opened));
 
     const char* cls = "MatchGameManager";
     const CatalogueFile& voices = CatalogueFile::forClass(cls);
@@ -113,6 +113,7 @@ void buildMatchGameScene(platform::Scene& s) {
 
     GameObject* managerObj = s.createObject("GameManager");
     auto* m = managerObj->addComponent<MatchGameManager>();
+    m->openedWith = opened;
     m->gameData = data;
     match_look::fitManager(*m);
     m->WrongOptionVO = voice("WrongOptionVO");
@@ -149,7 +150,8 @@ void buildMatchGameScene(platform::Scene& s) {
     makeTutorial(s, m);
     match_look::finishScene(s, *m, bar).script->matchGameManager = m;
     // Incomplete content: no set (the manager deals none), and a friendly card.
-    if (data->shortCategories.has(MatchGameData::servedCategory())) placeComingSoonCard(s, canvas);
+    if (data->shortCategories.has(MatchGameData::servedCategory(opened)))
+        placeComingSoonCard(s, canvas);
 }
 
 }  // namespace pipoca::game

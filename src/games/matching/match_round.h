@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scene_types.h"
 #include "games/common/game_over_dialog.h"
 #include "games/matching/match_line.h"
 #include "platform/math.h"
@@ -31,6 +32,8 @@ class MatchRoundManager : public platform::Component,
                           public ICustomMessageTarget,
                           public SetReplayTarget {
   public:
+    // What the scene was opened with; its builder sets it.
+    SceneContext openedWith;
     MatchGameData* gameData = nullptr;
     platform::GameObject* nextButton = nullptr;
     platform::GameObject* replayButton = nullptr;

@@ -142,9 +142,8 @@ int32_t IdentifyObjectsGameManager::itemAt(int32_t position) const {
 }
 
 void IdentifyObjectsGameManager::start() {
-    auto& app = GameManagerScript::Instance();
-    sceneType_ = app.currentSceneType;
-    subActivity_ = app.currentSubActivityType;
+    sceneType_ = openedWith.category;
+    subActivity_ = openedWith.subActivity;
 
     setInGameMusicLevel();
     for (int32_t i = 0; i < optionCount(); ++i)

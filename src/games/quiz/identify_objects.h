@@ -64,6 +64,8 @@ class OptionImageButtonScript : public platform::Component {
 
 class IdentifyObjectsGameManager : public platform::Component {
   public:
+    // What the scene was opened with; its builder sets it.
+    SceneContext openedWith;
     Clip clickSFX;
     Clip correctAnswerSFX;
     Clip wrongAnswerSFX;

@@ -110,8 +110,7 @@ ParticleSystem* makeStarBurst(Scene& s) {
 
 }  // namespace
 
-void buildIdentifyObjectsScene(Scene& s) {
-    auto& app = GameManagerScript::Instance();
+void buildIdentifyObjectsScene(Scene& s, const SceneContext& opened) {
     GameObject* back = ui::makeCanvas(s, "BackgroundCanvas", 0);
     ui::makeBackdrop(s, back, ui::Backdrop::Meadow);
     GameObject* canvas = ui::makeCanvas(s, "GameCanvas", 1);
@@ -119,8 +118,8 @@ void buildIdentifyObjectsScene(Scene& s) {
     // The catalogue comes first so that it is ready before the manager starts.
     GameObject* dataObj = s.createObject("GameData");
     auto* data = dataObj->addComponent<GameDataScript>();
-    const int32_t slot =
-        GameDataScript::introSlot(app.currentSceneType, app.currentSubActivityType);
+    data->openedWith = opened;
+    const int32_t slot = GameDataScript::introSlot(opened.category, opened.subActivity);
     loadGameData(*data, slot);
 
     const char* cls = "IdentifyObjectsGameManager";
@@ -129,6 +128,7 @@ void buildIdentifyObjectsScene(Scene& s) {
 
     GameObject* managerObj = s.createObject("GameManager");
     auto* manager = managerObj->addComponent<IdentifyObjectsGameManager>();
+    manager->openedWith = opened;
     manager->gameData = data;
     manager->clickSFX = Assets::clip("sfx/click.ogg");
     manager->correctAnswerSFX = Assets::clip("sfx/right.ogg");

@@ -151,7 +151,7 @@ int32_t WordSelectManager::starsFor(int32_t score, int32_t R) {
 }
 
 void WordSelectManager::start() {
-    sceneType_ = GameManagerScript::Instance().currentSceneType;
+    sceneType_ = openedWith.category;
     setInGameMusicLevel();
     if (nextButton) nextButton->SetActive(false);
 

@@ -82,6 +82,8 @@ class WordOptionScript : public platform::Component {
 
 class WordSelectManager : public platform::Component {
   public:
+    // What the scene was opened with; its builder sets it.
+    SceneContext openedWith;
     int32_t currentLetter = 0;
     int32_t currentItemId = 0;
     int32_t numItems = 0;

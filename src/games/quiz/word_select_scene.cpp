@@ -127,8 +127,8 @@ WordOptionScript* makeOption(platform::Scene& s, GameObject* canvas, GameObject*
     return script;
 }
 
-void buildWordSelectScene(platform::Scene& s, bool picturesOnly) {
-    const auto category = WordSelectData::servedCategory();
+void buildWordSelectScene(platform::Scene& s, const SceneContext& opened, bool picturesOnly) {
+    const auto category = WordSelectData::servedCategory(opened);
     const bool shapes = category == SceneTypes::eSceneType::scn_Shapes;
     const bool letters = category == SceneTypes::eSceneType::scn_Alphabets;
 
@@ -139,10 +139,12 @@ void buildWordSelectScene(platform::Scene& s, bool picturesOnly) {
 
     // The catalogue comes first, so it has its counts before the manager starts.
     auto* data = s.createObject("WordSelectData")->addComponent<WordSelectData>();
+    data->openedWith = opened;
     loadWordSelectData(*data, category);
 
     GameObject* managerObj = s.createObject("GameManager");
     auto* manager = managerObj->addComponent<WordSelectManager>();
+    manager->openedWith = opened;
     manager->gameData = data;
     const char* cls = "WordSelectManager";
     const CatalogueFile& voices = CatalogueFile::forClass(cls);
@@ -212,12 +214,12 @@ void buildWordSelectScene(platform::Scene& s, bool picturesOnly) {
 
 }  // namespace
 
-void buildPictureWordsScene(platform::Scene& scene) {
-    buildWordSelectScene(scene, false);
+void buildPictureWordsScene(platform::Scene& scene, const SceneContext& opened) {
+    buildWordSelectScene(scene, opened, false);
 }
 
-void buildPictureNumberScene(platform::Scene& scene) {
-    buildWordSelectScene(scene, true);
+void buildPictureNumberScene(platform::Scene& scene, const SceneContext& opened) {
+    buildWordSelectScene(scene, opened, true);
 }
 
 }  // namespace pipoca::game

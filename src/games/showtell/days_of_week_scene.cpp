@@ -49,7 +49,7 @@ class DayNameFit : public platform::Component {
 
 }  // namespace
 
-void buildDaysOfWeekScene(Scene& s) {
+void buildDaysOfWeekScene(Scene& s, const SceneContext&) {
     ui::makeBackdrop(s, ui::makeCanvas(s, "BackgroundCanvas", 0), ui::Backdrop::Meadow);
     GameObject* canvas = ui::makeCanvas(s, "GameCanvas", 1);
     GameObject* stage = s.createUI("Stage", canvas);

@@ -47,7 +47,7 @@ GameObject* makeSetting(Scene& s, GameObject* parent, const std::string& name,
 
 }  // namespace
 
-void buildGoodMannersScene(Scene& s) {
+void buildGoodMannersScene(Scene& s, const SceneContext&) {
     const char* cls = "GoodMannersManager";
     const CatalogueFile& data = CatalogueFile::forClass(cls);
     const CatalogueFile& castFile = CatalogueFile::forClass("GoodMannersCast");

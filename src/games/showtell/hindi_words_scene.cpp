@@ -33,15 +33,15 @@ GameObject* makeCardButton(Scene& s, GameObject* canvas, const std::string& name
 
 }  // namespace
 
-void buildHindiWordsScene(Scene& s) {
-    auto& app = GameManagerScript::Instance();
+void buildHindiWordsScene(Scene& s, const SceneContext& opened) {
     GameObject* back = ui::makeCanvas(s, "BackgroundCanvas", 0);
     ui::makeBackdrop(s, back, ui::Backdrop::Sunset);
     GameObject* canvas = ui::makeCanvas(s, "GameCanvas", 1);
 
     // The catalogue comes first so that it is ready before the manager starts.
     auto* data = s.createObject("GameData")->addComponent<GameDataLanguageScript>();
-    loadGameDataLanguage(*data, app.currentSceneType);
+    data->openedWith = opened;
+    loadGameDataLanguage(*data, opened.category);
 
     auto* manager = s.createObject("GameManager")->addComponent<HindiWordsManager>();
     manager->gameData = data;

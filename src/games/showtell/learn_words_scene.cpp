@@ -82,7 +82,7 @@ M* buildCarousel(Scene& s, ui::Backdrop backdrop, Color accent) {
 
 }  // namespace
 
-void buildLearnWordsScene(Scene& s) {
+void buildLearnWordsScene(Scene& s, const SceneContext&) {
     auto* m = buildCarousel<LearnWords>(s, ui::Backdrop::Meadow, palette::orange);
     const char* cls = "LearnWords";
     const CatalogueFile& data = CatalogueFile::forClass(cls);
@@ -96,7 +96,7 @@ void buildLearnWordsScene(Scene& s) {
     GameBar::onClick(m->prevButton, [m] { m->ShowPrevWord(); });
 }
 
-void buildCalendarMonthsScene(Scene& s) {
+void buildCalendarMonthsScene(Scene& s, const SceneContext&) {
     auto* m = buildCarousel<CalendarManager>(s, ui::Backdrop::Playroom, palette::blue);
     const char* cls = "CalendarManager";
     const CatalogueFile& data = CatalogueFile::forClass(cls);

@@ -98,8 +98,7 @@ ShowSlotScript* ShowLettersGameManager::slot(int32_t k) const {
 }
 
 void ShowLettersGameManager::start() {
-    auto& app = GameManagerScript::Instance();
-    Scene category = app.currentSceneType;
+    Scene category = openedWith.category;
     numbers_ = category == Scene::scn_Numbers;
 
     setInGameMusicLevel();
@@ -113,7 +112,7 @@ void ShowLettersGameManager::start() {
     ItemRange range =
         gameData && gameData->shortCategories.has(category)
             ? ItemRange{}
-            : rangeFor(category, app.currentSubActivityType, gameData ? gameData->numOfItems : 0);
+            : rangeFor(category, openedWith.subActivity, gameData ? gameData->numOfItems : 0);
     numberPrefixToAdd = range.first;
     itemCount_ = range.count;
     if (category == Scene::scn_Alphabets) {

@@ -65,6 +65,8 @@ class HindiOptionButtonScript : public ShowSlotScript {
 
 class ShowLettersGameManager : public platform::Component {
   public:
+    // What the scene was opened with; its builder sets it.
+    SceneContext openedWith;
     std::vector<platform::GameObject*> optionsArray;
     platform::Text* titleText = nullptr;
     platform::GameObject* nextButton = nullptr;

@@ -134,9 +134,8 @@ std::string hindiTitle(Sub sub) {
 
 }  // namespace
 
-void buildShowLettersScene(Scene& s) {
-    auto& app = GameManagerScript::Instance();
-    SceneType category = app.currentSceneType;
+void buildShowLettersScene(Scene& s, const SceneContext& opened) {
+    SceneType category = opened.category;
     bool numbers = category == SceneType::scn_Numbers;
     bool letters = category == SceneType::scn_Alphabets;
 
@@ -148,18 +147,20 @@ void buildShowLettersScene(Scene& s) {
 
     // The catalogue comes first so that it is ready before the manager starts.
     auto* data = s.createObject("GameData")->addComponent<GameDataLanguageScript>();
+    data->openedWith = opened;
     loadGameDataLanguage(*data, category);
 
     auto* manager = s.createObject("GameManager")->addComponent<ShowLettersGameManager>();
+    manager->openedWith = opened;
     manager->gameData = data;
 
     // The count the catalogue will wake with: its letters, else its authored value.
     int32_t catalogueCount =
         letters ? static_cast<int32_t>(data->englishAlphabetSprites.size()) : data->numOfItems;
-    auto range = data->shortCategories.has(category)
-                     ? ShowLettersGameManager::ItemRange{}
-                     : ShowLettersGameManager::rangeFor(category, app.currentSubActivityType,
-                                                        catalogueCount);
+    auto range =
+        data->shortCategories.has(category)
+            ? ShowLettersGameManager::ItemRange{}
+            : ShowLettersGameManager::rangeFor(category, opened.subActivity, catalogueCount);
     // The bench the cards stand on: two legs and a plank.
     if (range.count > 0) {
         for (float x : {-430.0f, 430.0f}) {
@@ -204,7 +205,7 @@ void buildShowLettersScene(Scene& s) {
     bar.next = true;
     bar.nextTweenId = manager->pagingButtonTweenId;
     // The controller writes the titles of letters and numbers; the Hindi ones are ours.
-    bar.title = letters || numbers ? " " : hindiTitle(app.currentSubActivityType);
+    bar.title = letters || numbers ? " " : hindiTitle(opened.subActivity);
     GameBar parts = placeGameBar(s, canvas, bar);
     GameBar::onClick(parts.home, [manager] { manager->GotoHomeScreen(); });
     GameBar::onClick(parts.back, [manager] { manager->GotoPreviousScreen(); });

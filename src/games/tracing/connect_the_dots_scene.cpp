@@ -35,7 +35,7 @@ platform::LineRenderer* makeLine(platform::Scene& s, GameObject* parent) {
 
 }  // namespace
 
-void buildConnectTheDotsScene(platform::Scene& s) {
+void buildConnectTheDotsScene(platform::Scene& s, const SceneContext&) {
     const char* cls = "ConnectTheDotsManager";
     const CatalogueFile& voices = CatalogueFile::forClass(cls);
     std::vector<DotPicture> pictures = loadDotPictures();

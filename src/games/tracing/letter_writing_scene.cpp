@@ -47,8 +47,7 @@ MultiDrawingScript* makeDrawing(platform::Scene& s, Color ink) {
     return drawing;
 }
 
-void buildLetterWritingScene(platform::Scene& s, bool cursive) {
-    auto& app = GameManagerScript::Instance();
+void buildLetterWritingScene(platform::Scene& s, const SceneContext& opened, bool cursive) {
     const char* cls = "WriteAlphabetManager";
     const CatalogueFile& voices = CatalogueFile::forClass(cls);
     std::vector<TracingLetter> letters = loadLetters(cursive ? "cursive" : "print");
@@ -62,7 +61,8 @@ void buildLetterWritingScene(platform::Scene& s, bool cursive) {
     // The catalogue first, so it is ready before the manager starts.
     GameObject* dataObj = s.createObject("GameData");
     auto* data = dataObj->addComponent<GameDataLanguageScript>();
-    loadGameDataLanguage(*data, app.currentSceneType);
+    data->openedWith = opened;
+    loadGameDataLanguage(*data, opened.category);
 
     GameObject* managerObj = s.createObject("GameManager");
     auto* manager = managerObj->addComponent<WriteAlphabetManager>();
@@ -126,12 +126,12 @@ void buildLetterWritingScene(platform::Scene& s, bool cursive) {
 
 }  // namespace
 
-void buildAlphabetWritingScene(platform::Scene& s) {
-    buildLetterWritingScene(s, false);
+void buildAlphabetWritingScene(platform::Scene& s, const SceneContext& opened) {
+    buildLetterWritingScene(s, opened, false);
 }
 
-void buildCursiveWritingScene(platform::Scene& s) {
-    buildLetterWritingScene(s, true);
+void buildCursiveWritingScene(platform::Scene& s, const SceneContext& opened) {
+    buildLetterWritingScene(s, opened, true);
 }
 
 }  // namespace pipoca::game

@@ -150,11 +150,9 @@ TEST_F(IdentifyTest, EveryCategoryPlaysToTheEndWithTheShippedContent) {
 TEST_F(IdentifyTest, AShortCatalogueWrapsAroundAndStillPlaysToTheEnd) {
     launch();
     LanguageData::SetLanguage("POR");
-    auto& app = GameManagerScript::Instance();
-    app.currentSceneType = Scene::scn_Fruits;
-    app.currentSubActivityType = Sub::actSub_Animals;
     engine().registry().add("shortfruits", [](platform::Scene& s) {
-        buildIdentifyObjectsScene(s);
+        buildIdentifyObjectsScene(
+            s, {Scene::scn_Fruits, SceneTypes::eActivityType::act_VoiceGame, Sub::actSub_Animals});
         auto* d = s.find("GameData", true)->getComponent<GameDataScript>();
         d->fruitsSprites.resize(5);
         d->fruitsVoiceOvers_Por.resize(3);  // shorter still: some questions have no voice

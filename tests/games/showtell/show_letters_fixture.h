@@ -45,18 +45,20 @@ class ShowTellTest : public SceneTest {
         return b;
     }
 
-    GameDataLanguageScript* catalogue(platform::Scene& s, Scene category) {
+    GameDataLanguageScript* catalogue(platform::Scene& s, const SceneContext& opened) {
         auto* data = s.createObject("GameData")->addComponent<GameDataLanguageScript>();
-        loadGameDataLanguage(*data, category);
+        data->openedWith = opened;
+        loadGameDataLanguage(*data, opened.category);
         if (authorData) authorData(*data);
         return data;
     }
 
-    void buildShowLetters(platform::Scene& s) {
-        Scene category = GameManagerScript::Instance().currentSceneType;
+    void buildShowLetters(platform::Scene& s, const SceneContext& opened) {
+        Scene category = opened.category;
         platform::GameObject* canvas = ui::makeCanvas(s, "GameCanvas", 1);
-        auto* data = catalogue(s, category);
+        auto* data = catalogue(s, opened);
         auto* m = s.createObject("GameManager")->addComponent<ShowLettersGameManager>();
+        m->openedWith = opened;
         m->gameData = data;
         for (int k = 0; k < 5; ++k) {
             platform::GameObject* slot = ui::makeCard(s, canvas, "Slot" + std::to_string(k),
@@ -90,9 +92,9 @@ class ShowTellTest : public SceneTest {
         ui::buttonOf(m->prevButton)->onClick.push_back([m] { m->ShowPrevSet(); });
     }
 
-    void buildHindiWords(platform::Scene& s) {
+    void buildHindiWords(platform::Scene& s, const SceneContext& opened) {
         platform::GameObject* canvas = ui::makeCanvas(s, "GameCanvas", 1);
-        auto* data = catalogue(s, GameManagerScript::Instance().currentSceneType);
+        auto* data = catalogue(s, opened);
         auto* m = s.createObject("GameManager")->addComponent<HindiWordsManager>();
         m->gameData = data;
         m->clickSFX = platform::Assets::clip("sfx/click.ogg");
@@ -114,10 +116,14 @@ class ShowTellTest : public SceneTest {
         auto& hb = launch();
         const char* name = words ? "test_hindiwords" : "test_showletters";
         enterAs(name, {category, SceneTypes::eActivityType::act_VoiceGame, sub, previous, lang});
+        // Built for what the app state holds at the load, as the scene table builds its rows.
+        auto opened = [] { return GameManagerScript::Instance().openedWith(); };
         if (words)
-            engine().registry().add(name, [this](platform::Scene& s) { buildHindiWords(s); });
+            engine().registry().add(
+                name, [this, opened](platform::Scene& s) { buildHindiWords(s, opened()); });
         else
-            engine().registry().add(name, [this](platform::Scene& s) { buildShowLetters(s); });
+            engine().registry().add(
+                name, [this, opened](platform::Scene& s) { buildShowLetters(s, opened()); });
         if (beforeStart) beforeStart();
         hb.start(name);
         hb.runFrames(1);
