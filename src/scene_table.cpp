@@ -1,16 +1,16 @@
 #include "scene_table.h"
 
 #include "app/game_manager.h"
-#include "app/splash.h"
-#include "games/matching/matching_scenes.h"
-#include "games/quiz/quiz_scenes.h"
-#include "games/showtell/show_letters_scenes.h"
-#include "games/showtell/showtell_cards_scenes.h"
-#include "games/tracing/tracing_scenes.h"
-#include "menus/menu_scenes.h"
 #include "platform/engine.h"
 
 namespace pipoca::game {
+
+// Every row's builder, declared from the row itself: a new scene needs no include here. Each
+// is defined in its scene's folder, beside its controller.
+#define PIPOCA_SCENE(constant, name, builder, activity, categories) \
+    void builder(platform::Scene&, const SceneContext&);
+#include "app/scene_table.def"
+#undef PIPOCA_SCENE
 
 namespace {
 

@@ -1,0 +1,32 @@
+#include "example.h"
+
+#include <string>
+
+#include "app/game_bar.h"
+#include "app/sound_manager.h"
+
+namespace pipoca::game {
+
+void ExampleManager::start() {
+    setInGameMusicLevel();
+}
+
+void ExampleManager::update() {
+    if (backKeyPressed()) GotoPreviousScreen();
+}
+
+void ExampleManager::OnStarClick() {
+    SoundManager::PlaySFX(clickSFX, false);
+    ++score;
+    if (scoreText) scoreText->text = "Score : " + std::to_string(score);
+}
+
+void ExampleManager::GotoHomeScreen() {
+    clickThenGoHome(clickSFX);
+}
+
+void ExampleManager::GotoPreviousScreen() {
+    clickThenGoBack(clickSFX);
+}
+
+}  // namespace pipoca::game
