@@ -1,6 +1,7 @@
 #pragma once
-// The game's composition root: the one table of scenes (scene_table.cpp), from which the
-// engine's registration, the menus' routing and the tests' registration all follow.
+// The game's composition root: the scene table (app/scene_table.def, with its builders in
+// scene_table.cpp), from which the engine's registration, the menus' routing and the tests'
+// registration all follow.
 // How to add a scene: see scene_table.md beside this file.
 
 #include "app/scene_catalogue.h"
