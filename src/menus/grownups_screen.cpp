@@ -14,7 +14,7 @@
 namespace pipoca::game {
 
 void GrownUpsScreenScript::start() {
-    GameManagerScript::Instance().CurrentSceneName = scenes::kGrownUps;
+    GameManagerScript::Instance().SetCurrentScreen(scenes::kGrownUps);
     setMenuMusicLevel();
     refresh();
 }
@@ -70,7 +70,7 @@ void GrownUpsScreenScript::GotoPreviousScreen() {
 }
 
 void SimplePageScript::start() {
-    GameManagerScript::Instance().CurrentSceneName = sceneName;
+    GameManagerScript::Instance().SetCurrentScreen(sceneName);
     setMenuMusicLevel();
     if (voice) SoundManager::PlayDelayedSFX(voice, 0.4f, true);
 }
