@@ -287,6 +287,7 @@ int main(int argc, char** argv) {
     opt.captureAudio = !args.audioOut.empty();
     opt.openUrls = !args.headless;
     opt.startNs = startNs;
+    if (const char* times = std::getenv("PIPOCA_FRAME_TIMES")) opt.frameTimes = times;
     SdlBackend backend(opt);
     Engine& engine = backend.engine();
     if (!loadSettings(engine.settings(), dataDir, args)) return 2;

@@ -67,6 +67,7 @@ SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
 SdlBackend::~SdlBackend() {
     // The audio thread reads the engine's mixer: stop it first.
     audio_.close();
+    if (frameTimes_) std::fclose(frameTimes_);
     drawer_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (target_) SDL_FreeSurface(target_);
@@ -383,6 +384,9 @@ void SdlBackend::run() {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     bool first = true;
+    if (!options_.frameTimes.empty() &&
+        !(frameTimes_ = std::fopen(options_.frameTimes.c_str(), "w")))
+        Log::error("Couldn't write the frame times to " + options_.frameTimes);
     // With the first-frame report on, also a line every 5 s of how busy the loop is.
     Uint64 statsStart = last;
     int ticks = 0, presents = 0;
@@ -403,7 +407,8 @@ void SdlBackend::run() {
         engine_->tick(dt);
         if (quitRequested()) break;
         reportPresses();
-        if (presentFrame(false)) {
+        bool shown = presentFrame(false);
+        if (shown) {
             ++presents;
             fromCache += drawer_->cachedPieces();
             pieces += drawer_->drawList().pieceCount();
@@ -451,6 +456,12 @@ void SdlBackend::run() {
         double spent = (SDL_GetPerformanceCounter() - frameStart) / freq;
         workMs += spent * 1000;
         slowestMs = std::max(slowestMs, spent * 1000);
+        if (frameTimes_) {
+            using namespace std::chrono;
+            auto wall = duration_cast<microseconds>(system_clock::now().time_since_epoch());
+            std::fprintf(frameTimes_, "%.3f %.3f %d\n", static_cast<double>(wall.count()) / 1000,
+                         spent * 1000, shown ? 1 : 0);
+        }
         planned = period > options_.step ? period : 0;
         int waitMs = static_cast<int>(std::ceil((period - spent) * 1000.0));
         if (waitMs > 0) SDL_WaitEventTimeout(nullptr, waitMs);

@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ struct SdlOptions {
     bool openUrls = false;      // really open web pages (the game binary in a window)
     bool reportFirstFrame = false;
     int64_t startNs = 0;  // wall-clock start (CLOCK_REALTIME ns) the first-frame report counts from
+    // For the measuring scripts: each frame's work (wall-clock ms, work ms, presented) goes to
+    // this file, so percentiles can be taken over any stretch of play.
+    std::string frameTimes;
     std::string title = "Pipoca";
 };
 
@@ -141,6 +145,7 @@ class SdlBackend : public ScriptHost {
     uint64_t lastFingerprint_ = 0;
     int presented_ = 0;
     int pressesReported_ = -1;  // the load count whose first press was reported
+    std::FILE* frameTimes_ = nullptr;
     std::vector<float> offline_;
     std::vector<float> scratch_;
     double audioCarry_ = 0;
