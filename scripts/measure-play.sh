@@ -1,0 +1,199 @@
+#!/usr/bin/env bash
+# Measures the game while it is played in a real window on a virtual X display (Xvfb
+# 1280 x 720): for each case, SECONDS of clicks and drags with xdotool, the game's CPU and the
+# X server's CPU over them (in % of one core, from the threads' exact run time in
+# /proc/PID/task/*/schedstat), and the frame work of the frames drawn meanwhile (median, 95th
+# percentile and slowest, from the game's own per-frame report).
+#   identify  Science, Animals, Identify Birds: a picture tapped, then next, about once a second
+#   match     Alphabets, Match Small Letters: a left card, then a right one, lines drawn between
+#   trace     Writing (print letters): the finger drags up and down the A's first stroke
+#   cards     Words: the flashcard carousel, next tapped and the card swiped
+# Each case starts the game afresh (no sound device, a fresh data folder), reaches its scene
+# with clicks, waits for the scene to settle and then plays. Medians of RUNS rounds; with
+# several --bin, every case runs each binary back to back in each round (in turns, which one
+# goes first), so a busy machine weighs on both alike.
+#   scripts/measure-play.sh [--bin PATH]... [--runs N] [--seconds S] [--cases "identify ..."]
+#                           [--perf DIR] [--shots DIR] [-- game options]
+# --shots DIR keeps a picture of each case's last moment of play in the first round.
+# --perf DIR records each case once with perf (linux-perf; scripts/install-deps.sh linux-perf)
+# and keeps its top entries in DIR/CASE-N.txt; those runs' figures carry perf's own cost.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bins=()
+runs=5
+seconds=10
+cases="identify match trace cards"
+perfdir=""
+shots=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --bin) bins+=("$2"); shift 2 ;;
+    --runs) runs=$2; shift 2 ;;
+    --seconds) seconds=$2; shift 2 ;;
+    --cases) cases=$2; shift 2 ;;
+    --perf) perfdir=$2; shift 2 ;;
+    --shots) shots=$2; shift 2 ;;
+    --) shift; break ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
+  esac
+done
+[ ${#bins[@]} -gt 0 ] || bins=(build/release/pipoca)
+for b in "${bins[@]}"; do
+  [ -x "$b" ] || { echo "no game binary at $b (build it first)" >&2; exit 1; }
+done
+for c in $cases; do
+  case "$c" in identify | match | trace | cards) ;; *) echo "unknown case $c" >&2; exit 2 ;; esac
+done
+. scripts/xvfb.sh
+xvfb_need Xvfb xdpyinfo xdotool
+[ -z "$perfdir" ] || { xvfb_need perf; mkdir -p "$perfdir"; }
+[ -z "$shots" ] || { xvfb_need import; mkdir -p "$shots"; }
+xvfb_start 1280x720
+work=$xvfb_tmp
+export DISPLAY=":$disp"
+
+# Run time of all a process's threads, in ns.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f", s}'; }
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# Screen pixels, y down; xdotool moves the pointer in steps as a hand would.
+glide() {  # X0 Y0 X1 Y1 STEPS: the pointer slides (a button may be held)
+  local i
+  for i in $(seq 1 "$5"); do
+    xdotool mousemove $(($1 + ($3 - $1) * i / $5)) $(($2 + ($4 - $2) * i / $5))
+    sleep 0.016
+  done
+}
+tap() { xdotool mousemove "$1" "$2" click 1; }
+# Waits until the game's log says the scene is loaded, then for it to take presses.
+wait_scene() {
+  local i
+  for i in $(seq 1 400); do
+    grep -q "Loaded scene $1\$" "$2" && { sleep "$3"; return 0; }
+    sleep 0.025
+  done
+  echo "the clicks did not reach $1" >&2
+  return 1
+}
+
+# Reaches the case's scene from the menu; its log is $1.
+reach() {
+  case "$case" in
+    identify)
+      tap 905 70; sleep 1.2; tap 295 240
+      wait_scene activityselectionscreen "$1" 0.8; tap 1095 430
+      wait_scene game1_voiceidentify "$1" 3 ;;  # the four pictures slide in
+    match)
+      tap 295 240; wait_scene activityselectionscreen "$1" 0.8; tap 640 430
+      wait_scene game2_matchmaking "$1" 3 ;;
+    trace)
+      tap 990 240; wait_scene game5_alphabetwriting "$1" 3 ;;
+    cards)
+      tap 640 240; wait_scene game9_LearnWords "$1" 2 ;;
+  esac
+}
+
+# SECONDS of play in the case's scene.
+play() {
+  local end=$((SECONDS + seconds)) k=0
+  case "$case" in
+    identify)
+      local xs=(190 490 790 1090)
+      while [ $SECONDS -lt $end ]; do
+        glide 1187 605 "${xs[k % 4]}" 375 12; xdotool click 1; sleep 0.8
+        glide "${xs[k % 4]}" 375 1187 605 12; xdotool click 1; sleep 0.8
+        k=$((k + 1))
+      done ;;
+    match)
+      local ys=(210 350 490 630)
+      while [ $SECONDS -lt $end ]; do
+        glide 970 "${ys[(k + 3) % 4]}" 310 "${ys[k % 4]}" 10; xdotool click 1; sleep 0.5
+        glide 310 "${ys[k % 4]}" 970 "${ys[(k + 1) % 4]}" 10; xdotool click 1; sleep 1.2
+        k=$((k + 1))
+      done ;;
+    trace)
+      # The A's first stroke runs from its apex (640, 210) to its foot (493, 588).
+      xdotool mousemove 640 210 mousedown 1
+      while [ $SECONDS -lt $end ]; do
+        glide 640 210 493 588 40
+        [ $SECONDS -lt $end ] && glide 493 588 640 210 40
+      done
+      xdotool mouseup 1 ;;  # lifted away from where it went down, so the ink stays
+    cards)
+      while [ $SECONDS -lt $end ]; do
+        glide 640 400 1187 605 12; xdotool click 1; sleep 0.9
+        xdotool mousemove 800 400 mousedown 1; glide 800 400 480 400 12; xdotool mouseup 1
+        sleep 0.9
+      done ;;
+  esac
+}
+
+declare -A cpu xcpu p50 p95 pmax
+idx=0
+for run in $(seq 1 "$runs"); do
+  order=()
+  for ((i = 0; i < ${#bins[@]}; i++)); do order+=($(((i + run) % ${#bins[@]}))); done
+  for case in $cases; do
+    for bi in "${order[@]}"; do
+      bin=${bins[$bi]}
+      idx=$((idx + 1))
+      rm -rf "$work/data" && mkdir -p "$work/data"
+      log="$work/log$idx.txt" times="$work/times$idx.txt"
+      : >"$log"
+      PIPOCA_REPORT_FIRST_FRAME=1 PIPOCA_FRAME_TIMES="$times" SDL_AUDIODRIVER=none \
+        "$bin" --window 1280x720 --data-dir "$work/data" --log "$log" "$@" \
+        >"$work/out$idx.txt" 2>&1 &
+      game_pid=$!
+      for _ in $(seq 1 400); do
+        grep -q "first frame presented" "$work/out$idx.txt" && break
+        sleep 0.025
+      done
+      sleep 3.5  # the splash, into the menu
+      reach "$log"
+      perf_pid=""
+      if [ -n "$perfdir" ] && [ "$run" = 1 ]; then
+        perf record -q -F 2000 -g -p "$game_pid" -o "$work/perf$idx.data" >/dev/null 2>&1 &
+        perf_pid=$!
+        sleep 0.3
+      fi
+      g0=$(cpu_ns "$game_pid") x0=$(cpu_ns "$xvfb_pid") t0=$(now_ms)
+      play
+      g1=$(cpu_ns "$game_pid") x1=$(cpu_ns "$xvfb_pid") t1=$(now_ms)
+      [ -n "$shots" ] && [ "$run" = 1 ] && import -window root "$shots/$case-$bi.png"
+      if [ -n "$perf_pid" ]; then
+        kill -INT "$perf_pid" && wait "$perf_pid" 2>/dev/null || true
+        perf report -i "$work/perf$idx.data" --no-children --percent-limit 1.5 --stdio \
+          -g none 2>/dev/null | grep -v '^#' | grep -v '^$' | head -25 >"$perfdir/$case-$bi.txt"
+      fi
+      kill "$game_pid" && wait "$game_pid" 2>/dev/null || true
+      game_pid=""
+      key="$case/$bi"
+      cpu[$key]+="$(awk -v a="$g0" -v b="$g1" -v t0="$t0" -v t1="$t1" \
+        'BEGIN {printf "%.3f", (b - a) / 1e4 / (t1 - t0)}') "
+      xcpu[$key]+="$(awk -v a="$x0" -v b="$x1" -v t0="$t0" -v t1="$t1" \
+        'BEGIN {printf "%.3f", (b - a) / 1e4 / (t1 - t0)}') "
+      read -r a b c < <(awk -v t0="$t0" -v t1="$t1" '$1 >= t0 && $1 <= t1 {print $2}' "$times" |
+        sort -n | awk '{v[NR] = $1} END {
+          if (!NR) {print "0 0 0"; exit}
+          printf "%.2f %.2f %.2f\n", v[int((NR + 1) / 2)], v[int(NR * 0.95 + 0.999)], v[NR]}')
+      p50[$key]+="$a " p95[$key]+="$b " pmax[$key]+="$c "
+      echo "run $run $case ${bin}: game $(awk -v a="$g0" -v b="$g1" -v t0="$t0" -v t1="$t1" \
+        'BEGIN {printf "%.2f", (b - a) / 1e4 / (t1 - t0)}') %, X $(awk -v a="$x0" -v b="$x1" \
+        -v t0="$t0" -v t1="$t1" 'BEGIN {printf "%.3f", (b - a) / 1e4 / (t1 - t0)}') %, frame work \
+p50 $a ms p95 $b ms max $c ms (load $(cut -d' ' -f1 /proc/loadavg))"
+    done
+  done
+done
+
+median() { printf '%s\n' $1 | sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
+echo "medians of $runs, ${seconds} s of play each, in % of one core (goals: game <= 3.4, X <= 0.37)"
+printf '%-9s %-32s %8s %8s %10s %10s %10s\n' case binary game X "p50 ms" "p95 ms" "max ms"
+for case in $cases; do
+  for ((bi = 0; bi < ${#bins[@]}; bi++)); do
+    key="$case/$bi"
+    printf '%-9s %-32s %8s %8s %10s %10s %10s\n' "$case" "${bins[$bi]}" "$(median "${cpu[$key]}")" \
+      "$(median "${xcpu[$key]}")" "$(median "${p50[$key]}")" "$(median "${p95[$key]}")" \
+      "$(median "${pmax[$key]}")"
+  done
+done
