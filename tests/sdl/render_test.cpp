@@ -315,6 +315,56 @@ TEST_F(RenderTest, LinesTrailsAndParticlesOnACanvas) {
     EXPECT_EQ(ink(700, 100, 1100, 500), 0);
 }
 
+// Ink drawn by a fast finger is as solid as by a slow one, whichever way it goes: a vertical
+// stroke at 14 units a frame once drew as thin horizontal stripes.
+TEST_F(RenderTest, FastInkIsAsSolidAsSlowInkAtEveryAngle) {
+    struct Stroke {
+        Vec2 from, to;
+        float step;
+        TrailRenderer* trail = nullptr;
+    };
+    std::vector<Stroke> strokes;
+    for (float step : {2.f, 9.f, 14.f}) {
+        float x = 150 + 60 * step;
+        strokes.push_back({{x, 150}, {x, 570}, step});             // vertical
+        strokes.push_back({{x + 40, 140}, {x + 200, 580}, step});  // steep diagonal
+    }
+    strokes.push_back({{100, 650}, {1180, 650}, 14});  // horizontal
+    show([&](Scene& s, GameObject* c) {
+        for (Stroke& k : strokes) {
+            k.trail = box(s, c, k.from, {0, 0})->addComponent<TrailRenderer>();
+            k.trail->time = 1e7f;
+            k.trail->smoothing = 5;  // the letter scenes' ink
+            k.trail->minVertexDistance = 2;
+            k.trail->startWidth = k.trail->endWidth = 32;
+            k.trail->startColor = k.trail->endColor = Color(0, 0, 0.6f);
+        }
+    });
+    for (int f = 0; f * 2 < 480; ++f) {
+        for (Stroke& k : strokes) {
+            Vec2 d = k.to - k.from;
+            float along = std::min(d.length(), k.step * static_cast<float>(f + 1));
+            k.trail->gameObject()->setAnchoredPosition(k.from + d * (along / d.length()));
+        }
+        b->step();
+    }
+    redraw();
+    // Along each stroke's middle, and 10 units to either side of it, every point is ink.
+    for (const Stroke& k : strokes) {
+        Vec2 d = k.to - k.from;
+        Vec2 n = Vec2{-d.y, d.x} / d.length();
+        int gaps = 0, points = 0;
+        for (float t = 0.05f; t <= 0.95f; t += 0.002f)
+            for (float off : {-10.f, 0.f, 10.f}) {
+                Vec2 p = k.from + d * t + n * off;
+                ++points;
+                if (!near(at(p.x, p.y), {0, 0, 153}, 40)) ++gaps;
+            }
+        EXPECT_EQ(gaps, 0) << "a stroke at " << k.step << " units a frame from " << k.from.x << ","
+                           << k.from.y << ": " << gaps << " of " << points << " points without ink";
+    }
+}
+
 TEST_F(RenderTest, TextDrawsInsideItsRectWithAlignmentAndWrapping) {
     Text *left = nullptr, *right = nullptr, *wrapped = nullptr, *faded = nullptr;
     show([&](Scene& s, GameObject* c) {

@@ -153,7 +153,9 @@ void DrawList::describe(Piece& p, const std::vector<SDL_Vertex>& vertices, int e
             f.bytes(&vertices[p.firstVertex],
                     sizeof(SDL_Vertex) * static_cast<size_t>(end - p.firstVertex));
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        p.opaque = !p.texture && end > p.firstVertex;
         for (int k = p.firstVertex; k < end; ++k) {
+            p.opaque = p.opaque && vertices[k].color.a == 255;
             const SDL_FPoint& v = vertices[k].position;
             x0 = std::min(x0, v.x);
             y0 = std::min(y0, v.y);
@@ -183,6 +185,12 @@ void DrawList::finish() {
 
 void DrawList::submit(SDL_Renderer* r, int from, int to) const {
     to = std::min<int>(to, static_cast<int>(pieces_.size()));
+    SDL_BlendMode blended = SDL_BLENDMODE_BLEND, now;
+    SDL_GetRenderDrawBlendMode(r, &blended);
+    now = blended;
+    auto mode = [&](SDL_BlendMode m) {
+        if (m != now) SDL_SetRenderDrawBlendMode(r, now = m);
+    };
     for (int i = from; i < to;) {
         const Piece& p = pieces_[i];
         if (p.isCopy) {
@@ -200,7 +208,8 @@ void DrawList::submit(SDL_Renderer* r, int from, int to) const {
         }
         // Triangle pieces are stored back to back: one call draws a run of them.
         int count = 0, j = i;
-        while (j < to && !pieces_[j].isCopy && pieces_[j].texture == p.texture) {
+        while (j < to && !pieces_[j].isCopy && pieces_[j].texture == p.texture &&
+               pieces_[j].opaque == p.opaque) {
             count += pieces_[j].indexCount;
             ++j;
         }
@@ -209,11 +218,13 @@ void DrawList::submit(SDL_Renderer* r, int from, int to) const {
                 SDL_SetTextureColorMod(p.texture, 255, 255, 255);
                 SDL_SetTextureAlphaMod(p.texture, 255);
             }
+            mode(p.opaque ? SDL_BLENDMODE_NONE : blended);
             SDL_RenderGeometry(r, p.texture, vertices_.data(), static_cast<int>(vertices_.size()),
                                indices_.data() + p.firstIndex, count);
         }
         i = j;
     }
+    mode(blended);
 }
 
 }  // namespace pipoca::platform

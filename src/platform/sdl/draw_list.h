@@ -33,6 +33,10 @@ class DrawList {
         SDL_Color mod;
         int flip;
         bool known;  // hash and bounds below are already worked out (a replayed recording)
+        // Untextured triangles of full opacity: written without blending, which SDL's
+        // software renderer does straight into the target (a blended triangle goes through
+        // a temporary surface of its size, and adjacent ones can leave a row between them).
+        bool opaque;
         uint64_t hash;
         SDL_FRect bounds;
     };
@@ -89,6 +93,7 @@ class DrawList {
     uint64_t fingerprint() const { return fingerprint_; }
     void finish();
     // Draws pieces [from, to); consecutive triangle pieces of one texture go in one call.
+    // Blended pieces use the renderer's draw blend mode as the caller left it.
     void submit(SDL_Renderer* r, int from, int to) const;
 
   private:

@@ -162,16 +162,21 @@ void fillPolygon(DrawList& dl, const std::vector<Vec2>& ptsIn,
     float outerHalf = feather - half;
     std::vector<Vec2> off = vertexOffsets(p);
 
+    // The inside and the fading rim are pieces of their own, so an opaque inside is drawn
+    // without blending.
     int base = dl.beginGeometry(nullptr);
     dl.vertex(c, cc);
+    for (size_t i = 0; i < n; ++i) dl.vertex(p[i] - off[i] * half, col[i]);
+    for (size_t i = 0; i < n; ++i)
+        dl.triangle(base, base + 1 + static_cast<int>(i), base + 1 + static_cast<int>((i + 1) % n));
+    base = dl.beginGeometry(nullptr);
     for (size_t i = 0; i < n; ++i) {
         dl.vertex(p[i] - off[i] * half, col[i]);
         dl.vertex(p[i] + off[i] * outerHalf, transparent(col[i]));
     }
     for (size_t i = 0; i < n; ++i) {
-        int in0 = base + 1 + static_cast<int>(2 * i), out0 = in0 + 1;
-        int in1 = base + 1 + static_cast<int>(2 * ((i + 1) % n)), out1 = in1 + 1;
-        dl.triangle(base, in0, in1);
+        int in0 = base + static_cast<int>(2 * i), out0 = in0 + 1;
+        int in1 = base + static_cast<int>(2 * ((i + 1) % n)), out1 = in1 + 1;
         dl.triangle(in0, out0, out1);
         dl.triangle(in0, out1, in1);
     }
@@ -184,37 +189,49 @@ void fillOutlined(DrawList& dl, const std::vector<Vec2>& outer, const std::vecto
     std::vector<Vec2> offO = vertexOffsets(outer), offI = vertexOffsets(inner);
     bool anyFill = false;
     for (auto& c : fillColors) anyFill = anyFill || c.a > 0;
+    // The fill, its blend into the outline and the outline form one piece (opaque when their
+    // colours are); the fading outer edge is a piece of its own.
     int base = dl.beginGeometry(nullptr);
-    // Rings of vertices from the inside out: fill edge, outline starts, outline ends, faded.
     for (size_t i = 0; i < n; ++i) {
         SDL_Color f = fillColors[i];
         if (f.a == 0) f = transparent(outline);  // an empty shape fades from the outline colour
         dl.vertex(inner[i] - offI[i] * 0.5f, f);
         dl.vertex(inner[i] + offI[i] * 0.5f, outline);
         dl.vertex(outer[i] - offO[i] * 0.5f, outline);
-        dl.vertex(outer[i] + offO[i] * 0.5f, transparent(outline));
     }
     for (size_t i = 0; i < n; ++i) {
-        int a = base + static_cast<int>(4 * i), b = base + static_cast<int>(4 * ((i + 1) % n));
-        for (int k = 0; k < 3; ++k) {
+        int a = base + static_cast<int>(3 * i), b = base + static_cast<int>(3 * ((i + 1) % n));
+        for (int k = 0; k < 2; ++k) {
             dl.triangle(a + k, b + k, b + k + 1);
             dl.triangle(a + k, b + k + 1, a + k + 1);
         }
     }
-    if (!anyFill) return;
-    Vec2 c{0, 0};
-    float r = 0, g = 0, bl = 0, al = 0;
-    for (size_t i = 0; i < n; ++i) {
-        c = c + inner[i];
-        r += fillColors[i].r, g += fillColors[i].g, bl += fillColors[i].b, al += fillColors[i].a;
+    if (anyFill) {
+        Vec2 c{0, 0};
+        float r = 0, g = 0, bl = 0, al = 0;
+        for (size_t i = 0; i < n; ++i) {
+            c = c + inner[i];
+            r += fillColors[i].r, g += fillColors[i].g, bl += fillColors[i].b,
+                al += fillColors[i].a;
+        }
+        c = c / static_cast<float>(n);
+        int centre = dl.vertexCount();
+        dl.vertex(c, {static_cast<Uint8>(r / n), static_cast<Uint8>(g / n),
+                      static_cast<Uint8>(bl / n), static_cast<Uint8>(al / n)});
+        for (size_t i = 0; i < n; ++i)
+            dl.triangle(centre, base + static_cast<int>(3 * i),
+                        base + static_cast<int>(3 * ((i + 1) % n)));
     }
-    c = c / static_cast<float>(n);
-    int centre = dl.vertexCount();
-    dl.vertex(c, {static_cast<Uint8>(r / n), static_cast<Uint8>(g / n), static_cast<Uint8>(bl / n),
-                  static_cast<Uint8>(al / n)});
-    for (size_t i = 0; i < n; ++i)
-        dl.triangle(centre, base + static_cast<int>(4 * i),
-                    base + static_cast<int>(4 * ((i + 1) % n)));
+    int rim = dl.beginGeometry(nullptr);
+    for (size_t i = 0; i < n; ++i) {
+        dl.vertex(outer[i] - offO[i] * 0.5f, outline);
+        dl.vertex(outer[i] + offO[i] * 0.5f, transparent(outline));
+    }
+    for (size_t i = 0; i < n; ++i) {
+        int a = rim + static_cast<int>(2 * i), b = rim + static_cast<int>(2 * ((i + 1) % n));
+        dl.triangle(a, b, b + 1);
+        dl.triangle(a, b + 1, a + 1);
+    }
 }
 
 namespace {
@@ -222,17 +239,26 @@ namespace {
 void cap(DrawList& dl, Vec2 centre, Vec2 normal, Vec2 dir, float h, SDL_Color col) {
     int seg = arcSegments(h, 180);
     SDL_Color t = transparent(col);
-    int base = dl.beginGeometry(nullptr);
-    dl.vertex(centre, col);
-    for (int i = 0; i <= seg; ++i) {
+    auto at = [&](int i, float r) {
         float a = kPi * i / seg;
-        Vec2 d = normal * std::cos(a) + dir * std::sin(a);
-        dl.vertex(centre + d * h, col);
-        dl.vertex(centre + d * (h + 1), t);
+        return centre + (normal * std::cos(a) + dir * std::sin(a)) * r;
+    };
+    // The disc reaches a little back over the line's end: a seam exactly on their shared edge
+    // was left out by both, a dotted white line across the stroke's end.
+    Vec2 back = dir * -0.75f;
+    int base = dl.beginGeometry(nullptr);
+    dl.vertex(centre + back, col);
+    dl.vertex(at(0, h) + back, col);
+    for (int i = 0; i <= seg; ++i) dl.vertex(at(i, h), col);
+    dl.vertex(at(seg, h) + back, col);
+    for (int i = 0; i < seg + 2; ++i) dl.triangle(base, base + 1 + i, base + 2 + i);
+    base = dl.beginGeometry(nullptr);
+    for (int i = 0; i <= seg; ++i) {
+        dl.vertex(at(i, h), col);
+        dl.vertex(at(i, h + 1), t);
     }
     for (int i = 0; i < seg; ++i) {
-        int in0 = base + 1 + 2 * i, out0 = in0 + 1, in1 = in0 + 2, out1 = in0 + 3;
-        dl.triangle(base, in0, in1);
+        int in0 = base + 2 * i, out0 = in0 + 1, in1 = in0 + 2, out1 = in0 + 3;
         dl.triangle(in0, out0, out1);
         dl.triangle(in0, out1, in1);
     }
@@ -276,7 +302,10 @@ void polyline(DrawList& dl, const std::vector<Vec2>& ptsIn, const std::vector<fl
         Vec2 d = normalized(p[i + 1] - p[i]);
         normals[i] = {-d.y, d.x};
     }
-    int base = dl.beginGeometry(nullptr);
+    // Offsets across the line at each point; the band between the two inner edges is one
+    // piece (opaque when its colours are), the two fading edges another.
+    std::vector<Vec2> across(n);
+    std::vector<float> lens(n);
     for (size_t i = 0; i < n; ++i) {
         Vec2 m;
         float len = ex[i].h;
@@ -290,7 +319,30 @@ void polyline(DrawList& dl, const std::vector<Vec2>& ptsIn, const std::vector<fl
             if (m.length() < 0.5f) m = normals[i], k = 1;  // a full turn back
             len = len / std::max(k, 0.5f);
         }
+        across[i] = m;
+        lens[i] = len;
+    }
+    int base = dl.beginGeometry(nullptr);
+    for (size_t i = 0; i < n; ++i) {
+        dl.vertex(p[i] + across[i] * lens[i], ex[i].c);
+        dl.vertex(p[i] - across[i] * lens[i], ex[i].c);
+    }
+    // One half of every segment's quad first, then the other halves: SDL's software renderer
+    // turns two consecutive triangles that make an upright one-colour rectangle into a filled
+    // rectangle at whole pixels, which left a row out between the pieces of a vertical line.
+    for (int half = 0; half < 2; ++half)
+        for (size_t i = 0; i + 1 < n; ++i) {
+            int a = base + static_cast<int>(2 * i), b = a + 2;
+            if (half == 0)
+                dl.triangle(a, b, b + 1);
+            else
+                dl.triangle(a, b + 1, a + 1);
+        }
+    base = dl.beginGeometry(nullptr);
+    for (size_t i = 0; i < n; ++i) {
         SDL_Color c = ex[i].c, t = transparent(c);
+        Vec2 m = across[i];
+        float len = lens[i];
         dl.vertex(p[i] + m * (len + 1), t);
         dl.vertex(p[i] + m * len, c);
         dl.vertex(p[i] - m * len, c);
@@ -298,7 +350,7 @@ void polyline(DrawList& dl, const std::vector<Vec2>& ptsIn, const std::vector<fl
     }
     for (size_t i = 0; i + 1 < n; ++i) {
         int a = base + static_cast<int>(4 * i), b = a + 4;
-        for (int k = 0; k < 3; ++k) {
+        for (int k : {0, 2}) {
             dl.triangle(a + k, b + k, b + k + 1);
             dl.triangle(a + k, b + k + 1, a + k + 1);
         }
