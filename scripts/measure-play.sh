@@ -153,7 +153,7 @@ for run in $(seq 1 "$runs"); do
       reach "$log"
       perf_pid=""
       if [ -n "$perfdir" ] && [ "$run" = 1 ]; then
-        perf record -q -F 2000 -g -p "$game_pid" -o "$work/perf$idx.data" >/dev/null 2>&1 &
+        perf record -q -F 2000 ${PIPOCA_PERF_GRAPH:--g} -p "$game_pid" -o "$perfdir/$case-$bi.data" >/dev/null 2>&1 &
         perf_pid=$!
         sleep 0.3
       fi
@@ -163,10 +163,16 @@ for run in $(seq 1 "$runs"); do
       [ -n "$shots" ] && [ "$run" = 1 ] && import -window root "$shots/$case-$bi.png"
       if [ -n "$perf_pid" ]; then
         kill -INT "$perf_pid" && wait "$perf_pid" 2>/dev/null || true
-        perf report -i "$work/perf$idx.data" --no-children --percent-limit 1.5 --stdio \
-          -g none 2>/dev/null | grep -v '^#' | grep -v '^$' | head -25 >"$perfdir/$case-$bi.txt"
+        # Where the time goes (self), and which of the game's own functions it is spent under.
+        { perf report -i "$perfdir/$case-$bi.data" --no-children --percent-limit 1.5 --stdio \
+            -g none 2>/dev/null | grep -v '^#' | grep -v '^$' | head -20
+          echo "-- under the game's functions (with what they call):"
+          perf report -i "$perfdir/$case-$bi.data" --children --sort symbol --stdio -g none \
+            --percent-limit 2 2>/dev/null | grep -E "pipoca::|SDL_|\[k\]" | head -40 || true
+        } >"$perfdir/$case-$bi.txt"
       fi
       kill "$game_pid" && wait "$game_pid" 2>/dev/null || true
+      [ -n "${PIPOCA_KEEP_OUT:-}" ] && cp "$work/out$idx.txt" "$PIPOCA_KEEP_OUT-$case-$bi.txt"
       game_pid=""
       key="$case/$bi"
       cpu[$key]+="$(awk -v a="$g0" -v b="$g1" -v t0="$t0" -v t1="$t1" \
