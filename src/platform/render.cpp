@@ -19,12 +19,18 @@ void TrailRenderer::lateUpdate() {
 }
 
 std::vector<Vec3> TrailRenderer::drawnPath() const {
+    std::vector<Vec3> out = curve(0, points_.empty() ? 0 : points_.size() - 1);
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+std::vector<Vec3> TrailRenderer::curve(size_t from, size_t to) const {
     std::vector<Vec3> out;
     int n = static_cast<int>(points_.size());
-    auto at = [&](int i) { return points_[std::clamp(n - 1 - i, 0, n - 1)].position; };
-    if (n == 0) return out;
-    out.push_back(at(0));
-    for (int i = 0; i + 1 < n; ++i) {
+    if (n == 0 || from > to || static_cast<int>(to) >= n) return out;
+    auto at = [&](int i) { return points_[std::clamp(i, 0, n - 1)].position; };
+    out.push_back(at(static_cast<int>(from)));
+    for (int i = static_cast<int>(from); i < static_cast<int>(to); ++i) {
         // Centripetal Catmull-Rom: no loops or overshoot where the finger turned sharply.
         Vec3 p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
         if (i == 0) p0 = p1 + (p1 - p2);

@@ -56,6 +56,11 @@ class TrailRenderer : public Component {
     const std::vector<Point>& points() const { return points_; }
     // The recorded positions, newest first, with the curve's in-between points when smoothing.
     std::vector<Vec3> drawnPath() const;
+    // The curve oldest first over the pieces between points [from, to] (in-between points
+    // included). A piece depends on the points next to it, so one that ends two or more points
+    // before the newest stays as it is while the finger goes on: `settledPieces()`.
+    std::vector<Vec3> curve(size_t from, size_t to) const;
+    size_t settledPieces() const { return points_.size() >= 3 ? points_.size() - 2 : 0; }
     void Clear() { points_.clear(); }
     void lateUpdate() override;
 

@@ -36,12 +36,15 @@ GameObject* box(Scene& s, GameObject* parent, const char* name, Vec2 centre, Vec
 // What the frames change: a card that slides, a ring that pulses by its opacity (drawn as
 // its band while faded, whole when not), a badge that pops in by its scale and then holds,
 // a star that comes and goes, and a row of beads that all shift at once now and then while
-// one of them comes and goes. Still cards lie under and over all of them.
+// one of them comes and goes; ink that a finger draws (laid out a settled stretch at a time)
+// and a card that zooms in by its size. Still cards lie under and over all of them.
 struct Parts {
-    GameObject *slider = nullptr, *badge = nullptr, *star = nullptr;
+    GameObject *slider = nullptr, *badge = nullptr, *star = nullptr, *pen = nullptr,
+               *zoom = nullptr;
     CanvasGroup* ring = nullptr;
     std::vector<GameObject*> beads;
     bool moveBeads = true;
+    bool onlyInk = false;  // nothing else moves
 };
 
 void build(Scene& s, Parts& p) {
@@ -70,6 +73,19 @@ void build(Scene& s, Parts& p) {
     for (int i = 0; i < 80; ++i)
         p.beads.push_back(box(s, c, "Bead", {40.f + 15 * i, 470}, {10, 10}, Color(0.9f, 0.5f, 0.1f),
                               ImageShape::Ellipse));
+    p.zoom =
+        box(s, c, "Zoom", {1100, 200}, {60, 70}, Color(0.3f, 0.6f, 0.9f), ImageShape::RoundedRect);
+    p.zoom->getComponent<Image>()->cornerRadius = 16;
+    p.zoom->getComponent<Image>()->shadow = true;
+    p.pen = s.createUI("Pen", c);
+    p.pen->rect().anchorMin = p.pen->rect().anchorMax = {0, 0};
+    p.pen->rect().anchoredPosition = {500, 150};
+    auto* ink = p.pen->addComponent<TrailRenderer>();
+    ink->time = 1e7f;
+    ink->smoothing = 5;
+    ink->minVertexDistance = 2;
+    ink->startWidth = ink->endWidth = 24;
+    ink->startColor = ink->endColor = Color(0.2f, 0.3f, 0.9f);
     // Over everything: a bar the slider passes under, and a label over the ring's top.
     box(s, c, "Bar", {640, 640}, {1280, 60}, Color(0.3f, 0.3f, 0.8f));
     GameObject* label = s.createUI("Label", c);
@@ -82,7 +98,19 @@ void build(Scene& s, Parts& p) {
     t->color = Color(0.1f, 0.1f, 0.1f);
 }
 
+void movePen(Parts& p, int f) {
+    // Up and down at 14 units a frame while drifting right; still now and then.
+    if (f % 17 < 14) {
+        float y = static_cast<float>(f % 28 < 14 ? f % 28 : 28 - f % 28);
+        p.pen->rect().anchoredPosition = {500.f + 5 * static_cast<float>(f), 150 + 14 * y};
+    }
+}
+
 void animate(Parts& p, int f) {
+    if (p.onlyInk) {
+        movePen(p, f);
+        return;
+    }
     p.slider->rect().anchoredPosition = {300.f + 9.f * static_cast<float>(f % 60), 560};
     // Never the same twice running: whole on every eighth frame, faded between.
     p.ring->setAlpha(f % 8 == 0 ? 1.0f : 0.3f + 0.08f * static_cast<float>(f % 8));
@@ -92,6 +120,9 @@ void animate(Parts& p, int f) {
     p.badge->getComponent<Image>()->color = Color(0.2f, 0.7f, f < 20 ? 0.015f * f : 0.3f);
     p.star->SetActive(f % 9 < 5);
     if (!p.moveBeads) return;
+    movePen(p, f);
+    float z = f < 30 ? 0.3f + 0.7f * static_cast<float>(f) / 30 : 1.f;
+    p.zoom->rect().sizeDelta = {200 * z, 240 * z};
     float shift = static_cast<float>(f / 10 % 2) * 6;
     for (size_t i = 0; i < p.beads.size(); ++i) {
         p.beads[i]->rect().anchoredPosition = {40.f + 15 * static_cast<float>(i) + shift, 470};
@@ -102,7 +133,8 @@ void animate(Parts& p, int f) {
 struct Frames {
     std::unique_ptr<SdlBackend> b;
     Parts parts;
-    explicit Frames(bool window) {
+    explicit Frames(bool window, bool onlyInk = false) {
+        parts.onlyInk = onlyInk;
         b = makeBackend(!window, kW, kH);
         std::string err;
         EXPECT_EQ(b->init(err), SdlBackend::InitResult::Ok) << err;
@@ -125,8 +157,8 @@ struct Frames {
 };
 
 // Each frame's pixels (ARGB), and how many of the frames the window drew only in part.
-std::vector<std::vector<Uint32>> play(bool window, int frames, int& partial) {
-    Frames run(window);
+std::vector<std::vector<Uint32>> play(bool window, int frames, int& partial, bool onlyInk = false) {
+    Frames run(window, onlyInk);
     std::vector<std::vector<Uint32>> out;
     partial = 0;
     for (int f = 0; f < frames; ++f) {
@@ -144,15 +176,15 @@ std::vector<std::vector<Uint32>> play(bool window, int frames, int& partial) {
     return out;
 }
 
-TEST(PartialRedraw, EveryFrameShowsWhatAFullRedrawShows) {
-    constexpr int kFrames = 60;
+// Frame after frame, the window shows what a full redraw of the same moment shows.
+void expectSameFrames(bool onlyInk, int frames, int minPartial) {
     int partial = 0, unused = 0;
-    auto shown = play(true, kFrames, partial);
-    auto want = play(false, kFrames, unused);
-    ASSERT_EQ(shown.size(), size_t{kFrames});
-    ASSERT_EQ(want.size(), size_t{kFrames});
+    auto shown = play(true, frames, partial, onlyInk);
+    auto want = play(false, frames, unused, onlyInk);
+    ASSERT_EQ(shown.size(), size_t(frames));
+    ASSERT_EQ(want.size(), size_t(frames));
     auto channel = [](Uint32 p, int shift) { return static_cast<int>((p >> shift) & 255); };
-    for (int f = 0; f < kFrames; ++f) {
+    for (int f = 0; f < frames; ++f) {
         int off = 0, first = -1;
         for (size_t i = 0; i < shown[f].size(); ++i)
             for (int sh : {0, 8, 16})
@@ -163,7 +195,17 @@ TEST(PartialRedraw, EveryFrameShowsWhatAFullRedrawShows) {
         ASSERT_EQ(off, 0) << "frame " << f << ": first stale pixel at " << first % kW << ","
                           << first / kW;
     }
-    EXPECT_GT(partial, kFrames * 2 / 3);  // the window really drew most frames in part
+    EXPECT_GE(partial, minPartial);  // the window really drew that many frames in part
+}
+
+TEST(PartialRedraw, EveryFrameShowsWhatAFullRedrawShows) {
+    expectSameFrames(false, 60, 40);
+}
+
+// Ink over a still screen: each settled stretch joins the still picture behind the frame by
+// being drawn into it alone, and the window goes on redrawing only around the pen.
+TEST(PartialRedraw, SettledInkJoinsTheStillPictureAndTheWindowStillDrawsInPart) {
+    expectSameFrames(true, 90, 85);
 }
 
 // The opacity pulse changes only the ring's band: the window redraws that, not the box
@@ -193,6 +235,7 @@ TEST(PartialRedraw, APulsingRingRedrawsItsBandAndASlideItsPath) {
 // still it gets a texture, so the frames after carry no triangles but the backdrop's.
 TEST(PartialRedraw, AShapeThatStopsChangingIsDrawnFromATexture) {
     Frames window(true);
+    window.parts.pen->SetActive(false);  // ink is triangles
     int popping = 0;
     for (int f = 0; f < 30; ++f) {
         SDL_FreeSurface(window.frame(f));

@@ -36,6 +36,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r)
 SdlRenderer::~SdlRenderer() {
     dropCache();
     laidOut_.clear();
+    ink_.clear();
     shapes_.reset();
     text_.reset();
     textures_.reset();
@@ -54,6 +55,7 @@ void SdlRenderer::build(Engine& e, const Letterbox& lb) {
     bool sceneChanged = e.loadCount() != loads_;
     if (sceneChanged && loads_ >= 0) {
         laidOut_.clear();
+        ink_.clear();
         shapes_->dropAll();
         text_->dropLabels();
         textures_->dropAll();
@@ -104,6 +106,8 @@ void SdlRenderer::build(Engine& e, const Letterbox& lb) {
     list_.finish();
     for (auto it = laidOut_.begin(); it != laidOut_.end();)
         it = it->second.frame == frame_ ? std::next(it) : laidOut_.erase(it);
+    for (auto it = ink_.begin(); it != ink_.end();)
+        it = it->second.frame == frame_ ? std::next(it) : ink_.erase(it);
     ++frame_;
     shapes_->endFrame(sceneChanged);
     textures_->endFrame(sceneChanged);
@@ -413,7 +417,7 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
             if (t && bw > 0 && bh > 0) {
                 kx = wpx / bw;
                 ky = hpx / bh;
-                if (kx < 0.5f || kx > 2 || ky < 0.5f || ky > 2) t = nullptr;
+                if (kx < 0.2f || kx > 5 || ky < 0.2f || ky > 5) t = nullptr;
             }
         }
         if (!t && still) {

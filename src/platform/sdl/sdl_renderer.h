@@ -111,6 +111,8 @@ class SdlRenderer {
     void drawSprite(const SpriteRenderer& r, const Space& s, float alpha);
     void drawLine(const LineRenderer& r, const Space& s, float alpha);
     void drawTrail(const TrailRenderer& r, const Space& s, float alpha);
+    // Ink (a smoothed trail): its settled stretches are laid out once and kept.
+    void drawInk(const TrailRenderer& r, const Space& s, float alpha);
     void drawParticles(const ParticleSystem& p, const Space& s, float alpha);
     // A picture texture in a quad given by its local corners and matrix (canvas space).
     void drawTexture(const Tex& tex, const Vec2 localTL, const Vec2 localBR, const Affine& m,
@@ -145,6 +147,15 @@ class SdlRenderer {
         bool changing = false;
     };
     std::unordered_map<const Image*, LaidOut> laidOut_;
+    struct Ink {
+        float key[5] = {};  // where it lies on the screen and how wide
+        SDL_Color color{};
+        double first = -1;   // the oldest point's time: a new or cut trail starts again
+        size_t settled = 0;  // pieces of the curve in `chunks`
+        std::vector<DrawList::Recording> chunks;
+        uint64_t frame = 0;
+    };
+    std::unordered_map<const TrailRenderer*, Ink> ink_;
     uint64_t frame_ = 0;
     int loads_ = -1;
 

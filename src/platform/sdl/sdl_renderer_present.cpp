@@ -118,7 +118,7 @@ void SdlRenderer::draw(bool partial) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     int from = 0;
-    bool rebuilt = false;
+    bool rebuilt = false, grown = false;
     if (caching_) {
         if (cache_ && (cacheW_ != lb_.outW || cacheH_ != lb_.outH)) dropCache();
         int cached = static_cast<int>(cachedHashes_.size());
@@ -126,7 +126,17 @@ void SdlRenderer::draw(bool partial) {
         bool reuse = cached > 0 && common(cachedHashes_) == cached;
         // The still part grew (an animation near the back ended): take it in once it holds.
         growFrames_ = reuse && same > cached ? growFrames_ + 1 : 0;
-        if (!reuse || growFrames_ >= 3) {
+        if (reuse && growFrames_ >= 3 && cache_ && SDL_SetRenderTarget(renderer_, cache_) == 0) {
+            // Only what joined the still part is drawn into its picture, over what it holds
+            // (settled ink, a card that came to rest), and the window still updates in part.
+            growFrames_ = 0;
+            SDL_RenderSetClipRect(renderer_, &clip);
+            list_.submit(renderer_, cached, same);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            cachedHashes_.assign(h.begin(), h.begin() + same);
+            grown = true;
+        } else if (!reuse || growFrames_ >= 3) {
             growFrames_ = 0;
             cachedHashes_.clear();
             if (same > 0 && !cache_) {
@@ -154,7 +164,7 @@ void SdlRenderer::draw(bool partial) {
         }
         from = static_cast<int>(cachedHashes_.size());
     }
-    if (from > 0 && partial && !rebuilt && from == lastFrom_) {
+    if (from > 0 && partial && !rebuilt && (from == lastFrom_ || grown)) {
         // The target still shows the last frame: restore and redraw only where the pieces
         // after the still part are now or were then.
         const auto& now = list_.pieceBounds();
@@ -176,6 +186,7 @@ void SdlRenderer::draw(bool partial) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         prevHashes_ = h;
         prevBounds_ = list_.pieceBounds();
+        lastFrom_ = from;
         return;
     }
     drewAll_ = true;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/engine.h"
 #include "platform/render.h"
@@ -53,57 +54,100 @@ void SdlRenderer::drawLine(const LineRenderer& r, const Space& s, float alpha) {
 void SdlRenderer::drawTrail(const TrailRenderer& r, const Space& s, float alpha) {
     const auto& points = r.points();
     if (points.empty() || r.time <= 0) return;
+    if (r.smoothing > 1) {
+        drawInk(r, s, alpha);
+        return;
+    }
     double now = Engine::get().time();
     std::vector<Vec2> pts;
     std::vector<float> hw;
     std::vector<SDL_Color> cols;
     // Newest first: the head has the start width and colour.
-    if (r.smoothing > 1) {
-        // Ink: one width and colour along the curve (its points are older than a frame
-        // only by the pieces between them, so the fade of a short trail is not needed).
-        float f = clamp01(static_cast<float>((now - points.back().time) / r.time));
-        float halfWidth = lerp(r.startWidth, r.endWidth, f) * pxPerUnit(s) / 2;
-        SDL_Color c = toSdl(mulAlpha(lerp(r.startColor, r.endColor, f), alpha));
-        for (const Vec3& p : r.drawnPath()) {
-            pts.push_back(toPx(s, p));
-            hw.push_back(halfWidth);
-            cols.push_back(c);
-        }
-        // Where the finger turned back, the curve is drawn in pieces, each with round ends (a
-        // mitre there would leave a spike); lesser turns get a round join.
-        size_t from = 0;
-        for (size_t i = 1; i < pts.size(); ++i) {
-            bool last = i + 1 == pts.size();
-            float turn = 1;
-            if (!last) {
-                Vec2 a = pts[i] - pts[i - 1], b = pts[i + 1] - pts[i];
-                float la = a.length(), lb = b.length();
-                if (la > 0 && lb > 0) turn = (a.x * b.x + a.y * b.y) / (la * lb);
-            }
-            if (turn < 0.87f)
-                tess::fillPolygon(list_,
-                                  tess::ellipseOutline({pts[i].x - halfWidth, pts[i].y - halfWidth,
-                                                        2 * halfWidth, 2 * halfWidth},
-                                                       tess::arcSegments(halfWidth, 360)),
-                                  c);
-            if (last || turn < 0) {
-                std::vector<Vec2> run(pts.begin() + from, pts.begin() + i + 1);
-                tess::polyline(list_, run, std::vector<float>(run.size(), halfWidth),
-                               std::vector<SDL_Color>(run.size(), c), true);
-                from = i;
-            }
-        }
-        if (pts.size() == 1) tess::polyline(list_, pts, hw, cols, true);
-        return;
-    } else {
-        for (auto it = points.rbegin(); it != points.rend(); ++it) {
-            float f = clamp01(static_cast<float>((now - it->time) / r.time));
-            pts.push_back(toPx(s, it->position));
-            hw.push_back(lerp(r.startWidth, r.endWidth, f) * pxPerUnit(s) / 2);
-            cols.push_back(toSdl(mulAlpha(lerp(r.startColor, r.endColor, f), alpha)));
-        }
+    for (auto it = points.rbegin(); it != points.rend(); ++it) {
+        float f = clamp01(static_cast<float>((now - it->time) / r.time));
+        pts.push_back(toPx(s, it->position));
+        hw.push_back(lerp(r.startWidth, r.endWidth, f) * pxPerUnit(s) / 2);
+        cols.push_back(toSdl(mulAlpha(lerp(r.startColor, r.endColor, f), alpha)));
     }
     tess::polyline(list_, pts, hw, cols, true);
+}
+
+namespace {
+// One run of ink through pixel points: where the finger turned back, the curve is drawn in
+// pieces, each with round ends (a mitre there would leave a spike); lesser turns get a round
+// join.
+void inkRun(DrawList& list, const std::vector<Vec2>& pts, float halfWidth, SDL_Color c) {
+    if (pts.size() == 1) {
+        tess::polyline(list, pts, {halfWidth}, {c}, true);
+        return;
+    }
+    size_t from = 0;
+    for (size_t i = 1; i < pts.size(); ++i) {
+        bool last = i + 1 == pts.size();
+        float turn = 1;
+        if (!last) {
+            Vec2 a = pts[i] - pts[i - 1], b = pts[i + 1] - pts[i];
+            float la = a.length(), lb = b.length();
+            if (la > 0 && lb > 0) turn = (a.x * b.x + a.y * b.y) / (la * lb);
+        }
+        if (turn < 0.87f)
+            tess::fillPolygon(list,
+                              tess::ellipseOutline({pts[i].x - halfWidth, pts[i].y - halfWidth,
+                                                    2 * halfWidth, 2 * halfWidth},
+                                                   tess::arcSegments(halfWidth, 360)),
+                              c);
+        if (last || turn < 0) {
+            std::vector<Vec2> run(pts.begin() + static_cast<long>(from),
+                                  pts.begin() + static_cast<long>(i) + 1);
+            tess::polyline(list, run, std::vector<float>(run.size(), halfWidth),
+                           std::vector<SDL_Color>(run.size(), c), true);
+            from = i;
+        }
+    }
+}
+// Pieces of ink laid out once: a settled stretch of the curve is kept as a recording.
+constexpr size_t kInkChunk = 12;
+}  // namespace
+
+void SdlRenderer::drawInk(const TrailRenderer& r, const Space& s, float alpha) {
+    const auto& points = r.points();
+    double now = Engine::get().time();
+    // Ink: one width and colour along the curve (its points are older than a frame only by the
+    // pieces between them, so the fade of a short trail is not needed).
+    float f = clamp01(static_cast<float>((now - points.back().time) / r.time));
+    float halfWidth = lerp(r.startWidth, r.endWidth, f) * pxPerUnit(s) / 2;
+    SDL_Color c = toSdl(mulAlpha(lerp(r.startColor, r.endColor, f), alpha));
+    Vec2 o = toPx(s, {0, 0, 0}), u = toPx(s, {1, 1, 0});
+    const float key[] = {o.x, o.y, u.x, u.y, halfWidth};
+    Ink& ink = ink_[&r];
+    ink.frame = frame_;
+    bool same = std::memcmp(ink.key, key, sizeof key) == 0 &&
+                std::memcmp(&ink.color, &c, sizeof c) == 0 && ink.first == points.front().time &&
+                ink.settled <= r.settledPieces();
+    if (!same) {
+        ink.chunks.clear();
+        ink.settled = 0;
+        std::memcpy(ink.key, key, sizeof key);
+        ink.color = c;
+        ink.first = points.front().time;
+    }
+    for (const DrawList::Recording& chunk : ink.chunks) list_.replay(chunk);
+    auto lay = [&](size_t from, size_t to) {
+        std::vector<Vec2> pts;
+        for (const Vec3& p : r.curve(from, to)) pts.push_back(toPx(s, p));
+        inkRun(list_, pts, halfWidth, c);
+    };
+    // Only the newest stretch is laid out anew each frame; once a chunk of it has settled it
+    // is laid out one last time and kept.
+    size_t settled = r.settledPieces();
+    if (settled >= ink.settled + kInkChunk) {
+        DrawList::Mark mark = list_.mark();
+        lay(ink.settled, settled);
+        ink.chunks.emplace_back();
+        list_.record(mark, ink.chunks.back());
+        ink.settled = settled;
+    }
+    lay(ink.settled, points.size() - 1);
 }
 
 void SdlRenderer::drawParticles(const ParticleSystem& ps, const Space& s, float alpha) {

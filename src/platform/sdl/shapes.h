@@ -66,9 +66,10 @@ class ShapeTextures {
     const Tex* make(const Key& k, int w, int h, float shapeW, float shapeH,
                     const std::function<void(DrawList&)>& draw);
     // The last texture made of the same look at another size (keys equal but for the
-    // entries in `sizeSlots`), and the shape's size in it: a scale tween can stretch it.
+    // entries in `sizeSlots`: its width and height, and its scale), and the shape's size in
+    // it: a scale or size tween (a card that zooms in) can stretch it.
     const Tex* findLook(const Key& k, float& shapeW, float& shapeH);
-    static constexpr int sizeSlots[2] = {5, 6};
+    static constexpr int sizeSlots[4] = {1, 2, 5, 6};
     // `sceneChanged`: a new scene was drawn for the first time; what it did not draw goes now
     // rather than after the usual grace, so two scenes' textures are not held at once.
     void endFrame(bool sceneChanged = false);
