@@ -20,7 +20,7 @@ PKGS=(
   fonts-quicksand fonts-noto-color-emoji fonts-comic-neue hershey-fonts-data fonts-dejavu-core
   fonts-sil-andika
   # windowed checks and screenshots without a display
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils imagemagick xdotool
   # checks of the desktop install
   appstream desktop-file-utils file
   # licence and copyright of every file (reuse lint)
