@@ -66,22 +66,17 @@ glide() {  # X0 Y0 X1 Y1 STEPS: the pointer slides (a button may be held)
   done
 }
 tap() { xdotool mousemove "$1" "$2" click 1; }
-# Waits until the game's log says the scene is loaded, then for it to take presses.
+# Waits for the game's word that the scene takes presses (its stderr is $2), then $3 seconds
+# for what the scene brings in (pictures that slide in, a letter that arrives).
 wait_scene() {
-  local i
-  for i in $(seq 1 400); do
-    grep -q "Loaded scene $1\$" "$2" && { sleep "$3"; return 0; }
-    sleep 0.025
-  done
-  echo "the clicks did not reach $1" >&2
-  return 1
+  wait_presses "$2" "$1" && sleep "$3"
 }
 
-# Reaches the case's scene from the menu; its log is $1.
+# Reaches the case's scene from the menu; the game's stderr is $1.
 reach() {
   case "$case" in
     identify)
-      tap 905 70; sleep 1.2; tap 295 240
+      tap 905 70; sleep 1.2; tap 295 240  # the Science section, Animals
       wait_scene activityselectionscreen "$1" 0.8; tap 1095 430
       wait_scene game1_voiceidentify "$1" 3 ;;  # the four pictures slide in
     match)
@@ -145,12 +140,9 @@ for run in $(seq 1 "$runs"); do
         "$bin" --window 1280x720 --data-dir "$work/data" --log "$log" "$@" \
         >"$work/out$idx.txt" 2>&1 &
       game_pid=$!
-      for _ in $(seq 1 400); do
-        grep -q "first frame presented" "$work/out$idx.txt" && break
-        sleep 0.025
-      done
-      sleep 3.5  # the splash, into the menu
-      reach "$log"
+      wait_presses "$work/out$idx.txt" menuscreen
+      sleep 0.5
+      reach "$work/out$idx.txt"
       perf_pid=""
       if [ -n "$perfdir" ] && [ "$run" = 1 ]; then
         perf record -q -F 2000 ${PIPOCA_PERF_GRAPH:--g} -p "$game_pid" -o "$perfdir/$case-$bi.data" >/dev/null 2>&1 &

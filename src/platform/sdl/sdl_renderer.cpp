@@ -331,9 +331,28 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
                             toSdl(Color(0, 0, 0, kShadowAlpha * 1.4f * color.a)), false);
             }
         }
-        if (const Tex* t = textures_->sprite(*img.sprite, fit.w * pxScale, fit.h * pxScale))
+        // Upright and as large as last time (a card that slides): the picture made at the size
+        // it is drawn, copied unscaled at whole pixels.
+        float wpx = fit.w * m.a * lb_.scale, hpx = fit.h * m.d * lb_.scale;
+        bool upright = nearlyZero(m.b) && nearlyZero(m.c) && m.a > 0 && m.d > 0;
+        bool still =
+            upright && (!layout.hasSprite || (layout.spriteW == wpx && layout.spriteH == hpx));
+        if (upright && !still) layout.changing = true;
+        layout.hasSprite = upright;
+        layout.spriteW = wpx;
+        layout.spriteH = hpx;
+        const Tex* t = nullptr;
+        if (still)
+            t = textures_->exact(*img.sprite, static_cast<int>(std::lround(wpx)),
+                                 static_cast<int>(std::lround(hpx)));
+        if (t) {
+            Vec2 tl = lb_.toPixels(m.apply({fit.x, fit.y + fit.h, 0}).xy());
+            list_.copy(*t, std::round(tl.x + (wpx - t->w) / 2), std::round(tl.y + (hpx - t->h) / 2),
+                       static_cast<float>(t->w), static_cast<float>(t->h), toSdl(color));
+        } else if ((t = textures_->sprite(*img.sprite, fit.w * pxScale, fit.h * pxScale))) {
             drawTexture(*t, {fit.x, fit.y + fit.h}, {fit.x + fit.w, fit.y}, m, cs, toSdl(color),
                         false);
+        }
         return;
     }
 
@@ -407,6 +426,9 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
                      const std::function<void(DrawList&, const PixelMap&)>& draw) {
         const Tex* t = shapes_->find(key);
         bool still = !hadLast || last == key;
+        // Only its size or scale changed since last time (a pop-in, a zoom), not its look.
+        for (int slot : ShapeTextures::sizeSlots) last.v[slot] = key.v[slot];
+        bool resized = !still && hadLast && last == key;
         last = key;
         hadLast = true;
         if (!still) layout.changing = true;
@@ -419,6 +441,25 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
                 ky = hpx / bh;
                 if (kx < 0.2f || kx > 5 || ky < 0.2f || ky > 5) t = nullptr;
             }
+        }
+        if (!t && resized) {
+            // First seen while it grows (a pop-in): a texture of it at its own scale, which is
+            // where a pop-in ends, so the frames on the way stretch one texture.
+            ShapeTextures::Key rest = key;
+            rest.v[ShapeTextures::sizeSlots[2]] = rest.v[ShapeTextures::sizeSlots[3]] = q(s, 4096);
+            float rw = r.w * s, rh = r.h * s;
+            t = shapes_->find(rest);
+            if (!t) {
+                PixelMap tm;
+                tm.toPx = {s, 0, 0, -s, margin - s * r.x, margin + s * (r.y + r.h)};
+                tm.pxPerUnit = s;
+                int w = static_cast<int>(std::ceil(rw + 2 * margin)) + 1;
+                int h = static_cast<int>(std::ceil(rh + 2 * margin)) + 1;
+                t = shapes_->make(rest, w, h, rw, rh, [&](DrawList& dl) { draw(dl, tm); });
+            }
+            kx = wpx / rw;
+            ky = hpx / rh;
+            if (kx < 0.2f || kx > 5 || ky < 0.2f || ky > 5) t = nullptr, kx = ky = 1;
         }
         if (!t && still) {
             int w = static_cast<int>(std::ceil(wpx + 2 * margin)) + 1;

@@ -142,6 +142,10 @@ class SdlRenderer {
         // The look of the shape and of its shadow last time, to tell still shapes from tweens.
         ShapeTextures::Key lastShape{}, lastShadow{};
         bool hasShape = false, hasShadow = false;
+        // The picture's size in pixels last time: the same size twice is drawn from a texture
+        // made at that size.
+        float spriteW = 0, spriteH = 0;
+        bool hasSprite = false;
         // Laid out while its look was changing (triangles or a stretched texture): laid out
         // again once it holds still, so it gets a texture of its own.
         bool changing = false;

@@ -36,6 +36,10 @@ void TextureCache::free(Entry& e) {
         byTexId_.erase(t.id);
         release(t);
     }
+    for (auto& t : e.exact) {
+        byTexId_.erase(t.id);
+        release(t);
+    }
     byTexId_.erase(e.shadow.id);
     release(e.shadow);
     if (e.small) SDL_FreeSurface(e.small);
@@ -165,6 +169,39 @@ const Tex* TextureCache::sprite(const Sprite& s, float w, float h) {
     for (const Tex& t : e.levels)
         if (t.w >= w && t.h >= h) best = &t;
     return best;
+}
+
+const Tex* TextureCache::exact(const Sprite& s, int w, int h) {
+    Entry& e = load(s);
+    if (e.failed || e.levels.empty() || w < 1 || h < 1 || w > 4096 || h > 4096) return nullptr;
+    for (const Tex& t : e.exact)
+        if (t.w == w && t.h == h) return &t;
+    const Tex* from = sprite(s, static_cast<float>(w), static_cast<float>(h));
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_SetRenderTarget(renderer_, t);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // Written as it is, colour and coverage both: the same pixels a filtered copy would blend.
+    SDL_SetTextureBlendMode(from->texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(from->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(from->texture, 255);
+    SDL_RenderCopy(renderer_, from->texture, nullptr, nullptr);
+    SDL_SetTextureBlendMode(from->texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_RenderSetClipRect(renderer_, clip.w > 0 ? &clip : nullptr);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    e.exact.push_back(adopt(t, w, h));
+    byTexId_[e.exact.back().id] = s.path;
+    e.bytes += texBytes(e.exact.back());
+    bytes_ += texBytes(e.exact.back());
+    return &e.exact.back();
 }
 
 const Tex* TextureCache::shadow(const Sprite& s, float& padX, float& padY) {

@@ -27,6 +27,10 @@ class TextureCache {
 
     // The copy of the picture best suited to drawing it at w x h pixels; null if it can't load.
     const Tex* sprite(const Sprite& s, float w, float h);
+    // The picture at exactly w x h pixels, made once from the copy `sprite` would give: drawn
+    // unscaled, it costs a plain blend (a scaled, filtered copy makes SDL's software renderer
+    // build two temporary surfaces on every draw). Null if it can't be made.
+    const Tex* exact(const Sprite& s, int w, int h);
     // Full-size dimensions of the picture (0 if it can't load).
     bool size(const Sprite& s, int& w, int& h);
     // The blurred silhouette and its padding as a fraction of the picture's width and height.
@@ -54,6 +58,7 @@ class TextureCache {
     struct Entry {
         bool failed = false;
         std::vector<Tex> levels;  // full size first
+        std::vector<Tex> exact;   // made for the sizes it was drawn at while still
         SDL_Surface* small = nullptr;
         Tex shadow;
         float padX = 0, padY = 0;
