@@ -66,26 +66,37 @@ glide() {  # X0 Y0 X1 Y1 STEPS: the pointer slides (a button may be held)
   done
 }
 tap() { xdotool mousemove "$1" "$2" click 1; }
-# Waits for the game's word that the scene takes presses (its stderr is $2), then $3 seconds
-# for what the scene brings in (pictures that slide in, a letter that arrives).
+# Waits for the game's word that scene $1 takes presses (its stderr is $2), or, from a build
+# that does not say so, for its log's load line ($3) and the time a scene takes no press; then
+# $4 seconds for what the scene brings in (pictures that slide in, a letter that arrives).
 wait_scene() {
-  wait_presses "$2" "$1" && sleep "$3"
+  local i
+  for i in $(seq 1 800); do
+    grep -qx "scene $1 takes presses" "$2" && break
+    if grep -q "Loaded scene $1\$" "$3" && ! grep -q "takes presses" "$2"; then
+      sleep 0.4
+      break
+    fi
+    sleep 0.025
+  done
+  [ "$i" -lt 800 ] || { echo "the clicks did not reach $1" >&2; return 1; }
+  sleep "$4"
 }
 
-# Reaches the case's scene from the menu; the game's stderr is $1.
+# Reaches the case's scene from the menu; the game's stderr is $1, its log $2.
 reach() {
   case "$case" in
     identify)
       tap 905 70; sleep 1.2; tap 295 240  # the Science section, Animals
-      wait_scene activityselectionscreen "$1" 0.8; tap 1095 430
-      wait_scene game1_voiceidentify "$1" 3 ;;  # the four pictures slide in
+      wait_scene activityselectionscreen "$1" "$2" 0.8; tap 1095 430
+      wait_scene game1_voiceidentify "$1" "$2" 3 ;;  # the four pictures slide in
     match)
-      tap 295 240; wait_scene activityselectionscreen "$1" 0.8; tap 640 430
-      wait_scene game2_matchmaking "$1" 3 ;;
+      tap 295 240; wait_scene activityselectionscreen "$1" "$2" 0.8; tap 640 430
+      wait_scene game2_matchmaking "$1" "$2" 3 ;;
     trace)
-      tap 990 240; wait_scene game5_alphabetwriting "$1" 3 ;;
+      tap 990 240; wait_scene game5_alphabetwriting "$1" "$2" 3 ;;
     cards)
-      tap 640 240; wait_scene game9_LearnWords "$1" 2 ;;
+      tap 640 240; wait_scene game9_LearnWords "$1" "$2" 2 ;;
   esac
 }
 
@@ -140,9 +151,8 @@ for run in $(seq 1 "$runs"); do
         "$bin" --window 1280x720 --data-dir "$work/data" --log "$log" "$@" \
         >"$work/out$idx.txt" 2>&1 &
       game_pid=$!
-      wait_presses "$work/out$idx.txt" menuscreen
-      sleep 0.5
-      reach "$work/out$idx.txt"
+      wait_scene menuscreen "$work/out$idx.txt" "$log" 0.5
+      reach "$work/out$idx.txt" "$log"
       perf_pid=""
       if [ -n "$perfdir" ] && [ "$run" = 1 ]; then
         perf record -q -F 2000 ${PIPOCA_PERF_GRAPH:--g} -p "$game_pid" -o "$perfdir/$case-$bi.data" >/dev/null 2>&1 &
