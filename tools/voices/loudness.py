@@ -14,8 +14,9 @@ from scipy import signal
 # stand beside them. -16 LUFS is where the English clips sat before (their median, peaks at
 # -3 dBFS), so the voices keep their place over the music and the effects.
 TARGET_LUFS = -16.0
-# No sample, between samples included, goes above this: room for the codec's overshoot.
-TRUE_PEAK_DBTP = -1.0
+# No sample, between samples included, goes above this, so that after the codec's overshoot
+# (up to 0.6 dB at 24 kbit/s) a decoded clip still peaks under -1 dBTP.
+TRUE_PEAK_DBTP = -1.5
 
 _ABSOLUTE_GATE = -70.0
 _RELATIVE_GATE = -10.0

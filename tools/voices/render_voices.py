@@ -59,11 +59,13 @@ CHAIN = {"rate": SAMPLE_RATE, "opus_kbps": OPUS_BITRATE, "onset": ONSET_DB, "con
 
 # English is spoken by flite's SLT voice, which pocketsphinx understood best of the packaged
 # engines (tools/voices/check_voices.py: flite 388, Festival's HTS SLT 384, espeak-ng 286 of
-# 403 clips); Portuguese has no such voice packaged, so it is espeak-ng, a raised female voice
-# at a slow rate: easier for small children to follow.
+# 403 clips), at its own pace: stretched by 1.1 it was heard right less often (closed set 390
+# against 396 of 408), and short words are slowed on their own (MIN_SPEECH_S). Portuguese has
+# no such voice packaged, so it is espeak-ng, a raised female voice at a slow rate: easier for
+# small children to follow.
 ENGINES = {
     "espeak": {"espeak": "en-us+f3", "rate": 130, "pitch": 60, "gap": 1},
-    "flite": {"flite": "slt", "stretch": 1.1},
+    "flite": {"flite": "slt", "stretch": 1.0},
     "festival": {"festival": "cmu_us_slt_arctic_hts", "stretch": 1.12},
 }
 LANGUAGES = {

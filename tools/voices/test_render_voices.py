@@ -221,13 +221,16 @@ class BrazilianPronunciationTest(unittest.TestCase):
                 self.assertIn(unicodedata.normalize("NFD", want), heard)
                 self.assertNotIn(unicodedata.normalize("NFD", unwanted), heard)
 
-    def test_no_clip_puts_a_vowel_after_a_coda_r(self):
-        # espeak-ng's "*@-" is its tap with the short vowel it inserts; every word that gets one
-        # must be in the table.
-        texts = [c.spoken["pt"] for c in self.clips.values()]
-        out = subprocess.run(["espeak-ng", "-v", rv.LANGUAGES["pt"]["espeak"], "-q", "-x"],
-                             input="\n".join(texts), capture_output=True, text=True).stdout
-        self.assertNotIn("*@-", out)
+    def test_no_clip_puts_a_vowel_after_a_coda_r_or_trills_a_final_one(self):
+        # espeak-ng's "*@-" is its tap with the short vowel it inserts, and a word-final "r" its
+        # trill; every word that gets either must be in the table.
+        for clip in self.clips.values():
+            with self.subTest(voice=clip.voice):
+                out = subprocess.run(["espeak-ng", "-v", rv.LANGUAGES["pt"]["espeak"], "-q",
+                                      "-x"], input=clip.spoken["pt"], capture_output=True,
+                                     text=True).stdout
+                self.assertNotIn("*@-", out)
+                self.assertNotRegex(out, r"r(\s|$)")
 
 
 def decoded(path):
