@@ -4,7 +4,8 @@
 
 file(GLOB_RECURSE PIPOCA_CONTENT_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/assets/catalogue/*.json
-  ${CMAKE_SOURCE_DIR}/assets/ui/*.json)
+  ${CMAKE_SOURCE_DIR}/assets/ui/*.json
+  ${CMAKE_SOURCE_DIR}/assets/text/*.json)
 file(GLOB PIPOCA_PICTURE_TOOL CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/pictures/*.py)
 set(PIPOCA_PICTURE_FONTS
   /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf

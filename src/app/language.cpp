@@ -5,6 +5,7 @@
 #endif
 
 #include "app/grownup_settings.h"
+#include "app/texts.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
 
@@ -30,8 +31,10 @@ void announce(const std::string& code) {
 }  // namespace
 
 void LanguageData::matchIndex() {
-    for (size_t i = 0; i < languages.size(); ++i) {
-        if (languages[i] == currentLanguage) {
+    // The index is the code's row in the language table, which starts with these two.
+    const auto& rows = game::languages();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].id == currentLanguage) {
             currentLanguageId = static_cast<int32_t>(i);
             return;
         }

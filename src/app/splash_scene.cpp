@@ -2,6 +2,7 @@
 // bounce ends, the name and the popcorn fade out over the meadow just before the menu arrives.
 
 #include "app/splash.h"
+#include "app/texts.h"
 #include "ui/prelude.h"
 
 namespace pipoca::game {
@@ -30,8 +31,8 @@ void buildSplashScene(Scene& scene, const SceneContext&) {
     TweenAnimation* bounce = ui::popIn(mascot, 1.1f).id(ids::kBounceIn).delay(0.3f).applyFrom();
 
     // The name rises from below the screen, a little after the popcorn.
-    GameObject* title = ui::makeLabel(scene, canvas, "Title", "Pipoca", 150, {0, -560}, {900, 180},
-                                      palette::yellow, 9);
+    GameObject* title = ui::makeLabel(scene, canvas, "Title", text("splash.title"), 150, {0, -560},
+                                      {900, 180}, palette::yellow, 9);
     ui::slideIn(title, ids::kTextSlideIn, {0, -560}, {0, -150}, 0.8f).delay(0.4f);
 
     // A row of colourful letters and digits says what the game is about without words.

@@ -80,7 +80,13 @@ Loaded& ensure() {
     l.root = Assets::root();
     l.ready = true;
     l.rows = readTable();
-    if (l.rows.empty()) l.rows.push_back({"en", "ENG", "English", "", "voices/en", 0});
+    // A tree without a table still knows the two built-in codes, so a stored choice keeps
+    // its index; their texts are missing like any other.
+    if (l.rows.empty()) {
+        l.rows.push_back({"en", LanguageData::languages[0], "English", "", "voices/en", 0});
+        l.rows.push_back(
+            {"pt", LanguageData::languages[1], "Portugu\xC3\xAAs", "", "voices/pt", 1});
+    }
     for (const Language& row : l.rows) l.texts[row.code] = readTexts(row);
     return l;
 }

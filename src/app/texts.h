@@ -22,7 +22,7 @@ struct Language {
     int32_t column = 0;
 };
 
-// Every row of the table; never empty (a tree without one gives a single English row).
+// Every row of the table; never empty (a tree without one gives the built-in ENG and POR).
 const std::vector<Language>& languages();
 // The row whose id is exactly the current "lang" value; any other value reads the first row.
 const Language& currentLanguage();

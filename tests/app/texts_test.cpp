@@ -79,6 +79,9 @@ TEST_F(TextsTest, SwitchingTheLanguageChangesWhatALabelShows) {
     scratchTree();  // a third language is a row and a file, no code
     EXPECT_EQ(comingSoonLabel("ESP"), "¡Pronto!");
     EXPECT_EQ(comingSoonLabel("ENG"), "Coming soon!");
+    // The arrays indexed by language (the menu's labels) read its row.
+    LanguageData::SetLanguage("ESP");
+    EXPECT_EQ(LanguageData::currentLanguageId, 2);
 }
 
 TEST_F(TextsTest, PlacesAndCountsAreFilledIn) {
@@ -100,12 +103,16 @@ TEST_F(TextsTest, AMissingKeyShowsItselfAndIsLoggedOnce) {
     EXPECT_EQ(log.count("text/pt.json: no text \"t.score\""), 1);
 }
 
-TEST_F(TextsTest, ATreeWithoutATableStillHasEnglish) {
+TEST_F(TextsTest, ATreeWithoutATableStillKnowsTheBuiltInCodes) {
     platform::Assets::setRoot(dir_.path);
     resetTexts();
     platform::LogCapture log;
-    ASSERT_EQ(languages().size(), 1u);
+    ASSERT_EQ(languages().size(), 2u);
     EXPECT_EQ(currentLanguage().id, "ENG");
+    launchScene([](platform::Scene&) {});
+    LanguageData::SetLanguage("POR");
+    EXPECT_EQ(LanguageData::currentLanguageId, 1);
+    EXPECT_EQ(currentLanguage().code, "pt");
     EXPECT_EQ(text("bar.coming_soon"), "bar.coming_soon");
 }
 

@@ -44,6 +44,7 @@ class Source:
         self.lists = {}  # group -> {list name: [ids]}
         self.parent = {}  # nested "group/id" -> top-level "group/id"
         self.defs = []  # (file, class name, fields)
+        self.texts = {}  # language code -> {key: text}, read on first use
         self._load()
 
     # ------------------------------------------------------------ loading
@@ -276,8 +277,33 @@ class Source:
             segs = rest
         raise CatalogueError("empty path")
 
+    def language_texts(self, code):
+        if code not in self.texts:
+            path = os.path.join(self.asset_dir, "text", code + ".json")
+            try:
+                with open(path, encoding="utf-8") as f:
+                    self.texts[code] = json.load(f)
+            except (OSError, ValueError) as e:
+                raise CatalogueError("cannot read text/%s.json: %s" % (code, e))
+        return self.texts[code]
+
+    def text_in_every_language(self, key):
+        """The text of key in each language of the table (ui/languages.json), in its order."""
+        codes = self.order.get("languages")
+        if not codes:
+            raise CatalogueError("no language table (group languages) to take texts in")
+        values = []
+        for code in codes:
+            value = self.language_texts(code).get(key)
+            if not isinstance(value, str) or not value.strip():
+                raise CatalogueError("text/%s.json has no text %r" % (code, key))
+            values.append(value)
+        return values
+
     def resolve_field(self, fdef):
         """(kind, value, origin) of one catalogue field."""
+        if isinstance(fdef, dict) and set(fdef) == {"text"}:
+            return "text", self.text_in_every_language(fdef["text"]), None
         if isinstance(fdef, dict) and ("item" in fdef or "items" in fdef or "group" in fdef):
             path = fdef.get("take")
             if not isinstance(path, str):

@@ -107,6 +107,28 @@ class Resolving(unittest.TestCase):
         self.assertTrue(any("Test.colorVO[0] (animals/cow)" in e and "t_white" in e and "no pt text" in e for e in source.errors), source.errors)
 
 
+class TextsInEveryLanguage(unittest.TestCase):
+    """{"text": key} gives the key's text in each language of the table, in its order."""
+
+    def test_one_entry_per_language_row(self):
+        tmp = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, tmp)
+        assets = os.path.join(tmp, "assets")
+        table = {"group": "languages", "items": [{"id": "en", "code": "ENG"}, {"id": "pt", "code": "POR"}, {"id": "es", "code": "ESP"}]}
+        fields = {"catalogue": "Menu", "fields": {"exit": {"text": "menu.exit"}, "codes": {"group": "languages", "take": "code"}}}
+        write_assets(assets, {"ui/languages.json": table, "ui/menu.json": fields, "text/en.json": {"menu.exit": "Exit"},
+                              "text/pt.json": {"menu.exit": "Sair"}, "text/es.json": {"menu.exit": "Salir"}})
+        source = catalogue.Source(assets)
+        menu = source.resolve_all()["assets/ui/menu.json"]["Menu"]
+        self.assertEqual(source.errors, [])
+        self.assertEqual(menu["texts"]["exit"], ["Exit", "Sair", "Salir"])
+        self.assertEqual(menu["texts"]["codes"], ["ENG", "POR", "ESP"])
+        write_assets(assets, {"text/es.json": {}})
+        source = catalogue.Source(assets)
+        source.resolve_all()
+        self.assertTrue(any("Menu.exit" in e and "text/es.json has no text 'menu.exit'" in e for e in source.errors), source.errors)
+
+
 class Building(unittest.TestCase):
     """The build draws each picture once, redraws only what changed and drops what went away."""
 
