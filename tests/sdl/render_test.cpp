@@ -365,6 +365,32 @@ TEST_F(RenderTest, FastInkIsAsSolidAsSlowInkAtEveryAngle) {
     }
 }
 
+// A label whose rect grows (a card that zooms in) is laid out once while its lines fit;
+// one that needs its wrap width still wraps.
+TEST_F(RenderTest, AGrowingLabelIsLaidOutOnceWhileItsLinesFit) {
+    Text *name = nullptr, *wrapped = nullptr;
+    show([&](Scene& s, GameObject* c) {
+        name = box(s, c, {400, 400}, {300, 80})->addComponent<Text>();
+        name->text = "Apple";
+        name->fontSize = 60;
+        name->color = Color::black();
+        wrapped = box(s, c, {900, 400}, {150, 200})->addComponent<Text>();
+        wrapped->text = "Good morning";
+        wrapped->fontSize = 40;
+        wrapped->color = Color::black();
+    });
+    int labels = b->drawer().text().cachedCount();
+    for (int f = 0; f < 20; ++f) {
+        name->gameObject()->rect().sizeDelta = {300.f + 9 * static_cast<float>(f), 80};
+        b->step();
+        redraw();
+    }
+    EXPECT_EQ(b->drawer().text().cachedCount(), labels);
+    // Two lines: the wrapped label is taller than one line of its size.
+    EXPECT_GT(ink(840, 300, 960, 400), 50);
+    EXPECT_GT(ink(840, 400, 960, 500), 50);
+}
+
 TEST_F(RenderTest, TextDrawsInsideItsRectWithAlignmentAndWrapping) {
     Text *left = nullptr, *right = nullptr, *wrapped = nullptr, *faded = nullptr;
     show([&](Scene& s, GameObject* c) {

@@ -182,6 +182,13 @@ TTF_Font* TextCache::font(FontFace face, int px, int outline) {
 const TextImage* TextCache::get(const std::string& text, FontFace face, int px, int outlinePx,
                                 int wrapPx, TextAlign align, Color fill, Color outline) {
     if (text.empty() || px <= 0 || !fontsOk_) return nullptr;
+    if (wrapPx > 0) {
+        // Text whose lines fit comes out the same at any wrap width that holds them: one
+        // layout serves them all (the name on a card that zooms in by its size).
+        const TextImage* whole = get(text, face, px, outlinePx, 0, align, fill, outline);
+        // (With room to spare: the wrapping measures words one by one, the lines as runs.)
+        if (whole && whole->w - 2 * whole->pad + px / 4 <= wrapPx) return whole;
+    }
     // Looked up for every label of every frame: raw bytes, no number formatting.
     SDL_Color f = toSdl(fill), o = outlinePx > 0 ? toSdl(outline) : SDL_Color{0, 0, 0, 0};
     std::string key;
