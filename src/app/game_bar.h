@@ -56,6 +56,14 @@ struct GameBar {
     static void onClick(platform::GameObject* part, std::function<void()> fn);
 };
 
+// Binds the bar's home and back buttons (where placed) to a controller's GotoHomeScreen and
+// GotoPreviousScreen, the handlers every game scene's bar leads to.
+template <class Controller>
+void bindHomeAndBack(const GameBar& bar, Controller* controller) {
+    GameBar::onClick(bar.home, [controller] { controller->GotoHomeScreen(); });
+    GameBar::onClick(bar.back, [controller] { controller->GotoPreviousScreen(); });
+}
+
 // Places the asked-for parts on `canvas` (a 1280 x 720 canvas of the scene). Without home,
 // back takes its corner. With a title, the ribbon takes the top centre and the speaker moves
 // beside the back button.

@@ -60,8 +60,7 @@ void buildGrownUpsScene(Scene& s, const SceneContext&) {
     GameBarOptions bar;
     bar.title = text("corner.title");
     GameBar parts = placeGameBar(s, canvas, bar);
-    GameBar::onClick(parts.home, [screen] { screen->GotoHomeScreen(); });
-    GameBar::onClick(parts.back, [screen] { screen->GotoPreviousScreen(); });
+    bindHomeAndBack(parts, screen);
 
     GameObject* credits = pillButton(s, canvas, "CreditsButton", {505, 295}, {230, 90},
                                      palette::purple, text("corner.credits"));

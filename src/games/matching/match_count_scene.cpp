@@ -36,23 +36,14 @@ void buildMatchCountGameScene(platform::Scene& s, const SceneContext& opened) {
     match_look::fitManager(*m);
     m->WrongOptionVO = content.voice(cls, "WrongOptionVO");
 
-    GameObject* board = s.createUI("Board", canvas);
-    ui::fill(board);
-    GameObject* lines = s.createUI("Lines", board);
-    ui::fill(lines);
-    std::array<GameObject*, 4> leftCards{}, rightCards{};
-    for (int row = 0; row < 4; ++row) {
-        for (bool left : {true, false}) {
-            float width = left ? match_look::kCountCardWidth : match_look::kPictureCardWidth;
-            match_look::Card card = match_look::makeCard(s, board, left, row, width, false, left);
-            auto* script = card.root->addComponent<MatchCountButtonScript>();
-            match_look::linkCard(card, script, left);
-            ui::buttonOf(card.root)->onClick.push_back([script] { script->OnMatchButtonClick(); });
-            (left ? m->leftMatchButtons : m->rightMatchButtons)[static_cast<size_t>(row)] = script;
-            (left ? leftCards : rightCards)[static_cast<size_t>(row)] = card.root;
-        }
-    }
-    match_look::makeLines(s, lines, *m, leftCards, rightCards);
+    match_look::placeBoard(s, canvas, *m, [&](GameObject* board, bool left, int row) {
+        float width = left ? match_look::kCountCardWidth : match_look::kPictureCardWidth;
+        match_look::Card card = match_look::makeCard(s, board, left, row, width, false, left);
+        auto* script = card.root->addComponent<MatchCountButtonScript>();
+        match_look::linkCard(card, script, left);
+        ui::buttonOf(card.root)->onClick.push_back([script] { script->OnMatchButtonClick(); });
+        return script;
+    });
 
     match_look::Bar bar = match_look::placeBar(s, canvas, text("match_count.title"));
     match_look::finishScene(s, *m, bar).script->matchCountGameManager = m;

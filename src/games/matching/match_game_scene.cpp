@@ -122,28 +122,19 @@ void buildMatchGameScene(platform::Scene& s, const SceneContext& opened) {
     m->voiceoverAudioSource = managerObj->addComponent<platform::AudioSource>();
     m->voiceoverAudioSource->setVolume(1.0f);
 
-    GameObject* board = s.createUI("Board", canvas);
-    ui::fill(board);
-    GameObject* lines = s.createUI("Lines", board);
-    ui::fill(lines);
-    std::array<GameObject*, 4> leftCards{}, rightCards{};
-    for (int row = 0; row < 4; ++row) {
-        for (bool left : {true, false}) {
-            bool text = !left && names;
-            float width = text ? match_look::kNameCardWidth : match_look::kPictureCardWidth;
-            match_look::Card card = match_look::makeCard(s, board, left, row, width, text);
-            auto* script = card.root->addComponent<MatchButtonScript>();
-            match_look::linkCard(card, script, left);
-            auto* button = ui::buttonOf(card.root);
-            button->onPointerDown.push_back([script](const auto&) { script->OnPointerDown(); });
-            button->onPointerUp.push_back([script](const auto&) { script->OnPointerUp(); });
-            button->onPointerEnter.push_back([script](const auto&) { script->OnPointerEnter(); });
-            button->onPointerExit.push_back([script](const auto&) { script->OnPointerExit(); });
-            (left ? m->leftMatchButtons : m->rightMatchButtons)[static_cast<size_t>(row)] = script;
-            (left ? leftCards : rightCards)[static_cast<size_t>(row)] = card.root;
-        }
-    }
-    match_look::makeLines(s, lines, *m, leftCards, rightCards);
+    match_look::placeBoard(s, canvas, *m, [&](GameObject* board, bool left, int row) {
+        bool text = !left && names;
+        float width = text ? match_look::kNameCardWidth : match_look::kPictureCardWidth;
+        match_look::Card card = match_look::makeCard(s, board, left, row, width, text);
+        auto* script = card.root->addComponent<MatchButtonScript>();
+        match_look::linkCard(card, script, left);
+        auto* button = ui::buttonOf(card.root);
+        button->onPointerDown.push_back([script](const auto&) { script->OnPointerDown(); });
+        button->onPointerUp.push_back([script](const auto&) { script->OnPointerUp(); });
+        button->onPointerEnter.push_back([script](const auto&) { script->OnPointerEnter(); });
+        button->onPointerExit.push_back([script](const auto&) { script->OnPointerExit(); });
+        return script;
+    });
 
     // Home and back, the title and the score, where every game has them.
     match_look::Bar bar = match_look::placeBar(s, canvas, MatchGameManager::titleFor(category));

@@ -7,6 +7,7 @@
 
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "ui/kit.h"
 
 namespace pipoca::platform {
 class ParticleSystem;
@@ -68,6 +69,27 @@ void fitManager(MatchRoundManager& m);
 void makeLines(platform::Scene& s, platform::GameObject* layer, MatchRoundManager& m,
                const std::array<platform::GameObject*, 4>& left,
                const std::array<platform::GameObject*, 4>& right);
+
+// The board both games play on: four rows of a left and a right card under "Board", each made,
+// linked and given its script by `makeCard(board, left, row)`, which returns the script; the
+// scripts go to the manager's two columns and the lines under "Lines" join them.
+template <class Manager, class MakeCard>
+void placeBoard(platform::Scene& s, platform::GameObject* canvas, Manager& m, MakeCard makeCard) {
+    platform::GameObject* board = s.createUI("Board", canvas);
+    ui::fill(board);
+    platform::GameObject* lines = s.createUI("Lines", board);
+    ui::fill(lines);
+    std::array<platform::GameObject*, 4> leftCards{}, rightCards{};
+    for (int row = 0; row < 4; ++row) {
+        for (bool left : {true, false}) {
+            auto* script = makeCard(board, left, row);
+            auto r = static_cast<size_t>(row);
+            (left ? m.leftMatchButtons : m.rightMatchButtons)[r] = script;
+            (left ? leftCards : rightCards)[r] = script->gameObject();
+        }
+    }
+    makeLines(s, lines, m, leftCards, rightCards);
+}
 
 // The bar of both scenes: home, back, the title and the score; long titles step down a size.
 struct Bar {

@@ -239,12 +239,4 @@ void MatchRoundManager::OnSlideOutCompleteCallback() {
     }
 }
 
-void MatchRoundManager::GotoHomeScreen() {
-    GameManagerScript::Instance().GotoHomeScene();
-}
-
-void MatchRoundManager::GotoPreviousScreen() {
-    GameManagerScript::Instance().GotoPreviousScene();
-}
-
 }  // namespace pipoca::game

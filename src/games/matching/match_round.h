@@ -13,6 +13,7 @@
 
 #include "app/scene_types.h"
 #include "games/common/game_over_dialog.h"
+#include "games/common/home_and_back.h"
 #include "games/matching/match_line.h"
 #include "platform/math.h"
 #include "platform/object.h"
@@ -30,7 +31,8 @@ class MatchButtonBase;
 
 class MatchRoundManager : public platform::Component,
                           public ICustomMessageTarget,
-                          public SetReplayTarget {
+                          public SetReplayTarget,
+                          public HomeAndBack {
   public:
     // What the scene was opened with; its builder sets it.
     SceneContext openedWith;
@@ -72,8 +74,6 @@ class MatchRoundManager : public platform::Component,
     void SlideOutOptions() override;
     void ReplayCurrentSet();
     void OnSlideOutCompleteCallback();
-    void GotoHomeScreen();
-    void GotoPreviousScreen();
     void setReplayModeActive(bool active) override;
     // The title was tapped: the game's introduction says aloud what the title asks, once at a
     // time however often it is tapped.

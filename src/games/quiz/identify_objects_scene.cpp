@@ -158,8 +158,7 @@ void buildIdentifyObjectsScene(Scene& s, const SceneContext& opened) {
     bar.repeatVoice = bar.score = bar.next = true;
     bar.nextTweenId = manager->nextButtonTweenId;
     GameBar parts = placeGameBar(s, canvas, bar);
-    GameBar::onClick(parts.home, [manager] { manager->GotoHomeScreen(); });
-    GameBar::onClick(parts.back, [manager] { manager->GotoPreviousScreen(); });
+    bindHomeAndBack(parts, manager);
     GameBar::onClick(parts.repeatVoice, [manager] { manager->PlayVoiceOver(); });
     GameBar::onClick(parts.next, [manager] { manager->SlideOutOptions(); });
     manager->scoreText = parts.scoreText;

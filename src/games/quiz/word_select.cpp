@@ -459,12 +459,4 @@ void WordSelectManager::PlayRepeatVoice() {
     playVoiceOnce(gameData->GetIntroVO());
 }
 
-void WordSelectManager::GotoHomeScreen() {
-    GameManagerScript::Instance().GotoHomeScene();
-}
-
-void WordSelectManager::GotoPreviousScreen() {
-    GameManagerScript::Instance().GotoPreviousScene();
-}
-
 }  // namespace pipoca::game

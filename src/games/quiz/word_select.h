@@ -15,6 +15,7 @@
 
 #include "app/scene_types.h"
 #include "content/word_select_data.h"
+#include "games/common/home_and_back.h"
 #include "platform/object.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -80,7 +81,7 @@ class WordOptionScript : public platform::Component {
     float baseFontSize_ = 0;
 };
 
-class WordSelectManager : public platform::Component {
+class WordSelectManager : public platform::Component, public HomeAndBack {
   public:
     // What the scene was opened with; its builder sets it.
     SceneContext openedWith;
@@ -126,8 +127,6 @@ class WordSelectManager : public platform::Component {
     void PlayRepeatVoice();
     // Says an option's name (its speaker), one voice at a time.
     void SpeakOption(int32_t itemID);
-    void GotoHomeScreen();
-    void GotoPreviousScreen();
 
     // Called by the option buttons.
     void OnOptionClick(bool isAnswer, int32_t itemID);

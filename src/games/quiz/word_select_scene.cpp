@@ -195,8 +195,7 @@ void buildWordSelectScene(platform::Scene& s, const SceneContext& opened, bool p
     options.scoreText = WordSelectManager::scoreLabel(0);
     options.nextTweenId = manager->nextButtonTweenId;
     GameBar bar = placeGameBar(s, canvas, options);
-    GameBar::onClick(bar.home, [manager] { manager->GotoHomeScreen(); });
-    GameBar::onClick(bar.back, [manager] { manager->GotoPreviousScreen(); });
+    bindHomeAndBack(bar, manager);
     GameBar::onClick(bar.repeatVoice, [manager] { manager->PlayRepeatVoice(); });
     GameBar::onClick(bar.next, [manager] { manager->SlideoutOptions(); });
     manager->scoreText = bar.scoreText;

@@ -60,14 +60,6 @@ void DaysOfWeekManager::update() {
     if (backKeyPressed()) GotoPreviousScreen();
 }
 
-void DaysOfWeekManager::GotoHomeScreen() {
-    GameManagerScript::Instance().GotoHomeScene();
-}
-
-void DaysOfWeekManager::GotoPreviousScreen() {
-    GameManagerScript::Instance().GotoHomeScene();
-}
-
 platform::GameObject* DaysOfWeekManager::dayObject(int32_t day) const {
     platform::Image* img = itemOrNone(DayOfWeekImages, day);
     return img ? img->gameObject() : nullptr;

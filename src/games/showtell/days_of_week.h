@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/handles.h"
+#include "games/common/home_and_back.h"
 #include "platform/math.h"
 #include "platform/object.h"
 
@@ -33,7 +34,7 @@ class DayOfWeekButtonScript : public platform::Component {
     void ResetToOriginalPosition();
 };
 
-class DaysOfWeekManager : public platform::Component {
+class DaysOfWeekManager : public platform::Component, public HomeAndBackToMenu {
   public:
     std::vector<platform::Image*> DayOfWeekImages;
     std::vector<SpriteRef> DayOfWeekSprites;
@@ -52,8 +53,6 @@ class DaysOfWeekManager : public platform::Component {
     void start() override;
     void update() override;  // the back key
 
-    void GotoHomeScreen();
-    void GotoPreviousScreen();
     void ShowNextDay();
     void ShowPrevDay();
 

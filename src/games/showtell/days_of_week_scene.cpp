@@ -110,8 +110,7 @@ void buildDaysOfWeekScene(Scene& s, const SceneContext&) {
     m->nextButton = bar.next;
     m->prevButton = ui::makeIconButton(s, canvas, "PrevButton", ui::Icon::Previous, {-548, -246},
                                        140, palette::purple);
-    GameBar::onClick(bar.home, [m] { m->GotoHomeScreen(); });
-    GameBar::onClick(bar.back, [m] { m->GotoPreviousScreen(); });
+    bindHomeAndBack(bar, m);
     GameBar::onClick(m->nextButton, [m] { m->ShowNextDay(); });
     GameBar::onClick(m->prevButton, [m] { m->ShowPrevDay(); });
 }

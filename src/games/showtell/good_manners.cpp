@@ -52,10 +52,6 @@ void GoodMannersManager::update() {
     if (backKeyPressed()) GotoHomeScreen();
 }
 
-void GoodMannersManager::GotoHomeScreen() {
-    GameManagerScript::Instance().GotoHomeScene();
-}
-
 void GoodMannersManager::SetupCurrentGoodManner() {
     int32_t i = currentManner;
     bool por = currentLanguage().column;

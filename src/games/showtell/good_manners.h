@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/handles.h"
+#include "games/common/home_and_back.h"
 #include "platform/object.h"
 
 namespace pipoca::platform {
@@ -20,7 +21,7 @@ namespace pipoca::game {
 
 class GrandpaScript;
 
-class GoodMannersManager : public platform::Component {
+class GoodMannersManager : public platform::Component, public HomeAndBackToMenu {
   public:
     platform::Text* titleText = nullptr;
     platform::GameObject* nextButton = nullptr;  // carries "scalein"
@@ -44,7 +45,6 @@ class GoodMannersManager : public platform::Component {
     void start() override;
     void update() override;
 
-    void GotoHomeScreen();
     void ShowNextManners();
     // Bound to the completion of the current manner's "moveout".
     void OnCurrentMannerMoveoutCompleted();

@@ -17,14 +17,6 @@ void HindiWordsManager::update() {
     if (backKeyPressed()) GotoPreviousScreen();
 }
 
-void HindiWordsManager::GotoHomeScreen() {
-    GameManagerScript::Instance().GotoHomeScene();
-}
-
-void HindiWordsManager::GotoPreviousScreen() {
-    GameManagerScript::Instance().GotoPreviousScene();
-}
-
 void HindiWordsManager::SetupOptions() {
     int32_t n = itemCount();
     if (currentSet < n && gameData) {

@@ -8,12 +8,13 @@
 #include <cstdint>
 
 #include "content/game_data_language.h"
+#include "games/common/home_and_back.h"
 #include "platform/object.h"
 #include "platform/ui.h"
 
 namespace pipoca::game {
 
-class HindiWordsManager : public platform::Component {
+class HindiWordsManager : public platform::Component, public HomeAndBack {
   public:
     Clip clickSFX;
     platform::Image* HindiAlphabetSprite = nullptr;
@@ -25,9 +26,6 @@ class HindiWordsManager : public platform::Component {
     void start() override;
     void update() override;  // the back key goes back
 
-    // Scene bindings.
-    void GotoHomeScreen();
-    void GotoPreviousScreen();
     void ShowNextWord();
     void ShowPrevWord();
     void OnLetterClick();

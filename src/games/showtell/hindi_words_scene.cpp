@@ -71,8 +71,7 @@ void buildHindiWordsScene(Scene& s, const SceneContext& opened) {
     bar.next = true;
     bar.title = text("hindi_words.title");
     GameBar parts = placeGameBar(s, canvas, bar);
-    GameBar::onClick(parts.home, [manager] { manager->GotoHomeScreen(); });
-    GameBar::onClick(parts.back, [manager] { manager->GotoPreviousScreen(); });
+    bindHomeAndBack(parts, manager);
     GameBar::onClick(parts.next, [manager] { manager->ShowNextWord(); });
     manager->nextButton = parts.next;
 

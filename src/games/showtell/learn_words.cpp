@@ -31,14 +31,6 @@ void FlashcardCarousel::update() {
     if (backKeyPressed()) GotoPreviousScreen();
 }
 
-void FlashcardCarousel::GotoHomeScreen() {
-    GameManagerScript::Instance().GotoHomeScene();
-}
-
-void FlashcardCarousel::GotoPreviousScreen() {
-    GameManagerScript::Instance().GotoHomeScene();
-}
-
 void FlashcardCarousel::setPagingInteractable(bool on) {
     setButtonInteractable(prevButton, on);
     setButtonInteractable(nextButton, on);

@@ -12,6 +12,7 @@
 
 #include "app/handles.h"
 #include "app/texts.h"
+#include "games/common/home_and_back.h"
 #include "platform/math.h"
 #include "platform/object.h"
 
@@ -23,7 +24,7 @@ class Text;
 namespace pipoca::game {
 
 // The carousel's state and steps; a subclass names the content arrays and the titles.
-class FlashcardCarousel : public platform::Component {
+class FlashcardCarousel : public platform::Component, public HomeAndBackToMenu {
   public:
     platform::GameObject* ActiveImageObj = nullptr;
     platform::Image* activeImage = nullptr;
@@ -42,9 +43,6 @@ class FlashcardCarousel : public platform::Component {
 
     void start() override;
     void update() override;  // the back key
-
-    void GotoHomeScreen();
-    void GotoPreviousScreen();  // these screens open from the menu: home as well
 
   protected:
     virtual int32_t& index() = 0;

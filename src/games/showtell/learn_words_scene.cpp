@@ -75,8 +75,7 @@ M* buildCarousel(Scene& s, ui::Backdrop backdrop, Color accent) {
     m->nextButton = bar.next;
     m->prevButton = ui::makeIconButton(s, canvas, "PrevButton", ui::Icon::Previous, kPrevPos, 140,
                                        palette::purple);
-    GameBar::onClick(bar.home, [m] { m->GotoHomeScreen(); });
-    GameBar::onClick(bar.back, [m] { m->GotoPreviousScreen(); });
+    bindHomeAndBack(bar, m);
     return m;
 }
 

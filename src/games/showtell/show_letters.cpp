@@ -128,14 +128,6 @@ void ShowLettersGameManager::update() {
     if (backKeyPressed()) GotoPreviousScreen();
 }
 
-void ShowLettersGameManager::GotoHomeScreen() {
-    GameManagerScript::Instance().GotoHomeScene();
-}
-
-void ShowLettersGameManager::GotoPreviousScreen() {
-    GameManagerScript::Instance().GotoPreviousScene();
-}
-
 void ShowLettersGameManager::ShowNextSet() {
     if (currentSet >= maxNumOfSets) return;
     IsUserInputActive = false;

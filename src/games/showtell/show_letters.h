@@ -16,6 +16,7 @@
 
 #include "app/scene_types.h"
 #include "content/game_data_language.h"
+#include "games/common/home_and_back.h"
 #include "platform/object.h"
 #include "platform/routine.h"
 #include "platform/ui.h"
@@ -63,7 +64,7 @@ class HindiOptionButtonScript : public ShowSlotScript {
     void onOptionClick();
 };
 
-class ShowLettersGameManager : public platform::Component {
+class ShowLettersGameManager : public platform::Component, public HomeAndBack {
   public:
     // What the scene was opened with; its builder sets it.
     SceneContext openedWith;
@@ -88,9 +89,6 @@ class ShowLettersGameManager : public platform::Component {
     void start() override;
     void update() override;  // the back key goes back
 
-    // Scene bindings.
-    void GotoHomeScreen();
-    void GotoPreviousScreen();
     void ShowNextSet();
     void ShowPrevSet();
     // Called by the slots.

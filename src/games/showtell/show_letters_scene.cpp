@@ -207,8 +207,7 @@ void buildShowLettersScene(Scene& s, const SceneContext& opened) {
     // The controller writes the titles of letters and numbers; the Hindi ones are ours.
     bar.title = letters || numbers ? " " : hindiTitle(opened.subActivity);
     GameBar parts = placeGameBar(s, canvas, bar);
-    GameBar::onClick(parts.home, [manager] { manager->GotoHomeScreen(); });
-    GameBar::onClick(parts.back, [manager] { manager->GotoPreviousScreen(); });
+    bindHomeAndBack(parts, manager);
     GameBar::onClick(parts.next, [manager] { manager->ShowNextSet(); });
     // Room for the longest title on one line: nothing sits beside the ribbon here.
     parts.titleRibbon->setSizeDelta({kTitleWidth, parts.titleRibbon->sizeDelta().y});

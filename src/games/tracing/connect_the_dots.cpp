@@ -156,14 +156,6 @@ void ConnectTheDotsManager::SetupPicture() {
     restart(picture, ui::ids::kMoveIn);
 }
 
-void ConnectTheDotsManager::GotoHomeScreen() {
-    GameManagerScript::Instance().GotoHomeScene();
-}
-
-void ConnectTheDotsManager::GotoPreviousScreen() {
-    GameManagerScript::Instance().GotoPreviousScene();
-}
-
 void ConnectTheDotsManager::HideTutorial() {
     isTutorialActive = false;
     if (TutorialObj) TutorialObj->SetActive(false);

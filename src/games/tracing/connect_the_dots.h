@@ -12,6 +12,7 @@
 
 #include "app/handles.h"
 #include "app/texts.h"
+#include "games/common/home_and_back.h"
 #include "platform/object.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -55,7 +56,7 @@ class ConnectPictureScript : public platform::Component {
     bool isInputActive = false;
 };
 
-class ConnectTheDotsManager : public platform::Component {
+class ConnectTheDotsManager : public platform::Component, public HomeAndBack {
   public:
     static constexpr const char* kTitle = textKey("dots.title");
     platform::Image* CrayonImage = nullptr;
@@ -77,8 +78,6 @@ class ConnectTheDotsManager : public platform::Component {
     // The back key goes back here too, as in every other game.
     void update() override;
 
-    void GotoHomeScreen();
-    void GotoPreviousScreen();
     void HideTutorial();
     void OnDrawingComplete();
     void OnPictureSlideInComplete();

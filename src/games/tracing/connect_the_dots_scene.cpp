@@ -95,8 +95,7 @@ void buildConnectTheDotsScene(platform::Scene& s, const SceneContext&) {
     options.next = true;
     options.title = text(ConnectTheDotsManager::kTitle);
     GameBar bar = placeGameBar(s, canvas, options);
-    GameBar::onClick(bar.home, [manager] { manager->GotoHomeScreen(); });
-    GameBar::onClick(bar.back, [manager] { manager->GotoPreviousScreen(); });
+    bindHomeAndBack(bar, manager);
     GameBar::onClick(bar.next, [manager] { manager->ShowNextPicture(); });
     fitTitle(bar.title, ConnectTheDotsManager::kTitle);
     manager->titleText = bar.title;

@@ -111,14 +111,6 @@ void WriteAlphabetManager::SetupLetter() {
         connectPictures[currentPicID]->SetActive(true);
 }
 
-void WriteAlphabetManager::GotoHomeScreen() {
-    GameManagerScript::Instance().GotoHomeScene();
-}
-
-void WriteAlphabetManager::GotoPreviousScreen() {
-    GameManagerScript::Instance().GotoPreviousScene();
-}
-
 void WriteAlphabetManager::OnDrawingComplete() {
     SoundManager::PlaySFX(correctAnswerSFX, false);
     if (winParticleFX) winParticleFX->Play();

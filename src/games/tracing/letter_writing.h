@@ -11,6 +11,7 @@
 
 #include "app/handles.h"
 #include "app/texts.h"
+#include "games/common/home_and_back.h"
 #include "platform/object.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -54,7 +55,7 @@ class WriteLetterScript : public platform::Component {
     bool isInputActive = false;
 };
 
-class WriteAlphabetManager : public platform::Component {
+class WriteAlphabetManager : public platform::Component, public HomeAndBack {
   public:
     static constexpr const char* titleKey(bool cursive) {
         return cursive ? textKey("writing.title.cursive") : textKey("writing.title.print");
@@ -77,8 +78,6 @@ class WriteAlphabetManager : public platform::Component {
     void start() override;
     void update() override;  // the back key
 
-    void GotoHomeScreen();
-    void GotoPreviousScreen();
     void OnDrawingComplete();
     void OnPictureSlideInComplete();
     void ShowNextPicture();

@@ -115,8 +115,7 @@ void buildLetterWritingScene(platform::Scene& s, const SceneContext& opened, boo
     const char* title = WriteAlphabetManager::titleKey(cursive);
     options.title = text(title);
     GameBar bar = placeGameBar(s, canvas, options);
-    GameBar::onClick(bar.home, [manager] { manager->GotoHomeScreen(); });
-    GameBar::onClick(bar.back, [manager] { manager->GotoPreviousScreen(); });
+    bindHomeAndBack(bar, manager);
     GameBar::onClick(bar.next, [manager] { manager->ShowNextPicture(); });
     fitTitle(bar.title, title);
     manager->titleText = bar.title;

@@ -4,6 +4,7 @@
 
 #include "app/game_bar.h"
 #include "app/sound_manager.h"
+#include "app/texts.h"
 
 namespace pipoca::game {
 
@@ -18,7 +19,7 @@ void ExampleManager::update() {
 void ExampleManager::OnStarClick() {
     SoundManager::PlaySFX(clickSFX, false);
     ++score;
-    if (scoreText) scoreText->text = "Score : " + std::to_string(score);
+    if (scoreText) scoreText->text = textWith("match.score", {{"score", std::to_string(score)}});
 }
 
 void ExampleManager::GotoHomeScreen() {

@@ -1,6 +1,7 @@
 // The template scene's builder: a meadow, a star on a card in the middle, and the shared bar.
 
 #include "app/game_bar.h"
+#include "app/texts.h"
 #include "example.h"
 #include "ui/prelude.h"  // the kit and short names: GameObject, Vec2, palette, ids, ...
 
@@ -23,11 +24,10 @@ void buildExampleScene(Scene& s, const SceneContext& opened) {
     // Home, back and the score: the same place and size in every scene.
     GameBarOptions options;
     options.score = true;
-    options.scoreText = "Score : 0";
+    options.scoreText = textWith("match.score", {{"score", "0"}});  // texts by key
     GameBar bar = placeGameBar(s, canvas, options);
     manager->scoreText = bar.scoreText;
-    GameBar::onClick(bar.home, [manager] { manager->GotoHomeScreen(); });
-    GameBar::onClick(bar.back, [manager] { manager->GotoPreviousScreen(); });
+    bindHomeAndBack(bar, manager);
 }
 
 }  // namespace pipoca::game
