@@ -43,6 +43,7 @@ void WordOptionScript::start() {
 
 void WordOptionScript::OnClick() {
     if (isMarkedOnce) return;  // a marked option has answered already
+    if (gameManager && gameManager->isQuestionSettled()) return;
     SetColorAndDisableButton();
     if (gameManager) gameManager->OnOptionClick(isAnswer, itemID);
 }
@@ -111,6 +112,9 @@ void WordOptionScript::StartTweenSlideOut() {
 }
 
 void WordOptionScript::OnSlideInCompleted() {
+    // The cards land 0.08 s apart: one that lands after the question was settled by a quick
+    // tap on an earlier one stays locked.
+    if (isMarkedOnce || (gameManager && gameManager->isQuestionSettled())) return;
     if (button) button->interactable = true;
 }
 
@@ -301,6 +305,7 @@ void WordSelectManager::selectRandomOptions() {
 }
 
 void WordSelectManager::SetOptionsInButtons() {
+    questionSettled_ = false;
     const int32_t first = optionIndexes[0], second = optionIndexes[1];
     shuffleOptionIndex();
     if (titleBase) Engine::get().tweens().restart(titleBase, titleTweenId);
@@ -320,6 +325,7 @@ void WordSelectManager::SetOptionsInButtons() {
 }
 
 void WordSelectManager::lockAll() {
+    questionSettled_ = true;
     for (auto* b : optionButtons)
         if (b) b->DisableButton();
 }

@@ -145,6 +145,8 @@ class WordSelectManager : public platform::Component, public HomeAndBack {
     static bool soundsAlike(int32_t letterA, int32_t letterB, bool portuguese);
 
     bool isGameOver() const { return gameOver_; }
+    // The question on screen is answered and locked: no card takes a tap until the next one.
+    bool isQuestionSettled() const { return questionSettled_; }
 
     // The option draw for currentLetter into optionIndexes (public so tests can drive it).
     void selectOptions();
@@ -170,6 +172,7 @@ class WordSelectManager : public platform::Component, public HomeAndBack {
     SceneTypes::eSceneType sceneType_ = SceneTypes::eSceneType::scn_Numbers;
     double voiceBusyUntil_ = -1;
     bool gameOver_ = false;
+    bool questionSettled_ = false;
 };
 
 }  // namespace pipoca::game

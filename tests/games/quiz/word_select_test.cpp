@@ -308,6 +308,47 @@ TEST_F(SelectTest, CardsAreTappableOnlyOnceTheyHaveSlidIn) {
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(tappable(i)) << i;
 }
 
+// The cards land 0.08 s apart. A tap on the first card to land settles a picture question
+// (right or wrong) while the later ones are still sliding; when they land they must stay
+// locked, so no late card can score, sound or mark beside the settled answer.
+TEST_F(SelectTest, ACardThatLandsAfterTheQuestionIsSettledTakesNoTap) {
+    for (Scene category : {Scene::scn_Numbers, Scene::scn_Colors}) {
+        for (bool right : {true, false}) {
+            SCOPED_TRACE(std::to_string(toInt(category)) + (right ? " right" : " wrong"));
+            openSelect(category);
+            auto* m = manager();
+            // A question whose first card to land is the answer (or is not), caught as soon
+            // as it is asked, while its cards still slide in.
+            for (int q = 0; option(0)->isAnswer != right; ++q) {
+                ASSERT_LT(q, m->numRounds);
+                settle();
+                tapSlot(answerSlots()[0]);
+                tap("NextButton");
+                int asked = m->currentItemId;
+                for (int f = 0; f < 120 && m->currentItemId == asked; ++f) hb().runFrames(1);
+            }
+            for (int f = 0; f < 120 && !tappable(0); ++f) hb().runFrames(1);
+            ASSERT_TRUE(tappable(0));
+            ASSERT_FALSE(tappable(3)) << "the last card is still sliding";
+            int score = m->score;
+            tapSlot(0);
+            EXPECT_EQ(m->score, score + (right ? 1 : 0));
+            settle();
+            size_t sounds = heard.size();
+            std::vector<bool> marks;
+            for (int i = 0; i < 4; ++i) marks.push_back(markShown(i));
+            for (int i = 1; i < 4; ++i) {
+                EXPECT_FALSE(tappable(i)) << "card " << i << " landed after the question settled";
+                tapSlot(i);
+            }
+            EXPECT_EQ(m->score, score + (right ? 1 : 0));
+            EXPECT_EQ(heard.size(), sounds);
+            for (int i = 0; i < 4; ++i) EXPECT_EQ(markShown(i), marks[i]) << i;
+            EXPECT_TRUE(m->nextButton->activeSelf());
+        }
+    }
+}
+
 // Picture mode, end to end: every item asked once in a shuffled order, one answer per question,
 // three different wrong options from the other items, and the dialog's text and stars.
 TEST_F(SelectTest, EveryPictureIsAskedOnceWithOneAnswerAndThreeOthers) {
