@@ -73,11 +73,22 @@ bool CircleCollider2D::overlapsPoint(Vec2 p) const {
 }
 
 CircleCollider2D* Physics2D::OverlapPoint(Vec2 p, int mask) {
+    return OverlapPoint(p, mask, nullptr);
+}
+
+CircleCollider2D* Physics2D::OverlapPoint(Vec2 p, int mask, const GameObject* preferred) {
     CircleCollider2D* hit = nullptr;
+    bool preferredHit = false;
     Engine::get().forEachObject([&](GameObject* o) {
-        if (!(mask & (1 << (o->layer & 31)))) return;
-        for (auto* c : o->getComponents<CircleCollider2D>())
-            if (c->isActiveAndEnabled() && c->overlapsPoint(p)) hit = c;
+        if (preferredHit || !(mask & (1 << (o->layer & 31)))) return;
+        for (auto* c : o->getComponents<CircleCollider2D>()) {
+            if (!c->isActiveAndEnabled() || !c->overlapsPoint(p)) continue;
+            hit = c;
+            if (o == preferred) {
+                preferredHit = true;
+                break;
+            }
+        }
     });
     return hit;
 }

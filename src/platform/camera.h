@@ -46,6 +46,9 @@ struct Physics2D {
     // The collider on an active object whose layer is in mask and that contains p, or null.
     // Later objects in hierarchy order win, as they are drawn on top.
     static CircleCollider2D* OverlapPoint(Vec2 p, int layerMask = ~0);
+    // The same, except that a collider of `preferred` that contains p wins over every other:
+    // where hit areas overlap, the one the caller waits for is never hidden by a later one.
+    static CircleCollider2D* OverlapPoint(Vec2 p, int layerMask, const GameObject* preferred);
 };
 
 }  // namespace pipoca::platform

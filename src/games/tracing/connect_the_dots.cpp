@@ -47,9 +47,9 @@ void ConnectPictureScript::start() {
 
 void ConnectPictureScript::update() {
     if (!isInputActive || dots.empty()) return;
-    platform::CircleCollider2D* hit = tracing::pointerHit(m_DragLayers);
     if (currentDot < 0 || currentDot >= static_cast<int32_t>(dots.size())) return;
     GameObject* dot = dots[currentDot];
+    platform::CircleCollider2D* hit = tracing::pointerHit(m_DragLayers, dot);
     if (!tracing::isHitAreaOf(hit, dot)) return;
     platform::Log::info("Dot Collided");
     tracing::rewindAll(dot);

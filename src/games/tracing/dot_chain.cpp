@@ -12,13 +12,13 @@ std::vector<GameObject*> childrenOf(GameObject* parent) {
     return parent ? parent->children() : std::vector<GameObject*>{};
 }
 
-platform::CircleCollider2D* pointerHit(int layerMask) {
+platform::CircleCollider2D* pointerHit(int layerMask, const GameObject* expected) {
     using platform::Input;
     if (!Input::GetMouseButton(0) && !Input::GetMouseButtonDown(0)) return nullptr;
     platform::Camera* cam = platform::Camera::main();
     if (!cam) return nullptr;
     platform::Vec3 world = cam->screenToWorldPoint(Input::mousePosition());
-    return platform::Physics2D::OverlapPoint({world.x, world.y}, layerMask);
+    return platform::Physics2D::OverlapPoint({world.x, world.y}, layerMask, expected);
 }
 
 bool isHitAreaOf(const platform::CircleCollider2D* hit, const GameObject* dot) {

@@ -13,8 +13,9 @@ namespace pipoca::game::tracing {
 std::vector<platform::GameObject*> childrenOf(platform::GameObject* parent);
 
 // The hit area under the pointer this frame on the mask's layers, or null. Only while the
-// primary pointer is held or was pressed this frame.
-platform::CircleCollider2D* pointerHit(int layerMask);
+// primary pointer is held or was pressed this frame. Where hit areas overlap, the expected
+// dot's wins, so a finger anywhere inside it takes it.
+platform::CircleCollider2D* pointerHit(int layerMask, const platform::GameObject* expected);
 
 // Is hit the circular hit area of dot?
 bool isHitAreaOf(const platform::CircleCollider2D* hit, const platform::GameObject* dot);

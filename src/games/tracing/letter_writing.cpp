@@ -40,9 +40,9 @@ void WriteLetterScript::start() {
 
 void WriteLetterScript::update() {
     if (!isInputActive) return;
-    platform::CircleCollider2D* hit = tracing::pointerHit(m_DragLayers);
     if (currentDot < 0 || currentDot >= static_cast<int32_t>(dots.size())) return;
     GameObject* dot = dots[currentDot];
+    platform::CircleCollider2D* hit = tracing::pointerHit(m_DragLayers, dot);
     if (!tracing::isHitAreaOf(hit, dot)) return;
     platform::Log::info("Dot Collided");
     tracing::rewindAll(dot);

@@ -32,12 +32,31 @@ class LetterWritingTest : public TracingTest {
         return path;
     }
     int strokes() { return static_cast<int>(manager->drawingScript->trailsArray.size()); }
-    void traceEveryLetter(bool cursive);
+    // The finger's way through letter k, given the path through its dots.
+    using Route = std::function<std::vector<Vec2>(int k, const std::vector<Vec2>& dots)>;
+    void traceEveryLetter(bool cursive, const Route& route = {});
 };
+
+// The dot path moved `by` design units to one side (left of the direction of travel for a
+// positive `by`), segment by segment: a child's finger running beside the line, still inside
+// the grey path.
+std::vector<Vec2> besideThePath(const std::vector<Vec2>& dots, float by) {
+    std::vector<Vec2> out;
+    Vec2 normal{0, by};
+    for (size_t i = 0; i + 1 < dots.size(); ++i) {
+        Vec2 d = dots[i + 1] - dots[i];
+        float len = d.length();
+        if (len > 1e-3f) normal = Vec2{-d.y, d.x} * (by / len);
+        out.push_back(dots[i] + normal);
+        out.push_back(dots[i + 1] + normal);
+    }
+    if (out.empty() && !dots.empty()) out.push_back(dots[0] + normal);
+    return out;
+}
 
 // Traces each letter of a set along its own dots, one continuous stroke through them in
 // order, and checks that it completes, is spoken, wipes the ink and offers the next letter.
-void LetterWritingTest::traceEveryLetter(bool cursive) {
+void LetterWritingTest::traceEveryLetter(bool cursive, const Route& route) {
     begin(cursive);
     ASSERT_EQ(manager->connectPictures.size(), 26u);
     for (int k = 0; k < 26; ++k) {
@@ -46,7 +65,7 @@ void LetterWritingTest::traceEveryLetter(bool cursive) {
         ASSERT_TRUE(l->IsInputActive()) << k;
         int collided = log.count("Dot Collided");
         double t = now();
-        drag(dotPath(), true, 14);
+        drag(route ? route(k, dotPath()) : dotPath(), true, 14);
         EXPECT_EQ(log.count("Dot Collided") - collided, static_cast<int>(l->dots.size()))
             << "letter " << k;
         EXPECT_FALSE(l->IsInputActive()) << "letter " << k << " did not complete";
@@ -73,6 +92,20 @@ TEST_F(LetterWritingTest, EveryPrintLetterTracesAlongItsOwnDots) {
 
 TEST_F(LetterWritingTest, EveryCursiveLetterTracesAlongItsOwnDots) {
     traceEveryLetter(true);
+}
+
+// Where a later dot's hit area covers part of the expected one (N, M, A, K, V, W, cursive q),
+// a finger inside the expected dot but off its centre must still take it.
+TEST_F(LetterWritingTest, EveryLetterTracesBesideItsLineOnEitherSide) {
+    for (bool cursive : {false, true})
+        for (float side : {1.f, -1.f}) {
+            SCOPED_TRACE(std::string(cursive ? "cursive" : "print") +
+                         (side > 0 ? ", left of the line" : ", right of the line"));
+            traceEveryLetter(cursive, [side](int k, const std::vector<Vec2>& dots) {
+                return besideThePath(dots, side * (18.f + 2.f * static_cast<float>(k % 3)));
+            });
+            if (HasFailure()) return;
+        }
 }
 
 TEST_F(LetterWritingTest, TweenIdsReachTheirOwnObjects) {
