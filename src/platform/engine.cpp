@@ -156,6 +156,22 @@ std::shared_ptr<AsyncOperation> Engine::loadSceneAsync(const std::string& name) 
     return op;
 }
 
+bool Engine::startWoken() {
+    std::vector<Component*> toStart;
+    forEachObject([&](GameObject* o) {
+        for (auto& c : o->components_)
+            if (c->awoken_ && !c->started_ && !c->destroyed_) toStart.push_back(c.get());
+    });
+    bool any = false;
+    for (auto* c : toStart) {
+        if (c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->start();
+        any = true;
+    }
+    return any;
+}
+
 void Engine::applyLoad() {
     if (pendingLoad_.empty()) return;
     std::string name = std::move(pendingLoad_);
@@ -175,6 +191,12 @@ void Engine::applyLoad() {
     for (auto& op : ops) {
         op->isDone = true;
         op->progress = 1;
+    }
+    // The new scene is drawn at the end of this frame: what its controllers put in place when
+    // they start (texts in the child's language, pictures, tweens at their first values) must
+    // already be there, or the first frame shows the builder's blanks. That includes what a
+    // controller shows as it starts (the first letter, a number's digits), which starts too.
+    for (int pass = 0; pass < 4 && startWoken(); ++pass) {
     }
 }
 
@@ -330,16 +352,7 @@ void Engine::tick(float dt) {
     input_.beginFrame();
 
     // start before the first update, for everything that woke since the last frame.
-    std::vector<Component*> toStart;
-    forEachObject([&](GameObject* o) {
-        for (auto& c : o->components_)
-            if (c->awoken_ && !c->started_ && !c->destroyed_) toStart.push_back(c.get());
-    });
-    for (auto* c : toStart) {
-        if (c->started_ || !c->isActiveAndEnabled()) continue;
-        c->started_ = true;
-        c->start();
-    }
+    startWoken();
 
     events_.process();
 

@@ -1,7 +1,9 @@
 #pragma once
 // The engine: one frame is one call to tick(dt); the backend owns the loop.
 // Frame order: input phases, start of new components, UI events, update, routines,
-// tweens, lateUpdate, deferred destroys, then a requested scene load replaces the scene.
+// tweens, lateUpdate, deferred destroys, then a requested scene load replaces the scene and
+// the new scene's components start (its first frame is drawn complete; its first update is
+// the next frame's).
 
 #include <cstdint>
 #include <functional>
@@ -95,6 +97,8 @@ class Engine {
     friend class GameObject;
     void awakeTree(GameObject* obj);
     void applyLoad();
+    // start() for every component that woke and has not started yet; false if there was none.
+    bool startWoken();
     void flushDestroys();
     void destroyNow(GameObject* obj);
     void buildScene(const std::string& name);

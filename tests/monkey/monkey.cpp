@@ -20,8 +20,6 @@ namespace pipoca::game::testing {
 using platform::Button;
 using platform::GameObject;
 using platform::Vec2;
-using Scn = SceneTypes::eSceneType;
-using Sub = SceneTypes::eSubActivityType;
 
 namespace {
 
@@ -50,32 +48,6 @@ std::string fmt(float v) {
 }
 
 }  // namespace
-
-bool categoryFor(const scenes::SceneRow& row, uint64_t seed, Scn& category, Sub& sub) {
-    std::vector<Scn> reach;
-    for (int32_t c = 0; c < toInt(Scn::scn_CategoryMax); ++c) {
-        auto cat = static_cast<Scn>(c);
-        if (!row.categories.has(cat)) continue;
-        const char* to = row.activity == scenes::kByCategory ? scenes::sceneOfCategory(cat)
-                                                             : scenes::sceneFor(row.activity, cat);
-        if (to && std::string(to) == row.name) reach.push_back(cat);
-    }
-    if (reach.empty()) return false;
-    category = reach[seed % reach.size()];
-    sub = Sub::act_SelectFromOptions;
-    if (category == Scn::scn_Animals) {
-        const Sub animals[] = {Sub::actSub_DomesticAnimal, Sub::actSub_WildAnimal,
-                               Sub::actSub_Birds};
-        sub = animals[(seed / 7) % 3];
-    } else if (category == Scn::scn_Numbers) {
-        sub = (seed / 7) % 2 ? Sub::actSub_Numbers51to100 : Sub::actSub_Numbers1to50;
-    } else if (category == Scn::scn_AlphabetsSwarHindi) {
-        sub = Sub::actSub_HindiVowels;
-    } else if (category == Scn::scn_AlphabetsConsonentsHindi) {
-        sub = Sub::actSub_HindiConsonents;
-    }
-    return true;
-}
 
 long residentKiB() {
     std::ifstream in("/proc/self/status");
@@ -139,19 +111,8 @@ void Monkey::boot() {
 
 void Monkey::enter() {
     boot();
+    routeAppStateTo(row_, seed_ + stats_.restarts);
     auto& gm = GameManagerScript::Instance();
-    Scn category = Scn::scn_Colors;
-    Sub sub = Sub::act_SelectFromOptions;
-    categoryFor(row_, seed_ + stats_.restarts, category, sub);
-    gm.currentSceneType = category;
-    gm.currentSubActivityType = sub;
-    if (row_.activity != scenes::kByCategory && row_.activity != scenes::kNoActivity)
-        gm.currentActivityType = row_.activity;
-    gm.HomeSceneName = scenes::kMenu;
-    bool game = row_.activity != scenes::kNoActivity;
-    gm.PrevSceneName =
-        row_.activity == scenes::kByCategory || !game ? scenes::kMenu : scenes::kActivitySelection;
-    if (std::string(row_.name) != scenes::kStartup) gm.CurrentSceneName = row_.name;
     shown_ = {gm.PrevSceneName};  // where the child would have come from
     LanguageData::SetLanguage(lang_);
     if (std::string(row_.name) == scenes::kStartup)

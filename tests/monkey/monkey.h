@@ -20,6 +20,7 @@
 #include "app/scene_catalogue.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
+#include "support/scene_route.h"
 
 namespace pipoca::game::testing {
 
@@ -75,11 +76,6 @@ class Monkey {
     bool quit_ = false;  // the game was closed during the current event
     int framesSinceLoad_ = 0;
 };
-
-// The category (and sub-activity) a child would have chosen to reach this row, picked by the
-// seed among all that reach it; false for a row nothing routes to by category.
-bool categoryFor(const scenes::SceneRow& row, uint64_t seed, SceneTypes::eSceneType& category,
-                 SceneTypes::eSubActivityType& sub);
 
 // Resident memory of this process in KiB (0 where it can't be read).
 long residentKiB();

@@ -230,9 +230,12 @@ void buildShowLettersScene(Scene& s, const SceneContext& opened) {
         pill->cornerRadius = 26;
         pill->color = palette::ink.withAlpha(0.25f);
         pill->raycastTarget = false;
+        // The first set is on screen first: its dot is lit from the first frame.
         for (int i = 0; i < sets; ++i) {
+            float size = i == 0 ? 30.0f : 20.0f;
             Image* d = ui::shape(s, dotsObj, "Dot", ImageShape::Ellipse,
-                                 {(i - (sets - 1) / 2.0f) * 40.0f, 0}, {20, 20}, Color::white());
+                                 {(i - (sets - 1) / 2.0f) * 40.0f, 0}, {size, size},
+                                 i == 0 ? palette::orange : Color::white().withAlpha(0.85f));
             look->dots.push_back(d);
         }
     }
