@@ -4,9 +4,12 @@
 #include <emscripten.h>
 #endif
 
+#include <algorithm>
+
 #include "app/grownup_settings.h"
 #include "app/texts.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/prefs.h"
 
 namespace pipoca::game {
@@ -44,8 +47,18 @@ void LanguageData::matchIndex() {
 void LanguageData::Init() {
     // Until the child chooses, a grown-up's lang= or the system's locale decides.
     auto& prefs = platform::Engine::get().prefs();
-    currentLanguage =
-        prefs.hasKey("lang") ? prefs.getString("lang", "ENG") : grownups::firstRunLanguage();
+    const bool stored = prefs.hasKey("lang");
+    currentLanguage = stored ? prefs.getString("lang", "ENG") : grownups::firstRunLanguage();
+    if (stored &&
+        std::find(languages.begin(), languages.end(), currentLanguage) == languages.end()) {
+        // A code the game has no texts for ("por", "XYZ", empty) would be kept for good and
+        // quietly read as English: say so once and store what is used.
+        platform::Log::error("Stored language '" + currentLanguage +
+                             "' is not one the game knows (ENG, POR): using ENG");
+        currentLanguage = "ENG";
+        prefs.setString("lang", currentLanguage);
+        prefs.save();
+    }
     matchIndex();
     announce(currentLanguage);
 }

@@ -24,22 +24,31 @@ class LanguageTest : public AppTest {
 TEST_F(LanguageTest, StoredCodeDecidesTheLanguageOnlyWhenExactlyPor) {
     struct Case {
         const char* stored;  // null: nothing stored
-        const char* current;
-        int id;
         bool portuguese;
+        bool known;  // a code the game has texts for; any other is replaced by ENG, with a line
     };
     const Case cases[] = {
-        {nullptr, "ENG", 0, false}, {"ENG", "ENG", 0, false},   {"POR", "POR", 1, true},
-        {"por", "por", 0, false},   {"POR ", "POR ", 0, false}, {"FRA", "FRA", 0, false},
+        {nullptr, false, true}, {"ENG", false, true},  {"POR", true, true}, {"por", false, false},
+        {"POR ", false, false}, {"XYZ", false, false}, {"", false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.stored ? c.stored : "(none)");
+        SCOPED_TRACE(c.stored ? std::string("'") + c.stored + "'" : "(none)");
         resetAppState();
         startWithStored(c.stored);
+        TimedLog log;
         LanguageData::Init();
-        EXPECT_EQ(LanguageData::currentLanguage, c.current);
-        EXPECT_EQ(LanguageData::currentLanguageId, c.id);
+        EXPECT_EQ(LanguageData::currentLanguage, c.portuguese ? "POR" : "ENG");
+        EXPECT_EQ(LanguageData::currentLanguageId, c.portuguese ? 1 : 0);
         EXPECT_EQ(currentLanguage().code, c.portuguese ? "pt" : "en");
+        if (c.known) {
+            EXPECT_EQ(log.errorCount(), 0);
+            EXPECT_EQ(engine().prefs().getString("lang", "(none)"), c.stored ? c.stored : "(none)");
+        } else {
+            ASSERT_EQ(log.errorCount(), 1);
+            EXPECT_EQ(log.errors()[0], std::string("Stored language '") + c.stored +
+                                           "' is not one the game knows (ENG, POR): using ENG");
+            EXPECT_EQ(engine().prefs().getString("lang"), "ENG");
+        }
     }
 }
 
