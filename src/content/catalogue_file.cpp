@@ -1,5 +1,6 @@
 #include "content/catalogue_file.h"
 
+#include <cmath>
 #include <map>
 
 #include "app/texts.h"
@@ -82,6 +83,13 @@ bool CatalogueFile::requireLength(const std::string& cls, const std::string& nam
     fail(cls, name,
          "has " + std::to_string(have) + " entries, needs at least " + std::to_string(need));
     return false;
+}
+
+bool CatalogueFile::requireLengths(const std::string& cls, std::initializer_list<Listed> lists,
+                                   size_t need) const {
+    bool ok = true;
+    for (const Listed& l : lists) ok = requireLength(cls, l.name, l.have, need) && ok;
+    return ok;
 }
 
 const json* CatalogueFile::field(const std::string& cls, const char* kind, const std::string& name,
@@ -204,6 +212,29 @@ std::vector<float> CatalogueFile::numbers(const std::string& cls, const std::str
         return out;
     }
     for (const json& v : *f) out.push_back(v.is_number() ? v.get<float>() : 0.0f);
+    return out;
+}
+
+std::vector<int32_t> CatalogueFile::ids(const std::string& cls, const std::string& name, int32_t lo,
+                                        int32_t hi, int32_t fallback) const {
+    std::vector<int32_t> out;
+    const json* f = field(cls, "numbers", name);
+    if (!f) return out;
+    if (!f->is_array()) {
+        fail(cls, name, "not a list");
+        return out;
+    }
+    for (size_t i = 0; i < f->size(); ++i) {
+        const json& v = (*f)[i];
+        double d = v.is_number() ? v.get<double>() : std::nan("");
+        if (std::isfinite(d) && d == std::floor(d) && d >= lo && d <= hi) {
+            out.push_back(static_cast<int32_t>(d));
+            continue;
+        }
+        fail(cls, name + "[" + std::to_string(i) + "]",
+             v.dump() + " is not an id from " + std::to_string(lo) + " to " + std::to_string(hi));
+        out.push_back(fallback);
+    }
     return out;
 }
 

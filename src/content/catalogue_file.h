@@ -6,6 +6,8 @@
 // the field, and an empty result (a missing picture or clip then draws nothing or stays
 // silent), so a scene always builds; nothing throws.
 
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -60,10 +62,24 @@ class CatalogueFile {
     // A single number comes back as a list of one; non-numbers in a list read as 0.
     std::vector<float> numbers(const std::string& cls, const std::string& name) const;
 
+    // A list of ids, each a whole number from lo to hi. One that is not (99 where there are
+    // two, -1, a fraction) gives one error line naming the file, the class, the field and the
+    // entry, and reads as `fallback`.
+    std::vector<int32_t> ids(const std::string& cls, const std::string& name, int32_t lo,
+                             int32_t hi, int32_t fallback) const;
+
     // An array shorter than what uses it: one error line naming the file, the class and the
     // field ("has 0 entries, needs at least 4"). True when `have` is enough.
     bool requireLength(const std::string& cls, const std::string& name, size_t have,
                        size_t need) const;
+    // The same for parallel lists (pictures, voices, names) that must each cover `need`
+    // items: a line for every one that falls short.
+    struct Listed {
+        const char* name;
+        size_t have;
+    };
+    bool requireLengths(const std::string& cls, std::initializer_list<Listed> lists,
+                        size_t need) const;
 
   private:
     const nlohmann::json* field(const std::string& cls, const char* kind, const std::string& name,

@@ -32,12 +32,11 @@ using Scene = SceneTypes::eSceneType;
 using Sub = SceneTypes::eSubActivityType;
 using nlohmann::json;
 
-// An asset root that is the shipped one but for one catalogue array cut down to `keep`
-// entries: every other entry links to the shipped file.
-class ShortContent {
+// An asset root that is the shipped one but for one catalogue file changed by `edit` (given
+// the file's whole JSON): every other entry links to the shipped file.
+class EditedContent {
   public:
-    ShortContent(const std::string& file, const std::string& cls, const std::string& field,
-                 size_t keep) {
+    EditedContent(const std::string& file, const std::function<void(json&)>& edit) {
         fs::path shipped = PIPOCA_ASSET_DIR;
         for (const auto& e : fs::directory_iterator(shipped))
             if (e.path().filename() != "catalogue")
@@ -51,15 +50,7 @@ class ShortContent {
         std::string text;
         EXPECT_TRUE(platform::Assets::readText("catalogue/" + file, text));
         json root = json::parse(text);
-        bool cut = false;
-        for (auto& [kind, fields] : root["catalogues"][cls].items()) {
-            if (!fields.is_object() || !fields.contains(field) || kind == "origins") continue;
-            json& array = fields[field];
-            EXPECT_GT(array.size(), keep) << field;
-            array.erase(array.begin() + static_cast<std::ptrdiff_t>(keep), array.end());
-            cut = true;
-        }
-        EXPECT_TRUE(cut) << cls << "." << field;
+        edit(root);
         std::ofstream(cat / file) << root.dump();
     }
     const std::string& root() const { return dir_.path; }
@@ -67,6 +58,27 @@ class ShortContent {
 
   private:
     testing::TempDir dir_;
+};
+
+// Cuts a class's array down to `keep` entries, whatever kind of field it is.
+void cut(json& root, const std::string& cls, const std::string& field, size_t keep) {
+    bool done = false;
+    for (auto& [kind, fields] : root["catalogues"][cls].items()) {
+        if (!fields.is_object() || !fields.contains(field) || kind == "origins") continue;
+        json& array = fields[field];
+        EXPECT_GT(array.size(), keep) << field;
+        array.erase(array.begin() + static_cast<std::ptrdiff_t>(keep), array.end());
+        done = true;
+    }
+    EXPECT_TRUE(done) << cls << "." << field;
+}
+
+// The shipped content but for one array cut down to `keep` entries.
+class ShortContent : public EditedContent {
+  public:
+    ShortContent(const std::string& file, const std::string& cls, const std::string& field,
+                 size_t keep)
+        : EditedContent(file, [&](json& root) { cut(root, cls, field, keep); }) {}
 };
 
 std::vector<std::string> errorsOf(const platform::LogCapture& log) {
@@ -254,6 +266,99 @@ TEST_F(CatalogueStrictTest, ARefusedCategoryOpensOnAFriendlyCardThatDealsNothing
             backend_.reset();
             platform::Assets::setRoot(PIPOCA_ASSET_DIR);
         }
+    }
+}
+
+// The carousels and the story load their lists without a category table: a list shorter than
+// the months, days, words or manners, or a background id that is no id, once gave blank cards
+// with no word. Each names the file, the class, the field (and the entry) on loading, and the
+// scene still opens.
+TEST_F(CatalogueStrictTest, CarouselsAndTheStoryNameShortListsAndBadIds) {
+    struct Case {
+        const char* file;
+        std::function<void(json&)> edit;
+        const char* scene;
+        Scene category;
+        std::vector<std::string> errors;
+    };
+    auto backgroundId = [](json id) {
+        return [id](json& root) {
+            root["catalogues"]["GoodMannersManager"]["numbers"]["backgroundIds"][2] = id;
+        };
+    };
+    const std::string manners = "catalogue/good_manners.json: GoodMannersManager.";
+    const std::string cards = "catalogue/flashcards.json: ";
+    const Case cases[] = {
+        {"flashcards.json",
+         [](json& root) {
+             cut(root, "CalendarManager", "MonthsImages", 1);
+             cut(root, "CalendarManager", "calendarNames", 3);
+         },
+         scenes::kCalendarMonths,
+         Scene::scn_MonthsCalendar,
+         {cards + "CalendarManager.MonthsImages: has 1 entries, needs at least 12",
+          cards + "CalendarManager.calendarNames: has 3 entries, needs at least 12"}},
+        {"flashcards.json",
+         [](json& root) { cut(root, "DaysOfWeekManager", "DayOfWeekVOs_Por", 5); },
+         scenes::kDaysOfWeek,
+         Scene::scn_DaysOfWeek,
+         {cards + "DaysOfWeekManager.DayOfWeekVOs_Por: has 5 entries, needs at least 7"}},
+        {"flashcards.json",
+         [](json& root) { cut(root, "LearnWords", "englishwordsNames_por", 25); },
+         scenes::kLearnWords,
+         Scene::scn_LearnWords,
+         {cards + "LearnWords.englishwordsNames_por: has 25 entries, needs at least 26"}},
+        {"good_manners.json",
+         [](json& root) { cut(root, "GoodMannersManager", "goodMannerVOs", 9); },
+         scenes::kGoodManners,
+         Scene::scn_GoodManners,
+         {manners + "goodMannerVOs: has 9 entries, needs at least 10"}},
+        {"good_manners.json",
+         backgroundId(99),
+         scenes::kGoodManners,
+         Scene::scn_GoodManners,
+         {manners + "backgroundIds[2]: 99 is not an id from 0 to 1"}},
+        {"good_manners.json",
+         backgroundId(-1),
+         scenes::kGoodManners,
+         Scene::scn_GoodManners,
+         {manners + "backgroundIds[2]: -1 is not an id from 0 to 1"}},
+        {"good_manners.json",
+         backgroundId(2147483647),
+         scenes::kGoodManners,
+         Scene::scn_GoodManners,
+         {manners + "backgroundIds[2]: 2147483647 is not an id from 0 to 1"}},
+        {"good_manners.json",
+         backgroundId(0.5),
+         scenes::kGoodManners,
+         Scene::scn_GoodManners,
+         {manners + "backgroundIds[2]: 0.5 is not an id from 0 to 1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.errors[0]);
+        EditedContent content(c.file, c.edit);
+        platform::Assets::setRoot(content.root());
+        auto& hb = launch();
+        auto& app = GameManagerScript::Instance();
+        app.HomeSceneName = app.PrevSceneName = scenes::kMenu;
+        app.currentSceneType = c.category;
+        app.CurrentSceneName = c.scene;
+        hb.start(c.scene);
+        hb.runSeconds(3);
+        EXPECT_EQ(engine().activeSceneName(), c.scene);
+        EXPECT_EQ(log.errors(), c.errors);
+        backend_.reset();
+        platform::Assets::setRoot(PIPOCA_ASSET_DIR);
+    }
+    // The shipped files load without a word.
+    for (const char* scene : {scenes::kCalendarMonths, scenes::kDaysOfWeek, scenes::kLearnWords,
+                              scenes::kGoodManners}) {
+        SCOPED_TRACE(scene);
+        auto& hb = launch();
+        GameManagerScript::Instance().HomeSceneName = scenes::kMenu;
+        hb.start(scene);
+        hb.runSeconds(1);
+        EXPECT_EQ(log.errors(), std::vector<std::string>{});
     }
 }
 

@@ -8,6 +8,7 @@ namespace pipoca::game {
 
 class CalendarManager : public FlashcardCarousel {
   public:
+    static constexpr int32_t kMonths = 12;
     std::vector<SpriteRef> MonthsImages;
     std::vector<Clip> MonthsVOs;
     std::vector<Clip> MonthsVOs_Por;
@@ -25,7 +26,7 @@ class CalendarManager : public FlashcardCarousel {
 
   protected:
     int32_t& index() override { return currentMonth; }
-    int32_t itemCount() const override { return 12; }
+    int32_t itemCount() const override { return kMonths; }
     const std::vector<SpriteRef>& pictures() const override { return MonthsImages; }
     const std::vector<Clip>& voices(bool por) const override {
         return por ? MonthsVOs_Por : MonthsVOs;

@@ -15,6 +15,7 @@ namespace pipoca::game {
 
 namespace {
 
+constexpr int kDays = 7;
 constexpr float kRowY = -214;
 constexpr float kSpacing = 136;
 constexpr float kDaySize = 102;
@@ -63,6 +64,13 @@ void buildDaysOfWeekScene(Scene& s, const SceneContext&) {
     m->DayOfWeekVOs_Por = data.clips(cls, "DayOfWeekVOs_Por");
     m->dayOfWeekTexts = data.texts(cls, "dayOfWeekTexts");
     m->dayOfWeekTexts_por = data.texts(cls, "dayOfWeekTexts_por");
+    data.requireLengths(cls,
+                        {{"DayOfWeekSprites", m->DayOfWeekSprites.size()},
+                         {"DayOfWeekVOs", m->DayOfWeekVOs.size()},
+                         {"DayOfWeekVOs_Por", m->DayOfWeekVOs_Por.size()},
+                         {"dayOfWeekTexts", m->dayOfWeekTexts.size()},
+                         {"dayOfWeekTexts_por", m->dayOfWeekTexts_por.size()}},
+                        kDays);
     m->centerZoomPos = {0, 74, 0};
     m->zoomSize = 250;
     m->zoomSpeed = 0.8f;
@@ -77,7 +85,7 @@ void buildDaysOfWeekScene(Scene& s, const SceneContext&) {
     glowImage->raycastTarget = false;
     ui::breathe(glow, 1.05f, 1.6f);
 
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < kDays; ++i) {
         GameObject* day = s.createUI("Day" + std::to_string(i), stage);
         day->rect().anchoredPosition = {(static_cast<float>(i) - 3) * kSpacing, kRowY};
         day->rect().sizeDelta = {kDaySize, kDaySize};

@@ -18,6 +18,9 @@ struct CrossingParts {
     GameObject* kid = nullptr;      // carries the "kidstand" state machine
 };
 
+// The manners the story has drawn scenes for: the catalogue's lists hold one entry each.
+constexpr int kMannerCount = 10;
+
 // Fills `stage` (a full-screen object, centre origin) with manner `index`'s scene.
 void buildMannerStage(Scene& s, GameObject* stage, int index, const Cast& cast,
                       CrossingParts* crossing);

@@ -63,11 +63,20 @@ void buildGoodMannersScene(Scene& s, const SceneContext&) {
     m->goodMannerIntroVO = data.clip(cls, "goodMannerIntroVO");
     m->goodMannerIntroVO_Por = data.clip(cls, "goodMannerIntroVO_Por");
     m->buttonClickSFX = Assets::clip("sfx/click.ogg");
-    for (float id : data.numbers(cls, "backgroundIds"))
-        m->backgroundIds.push_back(static_cast<int32_t>(id));
+    // 0: the manner plays in the scene's own kitchen; 1: it brings its own setting.
+    m->backgroundIds = data.ids(cls, "backgroundIds", 0, 1, 0);
     std::vector<std::string> settings = data.strings(cls, "pictures", "backgroundImages");
     std::vector<SpriteRef> settingPictures = data.pictures(cls, "backgroundImages");
-    size_t count = m->goodMannersTexts.size();
+    // One entry per drawn manner in every list, or a page would come up blank or silent.
+    const size_t count = story::kMannerCount;
+    data.requireLengths(cls,
+                        {{"goodMannersTexts", m->goodMannersTexts.size()},
+                         {"goodMannersTexts_port", m->goodMannersTexts_port.size()},
+                         {"goodMannerVOs", m->goodMannerVOs.size()},
+                         {"goodMannerVOs_Por", m->goodMannerVOs_Por.size()},
+                         {"backgroundIds", m->backgroundIds.size()},
+                         {"backgroundImages", settingPictures.size()}},
+                        count);
 
     // The scene's own backdrop is the first manner's setting, which never moves.
     GameObject* back = ui::makeCanvas(s, "BackgroundCanvas", 0);

@@ -67,6 +67,7 @@ class FlashcardCarousel : public platform::Component, public HomeAndBackToMenu {
 
 class LearnWords : public FlashcardCarousel {
   public:
+    static constexpr int32_t kWords = 26;
     std::vector<SpriteRef> WordImage;
     std::vector<Clip> WordsVOs;
     std::vector<Clip> WordsVOs_Por;
@@ -84,7 +85,7 @@ class LearnWords : public FlashcardCarousel {
 
   protected:
     int32_t& index() override { return currentWord; }
-    int32_t itemCount() const override { return 26; }
+    int32_t itemCount() const override { return kWords; }
     const std::vector<SpriteRef>& pictures() const override { return WordImage; }
     const std::vector<Clip>& voices(bool por) const override {
         return por ? WordsVOs_Por : WordsVOs;

@@ -90,6 +90,13 @@ void buildLearnWordsScene(Scene& s, const SceneContext&) {
     m->WordsVOs_Por = data.clips(cls, "WordsVOs_Por");
     m->englishwordsNames = data.texts(cls, "englishwordsNames");
     m->englishwordsNames_por = data.texts(cls, "englishwordsNames_por");
+    data.requireLengths(cls,
+                        {{"WordImage", m->WordImage.size()},
+                         {"WordsVOs", m->WordsVOs.size()},
+                         {"WordsVOs_Por", m->WordsVOs_Por.size()},
+                         {"englishwordsNames", m->englishwordsNames.size()},
+                         {"englishwordsNames_por", m->englishwordsNames_por.size()}},
+                        LearnWords::kWords);
     m->englishwordsText = m->ActiveImageObj->find("Name")->getComponent<Text>();
     GameBar::onClick(m->nextButton, [m] { m->ShowNextWord(); });
     GameBar::onClick(m->prevButton, [m] { m->ShowPrevWord(); });
@@ -104,6 +111,13 @@ void buildCalendarMonthsScene(Scene& s, const SceneContext&) {
     m->MonthsVOs_Por = data.clips(cls, "MonthsVOs_Por");
     m->calendarNames = data.texts(cls, "calendarNames");
     m->calendarNames_por = data.texts(cls, "calendarNames_por");
+    data.requireLengths(cls,
+                        {{"MonthsImages", m->MonthsImages.size()},
+                         {"MonthsVOs", m->MonthsVOs.size()},
+                         {"MonthsVOs_Por", m->MonthsVOs_Por.size()},
+                         {"calendarNames", m->calendarNames.size()},
+                         {"calendarNames_por", m->calendarNames_por.size()}},
+                        CalendarManager::kMonths);
     m->calendarText = m->ActiveImageObj->find("Name")->getComponent<Text>();
     GameBar::onClick(m->nextButton, [m] { m->ShowNextMonth(); });
     GameBar::onClick(m->prevButton, [m] { m->ShowPrevMonth(); });
