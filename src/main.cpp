@@ -8,6 +8,7 @@
 #include <malloc.h>
 #endif
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -90,6 +91,19 @@ bool parseSeed(const std::string& v, uint64_t& out) {
     return true;
 }
 
+// WIDTHxHEIGHT in digits and nothing else: sscanf would skip a leading space but not a
+// trailing one.
+bool parseSize(const std::string& v, int& w, int& h) {
+    auto x = v.find('x');
+    if (x == std::string::npos) return false;
+    uint64_t a = 0, b = 0;
+    std::string ws = v.substr(0, x), hs = v.substr(x + 1);
+    if (ws.size() > 5 || hs.size() > 5 || !parseSeed(ws, a) || !parseSeed(hs, b)) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+
 bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string k = argv[i];
@@ -140,10 +154,10 @@ bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
         } else if (k == "--window") {
             if (!value(v)) return false;
             int w = 0, h = 0;
-            char x = 0, extra = 0;
-            if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 64 ||
-                h < 64 || w > 16384 || h > 16384) {
-                error = "--window needs WIDTHxHEIGHT, like 1280x720, not '" + v + "'";
+            if (!parseSize(v, w, h) || w < 64 || h < 64 || w > kMaxWindowSide ||
+                h > kMaxWindowSide) {
+                error = "--window needs WIDTHxHEIGHT, digits only, each from 64 to " +
+                        std::to_string(kMaxWindowSide) + ", like 1280x720, not '" + v + "'";
                 return false;
             }
             a.width = w;
@@ -219,6 +233,35 @@ bool loadSettings(Settings& settings, const std::string& dataDir, const Args& ar
     return true;
 }
 
+// A folder given on the command line that cannot work is refused before anything starts:
+// a data folder where nothing can be saved would lose every bit of the child's progress, and
+// a content folder without the game's content would show a blank game.
+bool checkFolders(const Args& a, std::string& error) {
+    if (!a.dataDir.empty()) {
+        std::string why;
+        if (!makeDirectories(a.dataDir) && errno != ENOTDIR) why = std::strerror(errno);
+        if (!(why.empty() && checkWritableFolder(a.dataDir, why))) {
+            error = "--data-dir " + a.dataDir + ": " + why + " (progress could not be kept there)";
+            return false;
+        }
+    }
+    if (!a.assets.empty()) {
+        struct stat st {};
+        const std::string index = "catalogue/manifest.json";
+        if (::stat(a.assets.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+            error = "--assets " + a.assets + ": no such folder";
+            return false;
+        }
+        if (::stat((a.assets + "/" + index).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            error = "--assets " + a.assets + ": " + index +
+                    " is missing (not the game's generated content; the build writes it to "
+                    "build/<preset>/assets)";
+            return false;
+        }
+    }
+    return true;
+}
+
 int64_t nowNs() {
     using namespace std::chrono;
     return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
@@ -272,6 +315,10 @@ int main(int argc, char** argv) {
         }
     }
     if (!args.log.empty() && !Log::addFileSink(args.log)) return 2;
+    if (!checkFolders(args, error)) {
+        std::fprintf(stderr, "pipoca: %s\n", error.c_str());
+        return 2;
+    }
 
     std::string dataDir = args.dataDir.empty() ? defaultDataDir() : args.dataDir;
     // A folder that can't be made is reported once, by the preferences' first save, which

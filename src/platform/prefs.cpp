@@ -269,11 +269,28 @@ bool Prefs::parse(const std::string& bytes, std::string& error) {
     }
 }
 
-void Prefs::load() {
-    // A save cut short by a kill leaves its temporary file; the real file is still whole.
+// A save cut short by a kill leaves its temporary file (the real file is still whole): it
+// goes. Something that can't be removed there, a folder say, would fail every save of the
+// session: it is moved aside instead. True if the way is clear.
+bool Prefs::clearTemporary() {
     std::string tmp = path_ + ".tmp";
-    if (pathExists(tmp) && ::unlink(tmp.c_str()) != 0)
-        Log::error("Couldn't remove the stale " + tmp + ": " + std::strerror(errno));
+    if (!pathExists(tmp) || ::unlink(tmp.c_str()) == 0) return true;
+    std::string why = std::strerror(errno);
+    for (int n = 1; n < 1000; ++n) {
+        std::string aside = tmp + ".aside-" + std::to_string(n);
+        if (pathExists(aside)) continue;
+        if (::rename(tmp.c_str(), aside.c_str()) != 0) break;
+        Log::error("Couldn't remove " + tmp + " (" + why +
+                   "), which is in the way of saving; moved it to " + aside);
+        return true;
+    }
+    Log::error("Couldn't remove " + tmp + " (" + why +
+               ") nor move it aside: " + std::strerror(errno));
+    return false;
+}
+
+void Prefs::load() {
+    clearTemporary();
 
     std::string bytes, reason;
     FileRead r = readFile(path_, kMaxPrefsBytes, bytes);
@@ -317,6 +334,9 @@ bool Prefs::save() {
         failure = "cannot create the folder " + dir + ": " + std::strerror(errno);
     } else {
         int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        // Something put there since the start (a folder) is moved aside, once.
+        if (fd < 0 && errno == EISDIR && clearTemporary())
+            fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (fd < 0) {
             failure = std::string("cannot create ") + tmp + ": " + std::strerror(errno);
         } else {
@@ -368,6 +388,34 @@ bool makeDirectories(const std::string& path) {
     if (::stat(path.c_str(), &st) != 0) return false;
     if (!S_ISDIR(st.st_mode)) {
         errno = ENOTDIR;
+        return false;
+    }
+    return true;
+}
+
+bool checkWritableFolder(const std::string& dir, std::string& why) {
+    struct stat st;
+    if (::stat(dir.c_str(), &st) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        why = "not a folder";
+        return false;
+    }
+    // Permission bits say little (root, read-only mounts, /proc): only a real file tells.
+    std::string probe = dir + "/.pipoca-write-check-" + std::to_string(::getpid());
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = std::string("cannot write in it: ") + std::strerror(errno);
+        return false;
+    }
+    bool ok = writeAll(fd, "ok\n");
+    int err = errno;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    if (!ok) {
+        why = std::string("cannot write in it: ") + std::strerror(err);
         return false;
     }
     return true;

@@ -44,6 +44,7 @@ class Prefs {
         std::string s;
     };
     void load();
+    bool clearTemporary();
     bool parse(const std::string& bytes, std::string& error);
 
     std::string path_;
@@ -55,6 +56,9 @@ class Prefs {
 
 // mkdir -p. True if the folder exists afterwards; no log line.
 bool makeDirectories(const std::string& path);
+// Can the game keep files in dir? It must be a folder in which a file can really be written
+// (checked by writing one and removing it); false with the reason otherwise.
+bool checkWritableFolder(const std::string& dir, std::string& why);
 // $XDG_DATA_HOME/pipoca, else $HOME/.local/share/pipoca, else ./pipoca-data.
 std::string defaultDataDir();
 

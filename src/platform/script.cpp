@@ -26,8 +26,21 @@ constexpr double kMaxScriptFrames = kMaxScriptSeconds * 60;
 constexpr size_t kMaxScriptBytes = 1u << 20;
 }  // namespace
 
+// Plain decimals only ("-12", "0.5", ".5"): strtod alone would also take "0x10" as 16, "1e3",
+// "inf" and "nan", which no script means.
 static bool parseFloat(const std::string& s, double& out) {
     if (s.empty()) return false;
+    size_t i = s[0] == '-' ? 1 : 0;
+    size_t digits = 0, dots = 0;
+    for (size_t k = i; k < s.size(); ++k) {
+        if (s[k] == '.')
+            ++dots;
+        else if (s[k] >= '0' && s[k] <= '9')
+            ++digits;
+        else
+            return false;
+    }
+    if (digits == 0 || dots > 1) return false;
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
     return end && *end == '\0' && std::isfinite(out);

@@ -294,6 +294,50 @@ TEST_F(PrefsTest, AnEmptyPathKeepsEverythingInMemory) {
     EXPECT_TRUE(log.lines().empty());
 }
 
+// A folder where the temporary file goes would fail every save of the session, and the
+// child's language choice with it: it is moved aside, with one line, and saves work.
+TEST_F(PrefsTest, AFolderInTheWayOfTheTemporaryFileIsMovedAside) {
+    for (bool atStart : {true, false}) {
+        SCOPED_TRACE(atStart ? "there at start" : "made during the session");
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (atStart) fs::create_directories(path + ".tmp/inside");
+        LogCapture log;
+        Prefs p(path);
+        if (!atStart) fs::create_directories(path + ".tmp/inside");
+        p.setString("lang", "POR");
+        EXPECT_TRUE(p.save());
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
+        EXPECT_NE(log.lines()[0].text.find("moved it to " + path + ".tmp.aside-1"),
+                  std::string::npos)
+            << log.lines()[0].text;
+        EXPECT_TRUE(fs::is_directory(path + ".tmp.aside-1/inside")) << "kept, not deleted";
+        EXPECT_EQ(Prefs(path).getString("lang"), "POR");
+        p.setString("lang", "ENG");
+        EXPECT_TRUE(p.save());
+        EXPECT_EQ(log.lines().size(), 1u);
+    }
+}
+
+TEST_F(PrefsTest, AWritableFolderIsOneWhereAFileCanReallyBeWritten) {
+    write(dir + "/file", "x");
+    struct Case {
+        std::string path;
+        bool ok;
+    } cases[] = {
+        {dir, true},          {dir + "/file", false}, {dir + "/missing", false},
+        {"/dev/null", false}, {"/proc/1", false},     {"/proc", false},
+    };
+    for (const auto& c : cases) {
+        std::string why;
+        EXPECT_EQ(checkWritableFolder(c.path, why), c.ok) << c.path << ": " << why;
+        EXPECT_EQ(why.empty(), c.ok) << c.path;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
+        << "the check leaves nothing behind";
+}
+
 TEST_F(PrefsTest, MakeDirectories) {
     EXPECT_TRUE(makeDirectories(dir + "/a/b/c"));
     EXPECT_TRUE(fs::is_directory(dir + "/a/b/c"));

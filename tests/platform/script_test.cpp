@@ -22,6 +22,13 @@ TEST(ScriptTest, ErrorsNameTheFileAndLine) {
          "demo.txt:3: 'wait' needs a number of seconds from 0 to 86400 (a day)"},
         {"wait 86400.5\n", "demo.txt:1: 'wait' needs a number of seconds from 0 to 86400 (a day)"},
         {"wait 1e300\n", "demo.txt:1: 'wait' needs a number of seconds from 0 to 86400 (a day)"},
+        // Plain decimals only: strtod would read these as 16 s, forever or not a number.
+        {"wait 0x10\n", "demo.txt:1: 'wait' needs a number of seconds from 0 to 86400 (a day)"},
+        {"wait inf\n", "demo.txt:1: 'wait' needs a number of seconds from 0 to 86400 (a day)"},
+        {"wait 1.5.2\n", "demo.txt:1: 'wait' needs a number of seconds from 0 to 86400 (a day)"},
+        {"tap 1e2 30\n", "demo.txt:1: 'tap' needs two numbers: tap X Y"},
+        {"tap +10 30\n", "demo.txt:1: 'tap' needs two numbers: tap X Y"},
+        {"frames 0x10\n", "demo.txt:1: 'frames' needs a whole number from 0 to 5184000 (a day)"},
         {"frames 2.5\n", "demo.txt:1: 'frames' needs a whole number from 0 to 5184000 (a day)"},
         {"frames 1e300\n", "demo.txt:1: 'frames' needs a whole number from 0 to 5184000 (a day)"},
         {"frames 5184001\n", "demo.txt:1: 'frames' needs a whole number from 0 to 5184000 (a day)"},

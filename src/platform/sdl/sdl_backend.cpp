@@ -196,6 +196,7 @@ bool SdlBackend::openWindow(std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
+    SDL_SetWindowMaximumSize(window_, kMaxWindowSide, kMaxWindowSide);
     app_->window = window_;
     app_->fullscreen = options_.fullscreen;
     return true;

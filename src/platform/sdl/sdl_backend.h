@@ -26,6 +26,10 @@
 
 namespace pipoca::platform {
 
+// The largest window side the game draws at. Every frame is drawn into buffers the size of
+// the window: a window the desktop lets grow to 32767 x 32767 would take gigabytes.
+inline constexpr int kMaxWindowSide = 4096;
+
 struct SdlOptions {
     bool headless = false;
     int width = 1280, height = 720;
