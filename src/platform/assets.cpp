@@ -12,7 +12,9 @@ namespace {
 struct AssetState {
     std::string root = "assets";
     std::map<std::string, std::shared_ptr<Sprite>> sprites;
-    std::map<std::string, std::shared_ptr<AudioClip>> clips;
+    // Held by the scenes that use them, not here: a clip no scene holds any more is freed,
+    // so a long session does not end up holding every voice of both languages.
+    std::map<std::string, std::weak_ptr<AudioClip>> clips;
     std::map<std::string, bool> clipMissing;
 };
 AssetState& st() {
@@ -74,13 +76,20 @@ std::shared_ptr<AudioClip> Assets::clip(const std::string& rel) {
     if (rel.empty()) return nullptr;
     auto& cache = st().clips;
     auto it = cache.find(rel);
-    if (it != cache.end()) return it->second;
+    if (it != cache.end()) {
+        if (auto held = it->second.lock()) return held;
+        cache.erase(it);
+    }
     if (st().clipMissing.count(rel)) return nullptr;  // one error line per file, not per play
     auto c = AudioClip::load(resolve(rel));
     if (!c) {
         st().clipMissing[rel] = true;
         return nullptr;
     }
+    // Forgotten entries go now and then, so the map stays as small as what is in use.
+    if (cache.size() > 64)
+        for (auto i = cache.begin(); i != cache.end();)
+            i = i->second.expired() ? cache.erase(i) : std::next(i);
     cache[rel] = c;
     return c;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Pictures and clips by path relative to the asset root. Loaded once and shared.
+// Pictures and clips by path relative to the asset root, shared: a clip is decoded once for
+// as long as something holds it, and freed when nothing does.
 // A missing or unreadable file gives one error line and a neutral result (a picture that
 // draws as a soft placeholder-free blank, or no clip, which plays silence); never a crash.
 
