@@ -257,10 +257,18 @@ bool SdlBackend::pumpEvents() {
         if (ev.type == SDL_WINDOWEVENT) {
             switch (ev.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESIZED:
+                case SDL_WINDOWEVENT_RESIZED: {
+                    // The size limit is only a hint to the desktop: a window made larger
+                    // anyway is put back, before its buffers are made at that size.
+                    int w = 0, h = 0;
+                    SDL_GetWindowSize(window_, &w, &h);
+                    if (w > kMaxWindowSide || h > kMaxWindowSide)
+                        SDL_SetWindowSize(window_, std::min(w, kMaxWindowSide),
+                                          std::min(h, kMaxWindowSide));
                     updateGeometry();
                     dirty_ = true;
                     break;
+                }
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_RESTORED:
