@@ -27,6 +27,8 @@ constexpr float kNameWidth = 1.24f;  // of the card: 126 of the 136 between two 
 class DayNameFit : public platform::Component {
   public:
     Text* label = nullptr;
+    // The manager, made first, has named the day by now: the first frame shows it fitted.
+    void start() override { update(); }
     void update() override {
         if (!label) return;
         // "Segunda-feira" goes on two lines at its hyphen rather than shrink out of sight.
@@ -51,12 +53,13 @@ class DayNameFit : public platform::Component {
 }  // namespace
 
 void buildDaysOfWeekScene(Scene& s, const SceneContext&) {
+    // First among the objects, so it starts (and names the days) before their name fitters.
+    auto* m = s.createObject("GameManager")->addComponent<DaysOfWeekManager>();
     ui::makeBackdrop(s, ui::makeCanvas(s, "BackgroundCanvas", 0), ui::Backdrop::Meadow);
     GameObject* canvas = ui::makeCanvas(s, "GameCanvas", 1);
     GameObject* stage = s.createUI("Stage", canvas);
     stage->rect().sizeDelta = {platform::kDesignWidth, platform::kDesignHeight};
 
-    auto* m = s.createObject("GameManager")->addComponent<DaysOfWeekManager>();
     const char* cls = "DaysOfWeekManager";
     const CatalogueFile& data = CatalogueFile::forClass(cls);
     m->DayOfWeekSprites = data.pictures(cls, "DayOfWeekSprites");
