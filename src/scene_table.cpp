@@ -1,7 +1,10 @@
 #include "scene_table.h"
 
 #include "app/game_manager.h"
+#include "menus/activity_selection.h"
 #include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/packages.h"
 
 namespace pipoca::game {
 
@@ -45,6 +48,24 @@ void registerGame(platform::Engine& engine) {
                 build(s, GameManagerScript::Instance().openedWith());
             });
     registry.startupScene = scenes::kStartup;
+    // Every scene past the menu shows the chosen category: where its files come later (the
+    // browser page), the scene waits for them under the page's loading bar.
+    engine.setLoadGate([](const std::string& scene) {
+        using Gate = platform::Engine::LoadGate;
+        if (scene == scenes::kStartup || scene == scenes::kMenu) return Gate::Go;
+        const char* category = sceneTypeName(GameManagerScript::Instance().currentSceneType);
+        switch (platform::packages::ensure(category)) {
+            case platform::packages::State::Ready:
+                return Gate::Go;
+            case platform::packages::State::Loading:
+                return Gate::Wait;
+            case platform::packages::State::Failed:
+                break;
+        }
+        platform::Log::error(std::string("The pictures of ") + category +
+                             " could not be fetched; the menu stays");
+        return Gate::Drop;
+    });
 }
 
 }  // namespace pipoca::game

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the browser version into build/web: pipoca.html with its .js, .wasm and .data (the
-# generated pictures, voices, sounds and fonts), static files for any web host.
+# Builds the browser version. The served files land alone in build/web/site, a folder for any
+# web host: index.html (the page), pipoca.js, .wasm and .data (the code and what the menu
+# needs), packages/ (each category's pictures and each language's voices) and the offline worker.
 #   scripts/web/build-web.sh
 # Installs what is missing (the desktop's content tools, fonttools, emscripten); the first run
 # also builds SDL2 and its libraries for the browser from Debian's sources (about 4 minutes,
@@ -25,4 +26,4 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 cmake --preset web > /dev/null
 cmake --build --preset web
-echo "build-web: $(du -ch build/web/pipoca.{html,js,wasm,data} build/web/pipoca-voices-*.{js,data} | tail -n1 | cut -f1) in $REPO/build/web/"
+echo "build-web: $(du -sh build/web/site | cut -f1) to serve in $REPO/build/web/site/"

@@ -1,6 +1,7 @@
 // Keeps the game playable with no network: the page waits for this worker before it loads the
-// game, so the code and every data package (another language's voices too) are kept as they
-// are first fetched; the page itself came before the worker, so it is fetched at install.
+// game, so the code and every package are kept as they are first fetched; the page itself came
+// before the worker, so it is fetched at install. Once the first visit is idle the page asks
+// for the rest (every category's pictures, both languages' voices), fetched one at a time.
 // Cache first, since a build's files never change under the same cache name; write_worker.py
 // fills in the name (a hash of the build) and the list.
 'use strict';
@@ -22,6 +23,34 @@ self.addEventListener('activate', (event) => {
       .keys()
       .then((names) => Promise.all(names.filter((n) => n.startsWith('pipoca-') && n !== CACHE).map((n) => caches.delete(n))))
       .then(() => self.clients.claim()),
+  );
+});
+
+// Each address not kept yet is fetched and kept; one that fails is left for a later visit.
+async function keepAll(urls) {
+  const cache = await caches.open(CACHE);
+  let kept = 0;
+  for (const url of urls) {
+    try {
+      if (!(await cache.match(url))) {
+        const response = await fetch(url);
+        if (!response.ok) continue;
+        await cache.put(url, response);
+      }
+      kept++;
+    } catch {
+      // offline, or the host lost it: a later visit asks again
+    }
+  }
+  return kept;
+}
+
+self.addEventListener('message', (event) => {
+  const data = event.data || {};
+  if (data.type !== 'keep' || !Array.isArray(data.urls)) return;
+  const urls = data.urls.filter((u) => typeof u === 'string' && new URL(u, location.href).origin === location.origin);
+  event.waitUntil(
+    keepAll(urls).then((kept) => event.source && event.source.postMessage({ type: 'kept', kept, asked: urls.length })),
   );
 });
 

@@ -14,7 +14,11 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "icon"))
+import json  # noqa: E402
+import struct  # noqa: E402
+
 import make_icon  # noqa: E402
+import pack_site  # noqa: E402
 import shrink_pictures  # noqa: E402
 import write_worker  # noqa: E402
 from PIL import Image  # noqa: E402
@@ -77,13 +81,92 @@ class ShrinkPictures(TempDir):
             self.assertNotEqual(f.read(), first)
 
 
+def read_pack(path):
+    """{site path: bytes} of one package file."""
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data[:4] == b"PPK1"
+    (n,) = struct.unpack("<I", data[4:8])
+    index = json.loads(data[8:8 + n])
+    body = data[8 + n:]
+    return {p: body[o:o + size] for p, o, size in index["files"]}
+
+
+class PackSite(TempDir):
+    """A tiny generated tree: two categories, a menu picture taken from a category's group."""
+
+    def setUp(self):
+        super().setUp()
+        a = os.path.join(self.dir, "web-assets")
+        for rel in ("pictures/fruits/apple.png", "pictures/fruits/pear.png", "pictures/colors/red.png",
+                    "pictures/categories/menu.png", "sfx/click.ogg", "catalogue/game.json",
+                    "dots/cat.json", "tracing/print/A.json", "tracing/index.json"):
+            put(a, rel, rel.encode())
+        put(a, "catalogue/menu.json", json.dumps({"catalogues": {"MenuButtonScript": {
+            "pictures": {"menuButtonSprites": ["pictures/categories/menu.png", "pictures/fruits/apple.png"]}}}}).encode())
+        voices = {}
+        for voice, group in (("fruit_apple", "fruits"), ("intro", "intros"), ("page_turn", "page")):
+            voices[voice] = {"source": "catalogue/groups/%s.json" % group}
+            for lang in ("en", "pt"):
+                rel = "voices/%s/%s.ogg" % (lang, voice)
+                put(os.path.join(self.dir, "assets"), rel, (lang + voice).encode())
+                voices[voice][lang] = rel
+        put(os.path.join(self.dir, "assets"), "voices/manifest.json", json.dumps({"voices": voices}).encode())
+        self.config = put(self.dir, "packages.json", json.dumps({
+            "coreCatalogues": ["catalogue/menu.json"], "coreVoices": ["page"],
+            "categories": {"scn_Fruits": ["fruits", "colors"], "scn_Colors": ["colors"],
+                           "scn_ConnectTheDots": ["dots", "tracing/print"]}}).encode())
+
+    def pack(self):
+        self.assertEqual(pack_site.main(["--config", self.config, "--assets", os.path.join(self.dir, "web-assets"),
+                                         "--voices", os.path.join(self.dir, "assets", "voices"),
+                                         "--core", os.path.join(self.dir, "core"),
+                                         "--site", os.path.join(self.dir, "site")]), 0)
+        with open(os.path.join(self.dir, "site", "packages.json")) as f:
+            return json.load(f)
+
+    def test_each_group_and_language_is_a_package_and_the_menu_keeps_what_it_shows(self):
+        index = self.pack()
+        self.assertEqual(sorted(index["packages"]), ["colors", "common.en", "common.pt", "dots", "fruits", "fruits.en",
+                                                     "fruits.pt", "tracing-print"])
+        self.assertEqual(index["categories"]["scn_Fruits"], ["colors", "fruits"])
+        # Without a picture group of that name, a group is a folder of the tree.
+        self.assertEqual(index["categories"]["scn_ConnectTheDots"], ["dots", "tracing-print"])
+        self.assertEqual(index["packages"]["tracing-print"]["files"], ["/assets/tracing/print/A.json"])
+        site = os.path.join(self.dir, "site", "packages")
+        # The apple is on the menu, so it stays with the page; the pear travels with its group.
+        self.assertEqual(read_pack(os.path.join(site, "fruits.pack")), {"/assets/pictures/fruits/pear.png": b"pictures/fruits/pear.png"})
+        self.assertEqual(read_pack(os.path.join(site, "fruits.pt.pack")), {"/assets/voices/pt/fruit_apple.ogg": b"ptfruit_apple"})
+        self.assertEqual(list(read_pack(os.path.join(site, "common.en.pack"))), ["/assets/voices/en/intro.ogg"])
+        for name, entry in index["packages"].items():
+            self.assertEqual(entry["bytes"], os.path.getsize(os.path.join(self.dir, "site", entry["url"])), name)
+        core = sorted(os.path.relpath(os.path.join(r, n), os.path.join(self.dir, "core"))
+                      for r, _, ns in os.walk(os.path.join(self.dir, "core")) for n in ns)
+        self.assertEqual(core, ["catalogue/game.json", "catalogue/menu.json", "pictures/categories/menu.png",
+                                "pictures/fruits/apple.png", "sfx/click.ogg", "tracing/index.json",
+                                "voices/en/page_turn.ogg", "voices/pt/page_turn.ogg"])
+        self.assertEqual(index["page"]["page_turn"], {"en": "/assets/voices/en/page_turn.ogg", "pt": "/assets/voices/pt/page_turn.ogg"})
+
+    def test_a_second_run_rewrites_nothing_and_a_group_gone_takes_its_package(self):
+        self.pack()
+        site = os.path.join(self.dir, "site", "packages")
+        before = os.stat(os.path.join(site, "fruits.pack")).st_mtime_ns
+        self.pack()
+        self.assertEqual(os.stat(os.path.join(site, "fruits.pack")).st_mtime_ns, before)
+        with open(self.config, "w") as f:
+            json.dump({"coreCatalogues": [], "categories": {"scn_Colors": ["colors"]}}, f)
+        index = self.pack()
+        self.assertNotIn("fruits", index["packages"])
+        self.assertFalse(os.path.exists(os.path.join(site, "fruits.pack")))
+        self.assertTrue(os.path.exists(os.path.join(self.dir, "core", "pictures", "fruits", "pear.png")))
+
+
 class Worker(TempDir):
     def setUp(self):
         super().setUp()
-        for name in write_worker.SERVED:
+        for name in write_worker.NEEDED:
             put(self.dir, name, name.encode())
-        put(self.dir, "pipoca-voices-pt.data", b"pt")
-        put(self.dir, "pipoca-voices-pt.js", b"js")
+        put(self.dir, "packages/colors.pt.pack", b"pt")
 
     def worker(self):
         self.assertEqual(write_worker.main(["--template", os.path.join(HERE, "service_worker.js"), "--dir", self.dir]), 0)
@@ -93,9 +176,9 @@ class Worker(TempDir):
     def test_cache_name_follows_every_served_file_and_the_page_is_kept_at_install(self):
         first = self.worker()
         self.assertNotIn("@CACHE@", first)
-        self.assertIn('"pipoca.html"', first)
+        self.assertIn('"./"', first)
         self.assertEqual(self.worker(), first, "the same build, the same worker")
-        for name in ("pipoca.wasm", "pipoca-voices-pt.data"):
+        for name in ("pipoca.wasm", "packages/colors.pt.pack"):
             with self.subTest(changed=name):
                 put(self.dir, name, b"new " + name.encode())
                 changed = self.worker()

@@ -50,17 +50,23 @@ if(NOT TARGET pipoca_web_sdl)
 endif()
 
 # Makes TARGET a page: TARGET.html beside its .js and .wasm. PRELOAD takes
-# emscripten's "source@destination" pairs, packed into TARGET.data.
+# emscripten's "source@destination" pairs, packed into TARGET.data. With SCRIPT_ONLY the
+# link writes TARGET.js, .wasm and .data alone, for a page written by the caller.
 function(pipoca_web_page target)
-  cmake_parse_arguments(ARG "" "" "PRELOAD" ${ARGN})
-  set_target_properties(${target} PROPERTIES SUFFIX ".html")
+  cmake_parse_arguments(ARG "SCRIPT_ONLY" "" "PRELOAD" ${ARGN})
+  if(ARG_SCRIPT_ONLY)
+    set_target_properties(${target} PROPERTIES SUFFIX ".js")
+  else()
+    set_target_properties(${target} PROPERTIES SUFFIX ".html")
+    target_link_options(${target} PRIVATE
+      "--shell-file=${PIPOCA_WEB_DIR}/shell.html"
+      # The HTML minifier is not packaged.
+      -sMINIFY_HTML=0)
+  endif()
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1
     # The desktop SDL1 emulation in JavaScript must not shadow our SDL2.
     -sUSE_SDL=0
-    "--shell-file=${PIPOCA_WEB_DIR}/shell.html"
-    # The HTML minifier is not packaged.
-    -sMINIFY_HTML=0
     # SDL2's audio calls these from JavaScript; its built-in port would add them.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PIPOCA_WEB_DIR}/library_funcs.json")
   foreach(pair IN LISTS ARG_PRELOAD)

@@ -21,28 +21,12 @@ target_link_options(pipoca PRIVATE -lidbfs.js "SHELL:--pre-js ${PIPOCA_WEB_PRE_J
   -sEXPORTED_RUNTIME_METHODS=ccall)
 set_property(TARGET pipoca APPEND PROPERTY LINK_DEPENDS ${PIPOCA_WEB_PRE_JS})
 
-# Each language's voices are a data package of their own (pipoca-voices-LANG.js and .data):
-# the page loads English with itself and fetches another language the first time it is chosen
-# (shell.html), so the first download carries one language's voices.
-set(PIPOCA_WEB_LANGUAGES en pt)
-set(PIPOCA_WEB_PACKAGES)
-# Without the generated assets (the compile check) there is nothing to pack.
-if(TARGET pipoca_assets)
-  foreach(lang IN LISTS PIPOCA_WEB_LANGUAGES)
-    set(pkg pipoca-voices-${lang})
-    add_custom_command(
-      OUTPUT ${CMAKE_BINARY_DIR}/${pkg}.data ${CMAKE_BINARY_DIR}/${pkg}.js
-      COMMAND ${CMAKE_COMMAND} -E env EMCC_SKIP_SANITY_CHECK=1
-        /usr/bin/python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${pkg}.data
-        --preload ${PIPOCA_ASSET_OUT}/voices/${lang}@/assets/voices/${lang}
-        --js-output=${pkg}.js
-      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-      DEPENDS ${PIPOCA_VOICE_STAMP}
-      COMMENT "Packing the ${lang} voices"
-      VERBATIM)
-    list(APPEND PIPOCA_WEB_PACKAGES ${CMAKE_BINARY_DIR}/${pkg}.data ${CMAKE_BINARY_DIR}/${pkg}.js)
-  endforeach()
-endif()
+# The served files, alone in one folder any web host can serve: index.html (the page),
+# pipoca.{js,wasm,data} (the code, and what the menu needs), packages/ (each category's
+# pictures and each language's voices, fetched when first needed), packages.json, the app's
+# manifest, icons and offline worker.
+set(PIPOCA_WEB_SITE ${CMAKE_BINARY_DIR}/site)
+set_target_properties(pipoca PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PIPOCA_WEB_SITE})
 
 # Fonts go where the desktop finds them, so the text code needs no browser case. Colour emoji
 # are cut down to the ones the game writes as text: the whole font is 10 MB gzipped.
@@ -55,20 +39,26 @@ set(PIPOCA_WEB_EMOJI_FONT truetype/noto/NotoColorEmoji.ttf)
 set(PIPOCA_WEB_EMOJI_OUT ${CMAKE_BINARY_DIR}/web-fonts/NotoColorEmoji.ttf)
 
 # The page's own copy of the generated assets: pictures with smaller palettes, no review sheets,
-# no voices (they are packages of their own). Run on every build; it redoes only what changed
-# and touches its stamp only then.
+# no voices. Then pack_site.py splits it by packages.json: what the menu needs goes to
+# web-core (packed into pipoca.data), each category's picture groups and each language's voice
+# groups become packages in site/packages. Run on every build; each redoes only what changed
+# and touches its output only then.
 set(PIPOCA_WEB_ASSETS ${CMAKE_BINARY_DIR}/web-assets)
+set(PIPOCA_WEB_CORE ${CMAKE_BINARY_DIR}/web-core)
 set(PIPOCA_WEB_ASSETS_STAMP ${CMAKE_BINARY_DIR}/web-assets.stamp)
 set(PIPOCA_WEB_PRELOAD)
 if(TARGET pipoca_assets)
   add_custom_target(pipoca_web_assets
     COMMAND /usr/bin/python3 ${PIPOCA_WEB_DIR}/shrink_pictures.py --src ${PIPOCA_ASSET_OUT}
       --out ${PIPOCA_WEB_ASSETS} --stamp ${PIPOCA_WEB_ASSETS_STAMP}
+    COMMAND /usr/bin/python3 ${PIPOCA_WEB_DIR}/pack_site.py --config ${PIPOCA_WEB_DIR}/packages.json
+      --assets ${PIPOCA_WEB_ASSETS} --voices ${PIPOCA_ASSET_OUT}/voices --core ${PIPOCA_WEB_CORE}
+      --site ${PIPOCA_WEB_SITE}
     BYPRODUCTS ${PIPOCA_WEB_ASSETS_STAMP}
-    COMMENT "Making the page's pictures smaller"
+    COMMENT "Making the page's pictures smaller and packing them by category"
     VERBATIM)
   add_dependencies(pipoca_web_assets pipoca_assets)
-  set(PIPOCA_WEB_PRELOAD "${PIPOCA_WEB_ASSETS}@/assets")
+  set(PIPOCA_WEB_PRELOAD "${PIPOCA_WEB_CORE}@/assets")
 endif()
 set(text_font_paths)
 foreach(font IN LISTS PIPOCA_WEB_TEXT_FONTS)
@@ -105,9 +95,15 @@ if(TARGET pipoca_assets)
 endif()
 add_dependencies(pipoca pipoca_web_emoji)
 
-pipoca_web_page(pipoca PRELOAD ${PIPOCA_WEB_PRELOAD})
-# Packages loaded beside the page's own (the voices) need the file system's loaders exported.
+pipoca_web_page(pipoca SCRIPT_ONLY PRELOAD ${PIPOCA_WEB_PRELOAD})
+# The page writes the packages it fetches into the file system (FS.writeFile).
 target_link_options(pipoca PRIVATE -sFORCE_FILESYSTEM=1)
+# The page itself: shell.html, which loads pipoca.js once the offline worker looks after it.
+add_custom_command(
+  OUTPUT ${PIPOCA_WEB_SITE}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${PIPOCA_WEB_DIR}/shell.html ${PIPOCA_WEB_SITE}/index.html
+  DEPENDS ${PIPOCA_WEB_DIR}/shell.html
+  VERBATIM)
 set_property(TARGET pipoca APPEND PROPERTY LINK_DEPENDS ${PIPOCA_WEB_EMOJI_OUT} ${text_font_paths})
 if(TARGET pipoca_assets)
   add_dependencies(pipoca pipoca_assets)
@@ -122,30 +118,31 @@ endif()
 # The page as an app: a manifest with icons, and a service worker that keeps the page, its code
 # and every package once fetched, so it installs on a home screen and plays offline. The
 # worker's cache is named after a hash of the files it serves, so a new build replaces it.
-set(PIPOCA_WEB_ICONS ${CMAKE_BINARY_DIR}/icon-192.png ${CMAKE_BINARY_DIR}/icon-512.png
-  ${CMAKE_BINARY_DIR}/icon-maskable-512.png)
+set(PIPOCA_WEB_ICONS ${PIPOCA_WEB_SITE}/icon-192.png ${PIPOCA_WEB_SITE}/icon-512.png
+  ${PIPOCA_WEB_SITE}/icon-maskable-512.png)
 add_custom_command(
   OUTPUT ${PIPOCA_WEB_ICONS}
-  COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tools/icon/make_icon.py --web --out ${CMAKE_BINARY_DIR}
+  COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tools/icon/make_icon.py --web --out ${PIPOCA_WEB_SITE}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/icon/make_icon.py ${CMAKE_SOURCE_DIR}/tools/tool_common.py
   COMMENT "Drawing the app icons"
   VERBATIM)
 add_custom_command(
-  OUTPUT ${CMAKE_BINARY_DIR}/manifest.webmanifest
+  OUTPUT ${PIPOCA_WEB_SITE}/manifest.webmanifest
   COMMAND ${CMAKE_COMMAND} -E copy ${PIPOCA_WEB_DIR}/manifest.webmanifest
-    ${CMAKE_BINARY_DIR}/manifest.webmanifest
+    ${PIPOCA_WEB_SITE}/manifest.webmanifest
   DEPENDS ${PIPOCA_WEB_DIR}/manifest.webmanifest
   VERBATIM)
-add_custom_target(pipoca_web_app ALL DEPENDS ${PIPOCA_WEB_PACKAGES} ${PIPOCA_WEB_ICONS}
-  ${CMAKE_BINARY_DIR}/manifest.webmanifest)
+add_custom_target(pipoca_web_app ALL DEPENDS ${PIPOCA_WEB_ICONS}
+  ${PIPOCA_WEB_SITE}/manifest.webmanifest ${PIPOCA_WEB_SITE}/index.html)
 add_dependencies(pipoca pipoca_web_app)
 if(TARGET pipoca_assets)
   add_dependencies(pipoca_web_app pipoca_assets)
   # The worker is written after the page is linked, as it names the hash of what was built.
   add_custom_command(TARGET pipoca POST_BUILD
     COMMAND /usr/bin/python3 ${PIPOCA_WEB_DIR}/write_worker.py
-      --template ${PIPOCA_WEB_DIR}/service_worker.js --dir ${CMAKE_BINARY_DIR}
+      --template ${PIPOCA_WEB_DIR}/service_worker.js --dir ${PIPOCA_WEB_SITE}
     VERBATIM)
   add_dependencies(pipoca pipoca_web_assets)
-  set_property(TARGET pipoca APPEND PROPERTY LINK_DEPENDS ${PIPOCA_WEB_ASSETS_STAMP})
+  set_property(TARGET pipoca APPEND PROPERTY LINK_DEPENDS ${PIPOCA_WEB_ASSETS_STAMP}
+    ${PIPOCA_WEB_DIR}/packages.json)
 endif()

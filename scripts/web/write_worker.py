@@ -15,17 +15,20 @@ import sys
 
 # The page waits for the worker before it loads the game, so the worker sees and keeps the code
 # and the packages as they arrive; these few were fetched before it ran, so it fetches them.
-CORE = ["pipoca.html", "manifest.webmanifest", "icon-192.png"]
-# Every file the page serves, for the cache's name.
-SERVED = CORE + ["pipoca.js", "pipoca.wasm", "pipoca.data", "icon-512.png", "icon-maskable-512.png"]
+CORE = ["./", "manifest.webmanifest", "icon-192.png", "packages.json"]
+# What must be there for a page that works.
+NEEDED = ["index.html", "manifest.webmanifest", "icon-192.png", "packages.json", "pipoca.js", "pipoca.wasm",
+          "pipoca.data"]
 
 
 def served_files(folder):
-    """The page's files and every voice package, sorted."""
-    names = set(SERVED)
-    for name in os.listdir(folder):
-        if name.startswith("pipoca-voices-") and name.endswith((".js", ".data")):
-            names.add(name)
+    """Every file the page serves (the folder holds nothing else), sorted; not the worker."""
+    names = set(NEEDED)
+    for root, dirs, files in os.walk(folder):
+        for name in files:
+            rel = os.path.relpath(os.path.join(root, name), folder).replace(os.sep, "/")
+            if rel != "sw.js" and not rel.endswith(".tmp"):
+                names.add(rel)
     return sorted(names)
 
 

@@ -19,16 +19,19 @@ std::string LanguageData::currentLanguage = "ENG";
 const std::array<std::string, 2> LanguageData::languages{"ENG", "POR"};
 
 namespace {
-// The browser page fetches a language's voices the first time it is chosen.
-void announce(const std::string& code) {
+// The browser page fetches each category's voices in the language in use; one picked now has
+// its common voices fetched at once, so the panel can tell if they cannot come.
+// `code` is the language table's ("en", "pt").
+void announce(const std::string& code, bool picked) {
 #ifdef __EMSCRIPTEN__
     EM_ASM(
         {
-            if (Module.pipocaLanguage) Module.pipocaLanguage(UTF8ToString($0));
+            if (Module.pipocaLanguage) Module.pipocaLanguage(UTF8ToString($0), $1 != 0);
         },
-        code.c_str());
+        code.c_str(), picked ? 1 : 0);
 #else
     (void)code;
+    (void)picked;
 #endif
 }
 }  // namespace
@@ -60,13 +63,13 @@ void LanguageData::Init() {
         prefs.save();
     }
     matchIndex();
-    announce(currentLanguage);
+    announce(game::currentLanguage().code, false);
 }
 
 void LanguageData::SetLanguage(const std::string& newLang) {
     currentLanguage = newLang;
     matchIndex();
-    announce(newLang);
+    announce(game::currentLanguage().code, true);
     auto& prefs = platform::Engine::get().prefs();
     prefs.setString("lang", newLang);
     prefs.save();

@@ -2,12 +2,31 @@
 
 #include "app/game_manager.h"
 #include "app/language.h"
+#include "app/sound_manager.h"
+#include "app/texts.h"
+#include "platform/assets.h"
+#include "platform/packages.h"
 
 namespace pipoca::game {
 
 void LanguagePanelScript::start() {
     LanguageData::Init();
     updateLanguageButton();
+}
+
+void LanguagePanelScript::update() {
+    if (!voicesMissingLine) return;
+    const Language& language = currentLanguage();
+    bool missing = isOpen() && platform::packages::voicesMissing(language.code);
+    if (voicesMissingLine->activeSelf() != missing) voicesMissingLine->SetActive(missing);
+    if (!missing) return;
+    if (voicesMissingText) voicesMissingText->text = text("panel.voices_missing");
+    // Once per language the child picks, not every frame.
+    if (saidMissingFor_ == language.code) return;
+    saidMissingFor_ = language.code;
+    auto id = static_cast<size_t>(language.column);
+    if (id < voicesMissingVOPaths.size() && !voicesMissingVOPaths[id].empty())
+        SoundManager::PlaySFX(platform::Assets::clip(voicesMissingVOPaths[id]), true);
 }
 
 void LanguagePanelScript::ShowLanguagePanel() {

@@ -25,8 +25,14 @@ class LanguagePanelScript : public platform::Component {
     platform::Text* chooselangText = nullptr;
     std::vector<platform::Button*> langButtons;
     bool islanguageChanged = false;
+    // Shown, and said once, while the language in use has no voices (the browser page could
+    // not fetch them): the child knows why it is quiet, and the language stays usable.
+    platform::GameObject* voicesMissingLine = nullptr;
+    platform::Text* voicesMissingText = nullptr;
+    std::vector<std::string> voicesMissingVOPaths;
 
     void start() override;
+    void update() override;
 
     bool isOpen() const { return langSelectPanel && langSelectPanel->activeSelf(); }
     void ShowLanguagePanel();
@@ -36,6 +42,7 @@ class LanguagePanelScript : public platform::Component {
   private:
     void EnableAllButtons();
     void updateLanguageButton();
+    std::string saidMissingFor_;
 };
 
 // Fills the menu's five fixed labels when the scene starts.

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "app/texts.h"
 #include "platform/audio_clip.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/mixer.h"
+#include "platform/packages.h"
 #include "platform/random.h"
 
 namespace pipoca::game {
@@ -88,6 +90,9 @@ AudioSource* SoundManager::GetSFXSource() {
 // Callers always pass a clip; a missing file is an authoring slip that must not crash a game.
 bool SoundManager::checkClip(const Clip& clip, const char* operation) {
     if (clip) return true;
+    // The browser page could not fetch this language's voices and said so once; the game plays
+    // on without them.
+    if (platform::packages::voicesMissing(currentLanguage().code)) return false;
     Log::error(std::string("SoundManager: ") + operation + " was given no clip; nothing plays");
     return false;
 }

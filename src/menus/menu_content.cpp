@@ -53,6 +53,8 @@ MenuContent MenuContent::load() {
     c.langImages = f.pictures(panel, "langImages");
     c.langNames = f.texts(panel, "langNames");
     c.chooselangTexts = f.texts(panel, "chooselangTexts");
+    c.voicesMissingVOPaths = {f.string(panel, "clips", "voicesMissingVO"),
+                              f.string(panel, "clips", "voicesMissingVO_Por")};
     pad(c.languages, kLanguages);
     pad(c.langImages, kLanguages);
     pad(c.langNames, kLanguages);

@@ -37,6 +37,9 @@ struct MenuContent {
     SpriteList langImages;
     std::vector<std::string> langNames;
     std::vector<std::string> chooselangTexts;
+    // Said when a language's voices could not be fetched (the browser page, offline): the
+    // clip paths by language column, loaded when said, as the language may change meanwhile.
+    std::vector<std::string> voicesMissingVOPaths;
 
     static MenuContent load();
 };

@@ -48,6 +48,15 @@ void buildLanguagePanel(Scene& s, LanguagePanelScript* panel, const MenuContent&
         button->onClick.push_back([panel, i] { panel->OnLanguageButtonClicked(i); });
     }
 
+    // Under the cards: why the language picked is quiet, when its voices could not come.
+    GameObject* missing =
+        ui::makeLabel(s, dialog, "VoicesMissing", "", 26, {0, -188}, {640, 52}, palette::ink, 0);
+    missing->addComponent<FitText>()->maxFontSize = 26;
+    panel->voicesMissingLine = missing;
+    panel->voicesMissingText = missing->getComponent<Text>();
+    panel->voicesMissingVOPaths = content.voicesMissingVOPaths;
+    missing->SetActive(false);
+
     GameObject* back = ui::makeIconButton(s, dialog, "BackButton", ui::Icon::Back, {-345, 205}, 100,
                                           palette::orange);
     ui::buttonOf(back)->onClick.push_back([panel] { panel->OnBackButtonClicked(); });

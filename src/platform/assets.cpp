@@ -2,9 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <vector>
+
 #include "platform/audio_clip.h"
 #include "platform/file_read.h"
 #include "platform/log.h"
+#include "platform/packages.h"
 #include "platform/png_check.h"
 
 namespace pipoca::platform {
@@ -16,6 +19,8 @@ struct AssetState {
     // so a long session does not end up holding every voice of both languages.
     std::map<std::string, std::weak_ptr<AudioClip>> clips;
     std::map<std::string, bool> clipMissing;
+    // Pictures whose package had not come when they were asked for.
+    std::vector<std::weak_ptr<Sprite>> awaited;
 };
 AssetState& st() {
     static AssetState s;
@@ -64,9 +69,14 @@ std::shared_ptr<Sprite> Assets::sprite(const std::string& rel) {
     s->name = rel;
     s->path = resolve(rel);
     if (!readPngSize(s->path, s->width, s->height)) {
-        Log::error("Picture " + s->path + " is missing or not a PNG");
-        s->missing = true;
         s->width = s->height = 256;
+        if (packages::pending(rel)) {
+            // Its package comes before any scene draws it (forgetMissing reads its size).
+            st().awaited.push_back(s);
+        } else {
+            Log::error("Picture " + s->path + " is missing or not a PNG");
+            s->missing = true;
+        }
     }
     cache[rel] = s;
     return s;
@@ -81,6 +91,7 @@ std::shared_ptr<AudioClip> Assets::clip(const std::string& rel) {
         cache.erase(it);
     }
     if (st().clipMissing.count(rel)) return nullptr;  // one error line per file, not per play
+    if (packages::pending(rel) && !exists(rel)) return nullptr;  // looked for again on arrival
     auto c = AudioClip::load(resolve(rel));
     if (!c) {
         st().clipMissing[rel] = true;
@@ -106,9 +117,20 @@ bool Assets::readText(const std::string& rel, std::string& out, size_t maxBytes)
 
 void Assets::forgetMissing() {
     st().clipMissing.clear();
+    std::vector<std::weak_ptr<Sprite>> still;
+    for (auto& w : st().awaited) {
+        auto s = w.lock();
+        if (!s) continue;
+        if (!readPngSize(s->path, s->width, s->height)) {
+            s->width = s->height = 256;
+            still.push_back(s);
+        }
+    }
+    st().awaited = std::move(still);
 }
 
 void Assets::clearCache() {
+    st().awaited.clear();
     st().sprites.clear();
     st().clips.clear();
     st().clipMissing.clear();

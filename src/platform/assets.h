@@ -38,8 +38,9 @@ class Assets {
     static bool readText(const std::string& relative, std::string& out,
                          size_t maxBytes = kMaxTextAssetBytes);
     static void clearCache();
-    // Clips that were missing are looked for again: the browser fetches a language's voices
-    // the first time it is chosen, after scenes may have asked for them.
+    // Files that were missing are looked for again: the browser fetches a category's pictures
+    // and voices when it is first opened, after catalogues may have named them. Pictures asked
+    // for before their package came take their real size now, in place.
     static void forgetMissing();
 };
 

@@ -174,6 +174,15 @@ bool Engine::startWoken() {
 
 void Engine::applyLoad() {
     if (pendingLoad_.empty()) return;
+    if (loadGate_) {
+        LoadGate g = loadGate_(pendingLoad_);
+        if (g == LoadGate::Wait) return;
+        if (g == LoadGate::Drop) {
+            pendingLoad_.clear();
+            pendingOps_.clear();
+            return;
+        }
+    }
     std::string name = std::move(pendingLoad_);
     pendingLoad_.clear();
     auto ops = std::move(pendingOps_);

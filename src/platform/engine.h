@@ -63,6 +63,13 @@ class Engine {
     std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name);
     // The name asked for by the last load that has not happened yet, or empty.
     const std::string& pendingLoad() const { return pendingLoad_; }
+    // Asked at the end of each frame while a load is pending: the browser page fetches a
+    // category's pictures and voices when it is first opened, and the scene that shows them
+    // waits (the old one keeps running) until they are in. Drop forgets the load.
+    enum class LoadGate { Go, Wait, Drop };
+    void setLoadGate(std::function<LoadGate(const std::string& scene)> gate) {
+        loadGate_ = std::move(gate);
+    }
     void dontDestroyOnLoad(GameObject* obj);
     // Makes a root object in the active scene.
     GameObject* createObject(const std::string& name);
@@ -107,6 +114,7 @@ class Engine {
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::string pendingLoad_;
+    std::function<LoadGate(const std::string&)> loadGate_;
     std::vector<std::shared_ptr<AsyncOperation>> pendingOps_;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;

@@ -3,8 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "menu_fixture.h"
+#include "platform/audio_clip.h"
 #include "platform/input.h"
+#include "platform/packages.h"
 #include "support/tween_ids_check.h"
 #include "ui/kit.h"
 
@@ -477,6 +481,65 @@ TEST_F(MenuTest, EachTweenIdReachesExactlyItsObjects) {
     EXPECT_GE(popping.size(), 19u);
     expectTweenIdsReach(engine(),
                         {{ui::ids::kScaleIn, popping}, {ui::ids::kFadeIn, {"LanguagePanel"}}});
+}
+
+}  // namespace
+}  // namespace pipoca::game::testing
+
+namespace pipoca::game::testing {
+namespace {
+
+// The browser page says a language's voices could not come: the panel shows why, in that
+// language, and says it once; a category still opens once the page has its pictures in, and
+// its games play on without the voices, with no line per silent clip.
+TEST_F(MenuTest, ALanguageWithoutVoicesSaysSoOnThePanelAndItsCategoriesStillOpen) {
+    int framesLoading = 3;
+    std::vector<std::string> asked;
+    platform::packages::install({[&](const std::string& key) {
+                                     asked.push_back(key);
+                                     return framesLoading-- > 0 ? platform::packages::State::Loading
+                                                                : platform::packages::State::Ready;
+                                 },
+                                 nullptr});
+    openMenu();
+    hb().runSeconds(3.0);
+    ASSERT_TRUE(hb().tapObject("LanguageButton"));
+    hb().runSeconds(0.6);
+    EXPECT_EQ(find("VoicesMissing")->activeSelf(), false);
+    ASSERT_TRUE(hb().tapObject("LanguagePortuguese"));
+    hb().runSeconds(0.2);
+    EXPECT_EQ(find("VoicesMissing")->activeSelf(), false) << "nothing is missing yet";
+    platform::packages::setVoicesMissing("pt", true);
+    std::set<std::string> spoken;
+    engine().afterTick = [&] {
+        platform::GameObject* obj = engine().find("SoundManager");
+        if (auto* m = obj ? obj->getComponent<SoundManager>() : nullptr)
+            for (auto* s : m->sfxSources())
+                if (s->clip()) spoken.insert(s->clip()->name());
+    };
+    hb().runSeconds(1.0);
+    platform::GameObject* line = find("VoicesMissing");
+    ASSERT_TRUE(line->activeSelf());
+    EXPECT_EQ(line->getComponent<platform::Text>()->text,
+              "As vozes ainda não chegaram: conecte-se à internet uma vez.");
+    EXPECT_EQ(spoken.count("page_voices_missing"), 1u);
+
+    ASSERT_TRUE(hb().tapObject("BackButton"));
+    hb().runSeconds(1.0);
+    TimedLog log;
+    openSection(1);
+    ASSERT_TRUE(hb().tapObject("Button_scn_Colors"));
+    hb().runFrames(2);
+    EXPECT_EQ(engine().activeSceneName(), "menuscreen") << "the category's pictures are coming";
+    hb().runSeconds(0.5);
+    EXPECT_EQ(engine().activeSceneName(), "activityselectionscreen");
+    EXPECT_EQ(asked.back(), "scn_Colors");
+    ASSERT_TRUE(hb().tapObject("GameButton0"));
+    hb().runSeconds(4.0);
+    EXPECT_EQ(engine().activeSceneName(), "game1_voiceidentify");
+    EXPECT_EQ(log.errorCount(), 0) << log.errors().front();
+    platform::packages::install({});
+    platform::packages::setVoicesMissing("pt", false);
 }
 
 }  // namespace

@@ -6,9 +6,10 @@ import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 import { serve } from './serve.mjs';
 
-// `view`: viewport, deviceScaleFactor and the like, as Playwright takes them.
-export async function openBrowser(dir, view) {
-  const site = await serve(dir);
+// `view`: viewport, deviceScaleFactor and the like, as Playwright takes them; `serving`: the
+// server's options (serve.mjs).
+export async function openBrowser(dir, view, serving = {}) {
+  const site = await serve(dir, 0, serving);
   const profile = await mkdtemp(join(tmpdir(), 'pipoca-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: '/usr/bin/chromium',

@@ -1,78 +1,53 @@
-// Plays the browser build in Debian's Chromium: the splash, the menu, a category, the canvas
-// following the page, a language (and its voices, fetched when chosen) that survives a reload,
-// and the offline copy: with the network and the server gone, a reload plays a category to
-// its dialog.
-//   node --test scripts/web/e2e/game.test.mjs      (page from build/web/)
-// PIPOCA_WEB_DIR names another build folder; screenshots and the measurements go to its shots/.
+// Plays the browser build in Debian's Chromium, from the served folder alone (build/web/site):
+// the splash, the menu and what it downloaded, a category fetched when first opened, the
+// turning phone when held upright, tap targets on a phone held sideways, every category and
+// activity in English with the Portuguese voices absent from the host, a language whose voices
+// cannot come; then, on a fresh profile, an English first visit that goes idle and a second
+// visit with no network that plays a Portuguese game; last, a first visit on a 4 Mbit/s link.
+//   node --test scripts/web/e2e/game.test.mjs
+// PIPOCA_WEB_DIR names another build folder (its site/ is served); screenshots and the
+// measurements go to its shots/.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdir, readdir, readFile, writeFile } from 'node:fs/promises';
+import { mkdir, readFile, readdir, writeFile } from 'node:fs/promises';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { openBrowser } from './browser.mjs';
 import { decodePng } from './png.mjs';
+import * as visit from './visit.mjs';
 
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
 const dir = resolve(process.env.PIPOCA_WEB_DIR ?? join(repo, 'build/web'));
+const siteDir = join(dir, 'site');
 const shots = join(dir, 'shots');
 const VIEW = { width: 960, height: 540 };
 const DPR = 2;
+// A phone held sideways, and upright.
+const PHONE = { width: 844, height: 390 };
+const UPRIGHT = { width: 390, height: 844 };
+const FIRST_DOWNLOAD_LIMIT = 2.5e6;
+const THROTTLED = { bitsPerSecond: 4e6, latencyMs: 40 };
+// The host of the first browser lacks the Portuguese voices.
+const portugueseAbsent = (path) => /^\/packages\/[^/]*\.pt\.pack$/.test(path);
 
-let browser, site, context, page, profile;
-let lines, errors, offsite; // console lines are kept across reloads
+let b; // the first browser: English, the Portuguese voices absent
 const figures = {};
 
 before(async () => {
   await mkdir(shots, { recursive: true });
-  browser = await openBrowser(dir, { viewport: VIEW, deviceScaleFactor: DPR, hasTouch: true });
-  ({ site, context, page, profile, lines, errors, offsite } = browser);
+  b = await openBrowser(siteDir, { viewport: VIEW, deviceScaleFactor: DPR, hasTouch: true }, { hide: portugueseAbsent });
 });
 
 after(async () => {
-  await browser?.close();
+  await b?.close();
 });
 
-// Waits for a console line starting with `prefix`, among the lines from index `since` on.
-// Console only: Playwright's page.evaluate counts as a user gesture in Chromium, so nothing
-// may be evaluated before the first tap, or the sound check proves nothing.
-function waitForLine(prefix, since = 0, timeout = 30000) {
-  const found = () => lines.slice(since).find((l) => l.startsWith(prefix));
-  if (found()) return Promise.resolve(found());
-  return page
-    .waitForEvent('console', { predicate: () => found() !== undefined, timeout })
-    .then(found)
-    .catch(() => {
-      throw new Error(`no console line "${prefix}" after line ${since}; got:\n${lines.slice(since).join('\n')}`);
-    });
-}
-const linesSince = (since, text) => lines.slice(since).filter((l) => l === text).length;
+const waitForLine = (prefix, since, timeout) => visit.waitForLine(b, prefix, since, timeout);
+const settled = (name, timeout) => visit.settled(b, name, timeout);
+const tap = (name) => visit.tap(b, name);
+const linesSince = (since, text) => b.lines.slice(since).filter((l) => l === text).length;
 
-// Where the game draws the active object `name`, in CSS pixels; null when there is none.
-async function centre(name) {
-  const s = await page.evaluate((n) => Module.ccall('pipoca_object_centre', 'string', ['string'], [n]), name);
-  if (!s) return null;
-  const [x, y] = s.split(' ').map(Number);
-  return { x, y };
-}
-// Whether the active scene takes presses: a new scene drops them in its first moments, however
-// fast the browser got there.
-const acceptsPresses = () => page.evaluate(() => Module.ccall('pipoca_accepts_presses', 'number', [], []) === 1);
-// The object's centre once it has stopped moving (buttons slide and pop in) and its scene takes
-// presses, so that a tap sent now lands.
-async function settled(name, timeout = 10000) {
-  const end = Date.now() + timeout;
-  let last = null;
-  let accepts = false;
-  while (Date.now() < end) {
-    const p = await centre(name);
-    if (p && last && Math.abs(p.x - last.x) < 0.5 && Math.abs(p.y - last.y) < 0.5 && (accepts = await acceptsPresses())) return p;
-    last = p;
-    await page.waitForTimeout(150);
-  }
-  throw new Error(`${name} is not on the screen (last seen at ${JSON.stringify(last)}${last ? `, presses taken: ${accepts}` : ''})`);
-}
-
-async function shot(name) {
+async function shot(name, page = b.page) {
   return decodePng(await page.screenshot({ path: join(shots, name), scale: 'css' }));
 }
 // Pixels in the box (fractions of the image) for which pred([r, g, b]) holds.
@@ -101,224 +76,334 @@ async function chromiumMemory(profileDir) {
   return found;
 }
 
-const stripeRed = ([r, g, b]) => r > 190 && g < 90 && b < 90;
+const stripeRed = ([r, g, bl]) => r > 190 && g < 90 && bl < 90;
+// The turning phone's body (#5b6cff).
+const phoneBlue = ([r, g, bl]) => Math.abs(r - 91) < 30 && Math.abs(g - 108) < 30 && bl > 220;
 
-test('the splash shows, the menu follows, and sound waits for the first tap', async () => {
+// Back to the menu from wherever the game is, one Escape at a time.
+async function backToMenu(bb = b) {
+  for (let i = 0; i < 4 && (await bb.page.evaluate(() => !Module.ccall('pipoca_object_centre', 'string', ['string'], ['Button_scn_Alphabets']))); i++) {
+    const mark = bb.lines.length;
+    await bb.page.keyboard.press('Escape');
+    await visit.waitForLine(bb, 'Loaded scene', mark);
+  }
+  await visit.settled(bb, 'LanguageButton');
+}
+
+test('the splash shows, the menu follows with a small first download, and sound waits for the first tap', async () => {
   const t0 = Date.now();
-  await page.goto(`${site.url}pipoca.html?report-first-frame=1`);
+  await b.page.goto(`${b.site.url}?report-first-frame=1`);
   await waitForLine('first frame presented');
   figures.firstFrameMs = Date.now() - t0;
-  assert.ok(lines.includes('Loaded scene splash'), lines.join('\n'));
-  await page.waitForTimeout(600);
+  assert.ok(b.lines.includes('Loaded scene splash'), b.lines.join('\n'));
+  await b.page.waitForTimeout(600);
   const splash = await shot('game-1-splash.png');
   // The popcorn mascot is a colour emoji: red stripes in the middle, not an empty ring.
   const red = count(splash, 0.4, 0.15, 0.6, 0.55, stripeRed);
   assert.ok(red > 800, `red popcorn stripes: ${red} pixels`);
 
-  assert.ok(lines.includes('audio suspended'), `no suspended audio context:\n${lines.join('\n')}`);
-  assert.ok(!lines.includes('audio running'), 'sound ran before any tap');
+  assert.ok(b.lines.includes('audio suspended'), `no suspended audio context:\n${b.lines.join('\n')}`);
+  assert.ok(!b.lines.includes('audio running'), 'sound ran before any tap');
   // A tap on the splash, which has nothing to press, is the page's first gesture.
-  await page.mouse.click(VIEW.width / 2, VIEW.height * 0.8);
+  await b.page.mouse.click(VIEW.width / 2, VIEW.height * 0.8);
   await waitForLine('audio running');
 
   await waitForLine('Loaded scene menuscreen');
   figures.menuMs = Date.now() - t0;
-  figures.download = new Map(site.stats);
-  // English voices come with the page; Portuguese ones only when that language is chosen.
-  assert.ok(figures.download.has('/pipoca-voices-en.data'), [...figures.download.keys()].join(' '));
-  assert.ok(![...figures.download.keys()].some((p) => p.includes('voices-pt')), [...figures.download.keys()].join(' '));
+  figures.download = new Map(b.site.stats);
+  const paths = [...figures.download.keys()];
+  // The code, the menu's pictures and fonts; no category's package before one is opened.
+  assert.ok(figures.download.has('/pipoca.wasm') && figures.download.has('/pipoca.data'), paths.join(' '));
+  assert.ok(!paths.some((p) => p.startsWith('/packages/')), paths.join(' '));
+  const total = [...figures.download.values()].reduce((s, n) => s + n, 0);
+  assert.ok(total <= FIRST_DOWNLOAD_LIMIT, `first download ${total} bytes gzip: ${paths.join(' ')}`);
   await settled('Button_scn_Alphabets');
   await shot('game-2-menu.png');
 });
 
 test('sound pauses while the page is hidden and comes back with it', async () => {
   const setHidden = (hidden) =>
-    page.evaluate((h) => {
+    b.page.evaluate((h) => {
       Object.defineProperty(document, 'hidden', { value: h, configurable: true });
       Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
       document.dispatchEvent(new Event('visibilitychange'));
     }, hidden);
-  const mark = lines.length;
+  const mark = b.lines.length;
   await setHidden(true);
   await waitForLine('audio suspended', mark);
-  const back = lines.length;
+  const back = b.lines.length;
   await setHidden(false);
   await waitForLine('audio running', back);
 });
 
-test('a touch on a category opens its activity selection, and Escape comes back', async () => {
+test('a first touch on a category fetches its pictures and voices, then opens its activity selection once', async () => {
   const button = await settled('Button_scn_Alphabets');
-  const mark = lines.length;
+  const mark = b.lines.length;
   // A finger stays down for a few frames; Playwright's own tap lifts it at once.
-  const cdp = await context.newCDPSession(page);
+  const cdp = await b.context.newCDPSession(b.page);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: button.x, y: button.y }] });
-  await page.waitForTimeout(80);
+  await b.page.waitForTimeout(80);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await cdp.detach();
   await waitForLine('Activity Selection of type scn_Alphabets', mark);
+  const since = b.lines.slice(mark);
+  const opened = since.indexOf('Activity Selection of type scn_Alphabets');
+  for (const name of ['letters', 'letters.en', 'common.en', 'activities']) {
+    const at = since.indexOf(`package ${name} ready`);
+    assert.ok(at >= 0 && at < opened, `package ${name} before the scene:\n${since.join('\n')}`);
+  }
   await settled('GameButton0');
   // One touch is one tap: the browser's emulated mouse click must not press a second time.
-  assert.equal(linesSince(mark, 'Loaded scene activityselectionscreen'), 1, lines.slice(mark).join('\n'));
+  assert.equal(linesSince(mark, 'Loaded scene activityselectionscreen'), 1, since.join('\n'));
+  // The first finger asked for the whole screen held sideways; granted or refused, it goes on.
+  assert.ok(b.lines.some((l) => l.startsWith('full screen')), b.lines.slice(mark).join('\n'));
   await shot('game-3-activities.png');
 
-  const back = lines.length;
-  await page.keyboard.press('Escape');
+  const back = b.lines.length;
+  await b.page.keyboard.press('Escape');
   await waitForLine('Loaded scene menuscreen', back);
 });
 
-test('the canvas follows the page size and pixel density, and taps still land', async () => {
+test('held upright the game waits behind a turning phone that speaks once, and turned back it goes on', async () => {
   const canvasSize = () =>
-    page.evaluate(() => {
+    b.page.evaluate(() => {
       const c = document.getElementById('canvas');
       return { w: c.width, h: c.height, cssW: c.clientWidth, cssH: c.clientHeight, dpr: devicePixelRatio };
     });
-  let c = await canvasSize();
-  assert.deepEqual(c, { w: VIEW.width * DPR, h: VIEW.height * DPR, cssW: VIEW.width, cssH: VIEW.height, dpr: DPR });
+  assert.deepEqual(await canvasSize(), { w: VIEW.width * DPR, h: VIEW.height * DPR, cssW: VIEW.width, cssH: VIEW.height, dpr: DPR });
 
-  // A phone held upright: the 16:9 scene sits in a band across the middle.
-  const portrait = { width: 480, height: 800 };
-  await page.setViewportSize(portrait);
+  const mark = b.lines.length;
+  await b.page.setViewportSize(UPRIGHT);
+  await waitForLine('turn your device shown', mark);
+  await waitForLine('game paused', mark);
+  await waitForLine('turn your device said in en', mark);
+  await b.page.waitForTimeout(1200);
+  const turn = await shot('game-4-turn-your-device.png');
+  assert.ok(count(turn, 0.25, 0.25, 0.75, 0.7, phoneBlue) > 2000, 'the turning phone is not drawn');
+  // Half a turn later it is on its side: the picture moves.
+  await b.page.waitForTimeout(1300);
+  const later = await shot('game-4b-turn-your-device.png');
+  let differ = 0;
+  for (let y = 0; y < turn.height; y += 4)
+    for (let x = 0; x < turn.width; x += 4) if (turn.at(x, y).join() !== later.at(x, y).join()) differ++;
+  assert.ok(differ > 200, `the phone does not move (${differ} samples changed)`);
+  // Taps behind it reach nothing; it is said once.
+  await b.page.mouse.click(UPRIGHT.width / 2, UPRIGHT.height / 2);
+  assert.equal(linesSince(mark, 'turn your device said in en'), 1, b.lines.slice(mark).join('\n'));
+  assert.ok(!b.lines.slice(mark).some((l) => l.startsWith('Loaded scene')), b.lines.slice(mark).join('\n'));
+
+  const back = b.lines.length;
+  await b.page.setViewportSize(VIEW);
+  await waitForLine('turn your device gone', back);
+  await waitForLine('game resumed', back);
+  await waitForLine('audio running', back);
   const end = Date.now() + 5000;
-  while ((c = await canvasSize()).w !== portrait.width * DPR && Date.now() < end) await page.waitForTimeout(50);
-  assert.deepEqual([c.w, c.h, c.cssW, c.cssH], [portrait.width * DPR, portrait.height * DPR, portrait.width, portrait.height]);
-
-  const lang = await settled('LanguageButton');
-  const band = (portrait.width * 9) / 16;
-  assert.ok(lang.x < portrait.width / 2, `language button at ${lang.x}`);
-  assert.ok(Math.abs(lang.y - portrait.height / 2) < band / 2, `language button at ${lang.y}, outside the scene`);
-  await page.mouse.click(lang.x, lang.y);
+  let c;
+  while ((c = await canvasSize()).w !== VIEW.width * DPR && Date.now() < end) await b.page.waitForTimeout(50);
+  assert.equal(c.w, VIEW.width * DPR);
+  // The game is where it was, and takes taps again.
+  await tap('LanguageButton');
   await settled('LanguagePortuguese');
-  await shot('game-4-portrait-panel.png');
-  const close = await settled('BackButton');
-  await page.mouse.click(close.x, close.y);
-  await page.setViewportSize(VIEW);
+  await tap('BackButton');
+  await settled('LanguageButton');
 });
 
-test('a language picked in the panel is still picked after a reload', async () => {
-  const lang = await settled('LanguageButton');
-  await page.mouse.click(lang.x, lang.y);
-  const por = await settled('LanguagePortuguese');
-  await shot('game-5-language-panel.png');
-  const choose = lines.length;
-  await page.mouse.click(por.x, por.y);
-  // The Portuguese voices are fetched now, once.
-  await waitForLine('voices pt loading', choose);
-  await waitForLine('voices pt ready', choose);
-  assert.ok(site.stats.get('/pipoca-voices-pt.data') > 0, [...site.stats.keys()].join(' '));
-
-  // The save reaches IndexedDB, where emscripten's file system keeps the data folder.
-  const stored = () =>
-    page.evaluate(
-      () =>
-        new Promise((done) => {
-          const open = indexedDB.open('/data');
-          open.onerror = () => done('');
-          open.onsuccess = () => {
-            const db = open.result;
-            try {
-              const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/data/pipoca/prefs');
-              get.onsuccess = () => done(get.result?.contents ? new TextDecoder().decode(get.result.contents) : '');
-              get.onerror = () => done('');
-            } catch {
-              done('');
-            }
-            db.close();
-          };
-        }),
-    );
-  const end = Date.now() + 5000;
-  let prefs = '';
-  while (!(prefs = await stored()).includes('s\tlang\tPOR') && Date.now() < end) await page.waitForTimeout(100);
-  assert.match(prefs, /\ns\tlang\tPOR\n/, `stored prefs:\n${prefs}`);
-  await shot('game-6-portuguese-picked.png');
-  const close = await settled('BackButton');
-  await page.mouse.click(close.x, close.y);
-  await page.waitForTimeout(1000);
-  await shot('game-7-menu-portuguese.png');
-
-  const reload = lines.length;
-  await page.reload();
-  await waitForLine('Loaded scene menuscreen', reload);
-  // The saved language's voices are in before the game starts.
-  const ready = lines.findIndex((l, i) => i >= reload && l === 'voices pt ready');
-  const main = lines.findIndex((l, i) => i >= reload && l === 'Loaded scene splash');
-  assert.ok(ready >= 0 && ready < main, lines.slice(reload).join('\n'));
-  assert.ok(!lines.slice(reload).some((l) => l.includes('could not be read')), lines.slice(reload).join('\n'));
-  const again = await settled('LanguageButton');
-  await page.mouse.click(again.x, again.y);
-  // The tick marks the language in use.
-  const [tick, english, portuguese] = [await settled('Chosen'), await settled('LanguageEnglish'), await settled('LanguagePortuguese')];
-  assert.ok(Math.abs(tick.x - portuguese.x) < Math.abs(tick.x - english.x), `tick at ${tick.x}, cards at ${english.x} and ${portuguese.x}`);
-  await shot('game-8-after-reload.png');
-});
-
-test('with no network after the first visit, a reload comes from the offline copy and a category plays to its dialog', async () => {
-  // The worker looks after the page by now, having kept everything it served.
-  assert.ok(await page.evaluate(() => navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)));
-  const manifest = await page.evaluate(() => fetch('manifest.webmanifest').then((r) => r.json()));
-  assert.deepEqual(manifest.icons.map((i) => i.sizes), ['192x192', '512x512', '512x512']);
-  // Offline as the browser sees it, and the server gone too, so nothing can come from it.
-  await context.setOffline(true);
-  site.server.closeAllConnections();
-  await new Promise((done) => site.server.close(done));
-  const mark = lines.length;
-  await page.reload();
-  await waitForLine('Loaded scene menuscreen', mark);
-  await waitForLine('voices pt ready', mark);
-  await page.waitForTimeout(800);
-  await shot('game-9-offline-menu.png');
-
-  const tapAt = async (name) => {
-    const p = await settled(name);
-    await page.mouse.click(p.x, p.y);
+test('on a phone held sideways every button of the menu and of a game is at least 48 CSS pixels', async () => {
+  await b.page.setViewportSize(PHONE);
+  const small = [];
+  const measure = async (where) => {
+    const targets = await visit.settledTargets(b);
+    // Buttons of the other menu sections wait off the screen.
+    const seen = targets.filter((t) => t.x + t.w > 0 && t.x < PHONE.width && t.y + t.h > 0 && t.y < PHONE.height);
+    assert.ok(seen.length > 0, `${where}: no buttons`);
+    for (const t of seen) if (Math.min(t.w, t.h) < 48) small.push(`${where} ${t.name} ${t.w}x${t.h}`);
+    return seen;
   };
-  // The colours live in the second section of the menu.
-  await tapAt('TabNumber');
-  await page.waitForTimeout(1100);
-  const open = lines.length;
-  await tapAt('Button_scn_Colors');
-  await waitForLine('Activity Selection of type scn_Colors', open);
-  const play = lines.length;
-  await tapAt('GameButton0');
-  await waitForLine('Correct answer is', play);
-  let rounds = 0;
-  while (!lines.slice(play).includes('Game End')) {
-    assert.ok(++rounds <= 20, `no end after ${rounds - 1} questions:\n${lines.slice(play).join('\n')}`);
-    await tapAt('Option0');
-    const next = lines.length;
-    await tapAt('NextButton');
-    const found = () => lines.slice(next).some((l) => l.startsWith('Correct answer is') || l === 'Game End');
-    const end = Date.now() + 10000;
-    while (!found() && Date.now() < end) await page.waitForTimeout(100);
-    assert.ok(found(), `nothing after the next button:\n${lines.slice(next).join('\n')}`);
+  try {
+    for (const tab of ['TabEnglish', 'TabNumber', 'TabScience']) {
+      await tap(tab);
+      const seen = await measure(`menu ${tab}`);
+      assert.ok(seen.some((t) => t.name.startsWith('Button_scn_')), seen.map((t) => t.name).join(' '));
+    }
+    await shot('game-5-phone-menu.png');
+    await tap('LanguageButton');
+    await settled('LanguagePortuguese');
+    await measure('language panel');
+    await tap('BackButton');
+    // A game's bar: home, back, next, and the answers.
+    await tap('TabNumber');
+    let mark = b.lines.length;
+    await tap('Button_scn_Colors');
+    await waitForLine('Activity Selection of type scn_Colors', mark);
+    await measure('activity selection');
+    mark = b.lines.length;
+    await tap('GameButton0');
+    await waitForLine('Correct answer is', mark);
+    const bar = await measure('game');
+    for (const name of ['HomeButton', 'BackButton']) assert.ok(bar.some((t) => t.name === name), bar.map((t) => t.name).join(' '));
+    await shot('game-6-phone-game.png');
+    assert.deepEqual(small, []);
+  } finally {
+    await backToMenu();
+    await b.page.setViewportSize(VIEW);
   }
-  // The dialog, whatever the score (stars fly in only for right answers).
-  await settled('ReplayButton');
-  await shot('game-10-offline-dialog.png');
-  figures.offlineRounds = rounds;
+});
+
+test('every category and activity opens in English with no error line and nothing Portuguese asked for', async () => {
+  const mark = b.lines.length;
+  const opened = [];
+  const sections = {
+    TabEnglish: ['scn_Alphabets', 'scn_LearnWords', 'scn_AlphabetWriting', 'scn_CursiveWriting', 'scn_GoodManners'],
+    TabNumber: ['scn_Numbers', 'scn_Shapes', 'scn_Colors', 'scn_ConnectTheDots', 'scn_DaysOfWeek', 'scn_MonthsCalendar'],
+    TabScience: ['scn_Animals', 'scn_Fruits', 'scn_Vegetables', 'scn_Flowers', 'scn_BodyParts', 'scn_CommunityHelpers'],
+  };
+  // Opens what the button leads to; returns the scene's name once its buttons stand still.
+  const open = async (name) => {
+    const at = b.lines.length;
+    await tap(name);
+    const line = await waitForLine('Loaded scene', at, 60000);
+    await visit.settledTargets(b);
+    return line.slice('Loaded scene '.length);
+  };
+  for (const [tab, categories] of Object.entries(sections)) {
+    for (const category of categories) {
+      await tap(tab);
+      const scene = await open(`Button_${category}`);
+      opened.push(`${category} ${scene}`);
+      if (scene === 'activityselectionscreen') {
+        for (let i = 0; await visit.centre(b, `GameButton${i}`); i++) {
+          opened.push(`${category} ${await open(`GameButton${i}`)}`);
+          const at = b.lines.length;
+          await b.page.keyboard.press('Escape');
+          await waitForLine('Loaded scene activityselectionscreen', at);
+          await visit.settledTargets(b);
+        }
+      }
+      await backToMenu();
+    }
+  }
+  const seen = b.lines.slice(mark);
+  figures.visited = opened;
+  assert.ok(opened.length >= 40, opened.join('\n'));
+  // Each category's files came with it; nothing was missing; no Portuguese voice was wanted.
+  assert.deepEqual(seen.filter((l) => l.startsWith('[error]')), []);
+  assert.deepEqual(seen.filter((l) => /\.pt\b|voices\/pt/.test(l)), []);
+});
+
+test('a language whose voices cannot come says so on the panel, and stays usable', async () => {
+  await tap('LanguageButton');
+  const mark = b.lines.length;
+  await tap('LanguagePortuguese');
+  await waitForLine('package common.pt could not be fetched', mark);
+  const line = await settled('VoicesMissing');
+  assert.ok(line, 'no line on the panel');
+  await shot('game-7-voices-missing.png');
+  await tap('BackButton');
+  await waitForLine('Loaded scene menuscreen', mark);
+  // Portuguese, quiet: a game still plays.
+  await tap('TabNumber');
+  let at = b.lines.length;
+  await tap('Button_scn_Colors');
+  await waitForLine('Activity Selection of type scn_Colors', at);
+  at = b.lines.length;
+  await tap('GameButton0');
+  await waitForLine('Correct answer is', at);
+  await shot('game-8-portuguese-quiet.png');
+  // Its voices are known absent: asking for them is no error.
+  assert.deepEqual(b.lines.slice(mark).filter((l) => l.startsWith('[error]')), []);
+  await backToMenu();
 });
 
 test('nothing left the machine and neither the page nor the game reported an error', async () => {
-  assert.deepEqual(offsite, []);
-  assert.deepEqual(errors, []);
-  // The game's own error lines: a font, picture or voice missing from the page's files.
-  assert.deepEqual(lines.filter((l) => l.startsWith('[error]')), []);
-  // The first load only: the offline copy serves the reloads.
-  const sent = [...figures.download.entries()];
-  const total = sent.reduce((sum, [, n]) => sum + n, 0);
-  const cdp = await context.newCDPSession(page);
+  assert.deepEqual(b.offsite, []);
+  assert.deepEqual(b.errors, []);
+  assert.deepEqual(b.lines.filter((l) => l.startsWith('[error]')), []);
+  const cdp = await b.context.newCDPSession(b.page);
   await cdp.send('Performance.enable');
   const { metrics } = await cdp.send('Performance.getMetrics');
-  const jsHeap = metrics.find((m) => m.name === 'JSHeapUsedSize')?.value ?? 0;
-  const wasm = await page.evaluate(() => Module.HEAPU8.length);
+  figures.jsHeap = metrics.find((m) => m.name === 'JSHeapUsedSize')?.value ?? 0;
+  figures.wasm = await b.page.evaluate(() => Module.HEAPU8.length);
+  figures.rss = await chromiumMemory(b.profile);
+});
+
+test('after an English first visit goes idle, a visit with no network plays a Portuguese game with its voices', async () => {
+  const c = await openBrowser(siteDir, { viewport: VIEW, deviceScaleFactor: DPR, hasTouch: true });
+  try {
+    await c.page.goto(c.site.url);
+    await visit.waitForLine(c, 'Loaded scene menuscreen');
+    await c.page.mouse.click(VIEW.width / 2, VIEW.height * 0.8);
+    // The worker keeps every package once the menu is idle, Portuguese voices among them.
+    const all = Object.keys(JSON.parse(await readFile(join(siteDir, 'packages.json'), 'utf8')).packages).length;
+    const kept = await visit.waitForLine(c, 'offline copy complete', 0, 120000);
+    assert.equal(kept, `offline copy complete: ${all} of ${all} packages kept`);
+    assert.ok(!c.lines.some((l) => /package .*\.pt /.test(l)), 'the first visit asked for Portuguese');
+    const manifest = await c.page.evaluate(() => fetch('manifest.webmanifest').then((r) => r.json()));
+    assert.deepEqual(manifest.icons.map((i) => i.sizes), ['192x192', '512x512', '512x512']);
+
+    // Offline as the browser sees it, and the server gone too, so nothing can come from it.
+    await c.context.setOffline(true);
+    c.site.server.closeAllConnections();
+    await new Promise((done) => c.site.server.close(done));
+    let mark = c.lines.length;
+    await c.page.reload();
+    await visit.waitForLine(c, 'Loaded scene menuscreen', mark);
+    await visit.tap(c, 'LanguageButton');
+    mark = c.lines.length;
+    await visit.tap(c, 'LanguagePortuguese');
+    await visit.waitForLine(c, 'package common.pt ready', mark);
+    await c.page.waitForTimeout(300);
+    assert.equal(await visit.centre(c, 'VoicesMissing'), null);
+    await visit.tap(c, 'BackButton');
+    await visit.waitForLine(c, 'Loaded scene menuscreen', mark);
+    await shot('game-9-offline-menu-portuguese.png', c.page);
+
+    await visit.tap(c, 'TabNumber');
+    let at = c.lines.length;
+    await visit.tap(c, 'Button_scn_Colors');
+    await visit.waitForLine(c, 'Activity Selection of type scn_Colors', at);
+    const play = c.lines.length;
+    await visit.tap(c, 'GameButton0');
+    await visit.waitForLine(c, 'Correct answer is', play);
+    assert.ok(c.lines.slice(mark).includes('package colors.pt ready'), c.lines.slice(mark).join('\n'));
+    let rounds = 0;
+    while (!c.lines.slice(play).includes('Game End')) {
+      assert.ok(++rounds <= 20, `no end after ${rounds - 1} questions:\n${c.lines.slice(play).join('\n')}`);
+      await visit.tap(c, 'Option0');
+      const next = c.lines.length;
+      await visit.tap(c, 'NextButton');
+      const found = () => c.lines.slice(next).some((l) => l.startsWith('Correct answer is') || l === 'Game End');
+      const end = Date.now() + 10000;
+      while (!found() && Date.now() < end) await c.page.waitForTimeout(100);
+      assert.ok(found(), `nothing after the next button:\n${c.lines.slice(next).join('\n')}`);
+    }
+    // The dialog, whatever the score (stars fly in only for right answers).
+    await visit.settled(c, 'ReplayButton');
+    await shot('game-10-offline-portuguese-dialog.png', c.page);
+    figures.offlineRounds = rounds;
+    assert.deepEqual(c.lines.filter((l) => l.startsWith('[error]')), []);
+    assert.deepEqual(c.errors, []);
+    assert.deepEqual(c.offsite, []);
+  } finally {
+    await c.close();
+  }
+});
+
+test('the first download and the times to the first frame and the menu on a 4 Mbit/s, 40 ms link', async () => {
+  const m = await visit.measureFirstVisit(siteDir, { link: THROTTLED });
+  assert.ok(m.total <= FIRST_DOWNLOAD_LIMIT, visit.describeDownload(m));
+  figures.throttled = m;
+
+  const sent = [...figures.download.entries()];
+  const total = sent.reduce((sum, [, n]) => sum + n, 0);
   const mib = (n) => (n / 1048576).toFixed(1);
-  const rss = await chromiumMemory(profile);
   const report = [
-    `first frame ${figures.firstFrameMs} ms after navigation, menu after ${figures.menuMs} ms`,
+    `first frame ${figures.firstFrameMs} ms after navigation, menu after ${figures.menuMs} ms (loopback)`,
     `download ${total} bytes gzip: ${sent.map(([p, n]) => `${p} ${n}`).join(', ')}`,
-    `offline: ${figures.offlineRounds} questions played to the dialog after a reload with no network`,
-    `JS heap ${mib(jsHeap)} MiB, wasm memory ${mib(wasm)} MiB` +
-      `; resident: tab ${mib(rss.tab)} MiB, GPU process ${mib(rss.gpu)} MiB`,
+    `4 Mbit/s, 40 ms: first frame ${m.firstFrameMs} ms, menu ${m.menuMs} ms, ${m.total} bytes gzip`,
+    `visited in English: ${figures.visited?.length ?? 0} scenes`,
+    `offline: ${figures.offlineRounds} questions of a Portuguese game played to the dialog after a reload with no network`,
+    `JS heap ${mib(figures.jsHeap)} MiB, wasm memory ${mib(figures.wasm)} MiB` +
+      `; resident: tab ${mib(figures.rss?.tab ?? 0)} MiB, GPU process ${mib(figures.rss?.gpu ?? 0)} MiB`,
   ].join('\n');
   console.log(report);
   await writeFile(join(shots, 'game-figures.txt'), report + '\n');

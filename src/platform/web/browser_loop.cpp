@@ -3,10 +3,12 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "platform/assets.h"
+#include "platform/packages.h"
 #include "platform/script.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/ui.h"
@@ -32,8 +34,23 @@ void frame(void*) {
 
 }  // namespace
 
+// The page's package loader (shell.html) answers: 0 ready, 1 loading, 2 failed.
+packages::State ensureOnPage(const std::string& key) {
+    int state = EM_ASM_INT(
+        { return Module.pipocaEnsure ? Module.pipocaEnsure(UTF8ToString($0)) : 0; }, key.c_str());
+    if (state == 1) return packages::State::Loading;
+    if (state == 2) return packages::State::Failed;
+    return packages::State::Ready;
+}
+
+bool pendingOnPage(const std::string& relative) {
+    return EM_ASM_INT({ return Module.pipocaPending ? Module.pipocaPending(UTF8ToString($0)) : 0; },
+                      relative.c_str()) != 0;
+}
+
 void runMainLoop(SdlBackend& backend) {
     running = &backend;
+    packages::install({ensureOnPage, pendingOnPage});
     emscripten_set_main_loop_arg(frame, nullptr, 0, 1);
 }
 
@@ -63,7 +80,40 @@ extern "C" EMSCRIPTEN_KEEPALIVE int pipoca_accepts_presses() {
     return pipoca::platform::web::running && pipoca::platform::EventSystem::sceneSettled() ? 1 : 0;
 }
 
-// The page calls this when a language's voices have landed in the file system.
+// The page calls this when a package has landed in the file system.
 extern "C" EMSCRIPTEN_KEEPALIVE void pipoca_voices_arrived() {
     pipoca::platform::Assets::forgetMissing();
+}
+
+// The page says whether a language's voices (its folder under voices/) could not be fetched.
+extern "C" EMSCRIPTEN_KEEPALIVE void pipoca_voices_missing(const char* folder, int missing) {
+    if (folder) pipoca::platform::packages::setVoicesMissing(folder, missing != 0);
+}
+
+// Every button that takes a press now, for the page's tests: one line per button,
+// "name x y width height" in CSS pixels of the canvas (x, y the top-left corner).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* pipoca_tap_targets() {
+    using namespace pipoca::platform;
+    static std::string out;
+    out.clear();
+    SdlBackend* b = web::running;
+    if (!b) return out.c_str();
+    int cssW = 0, cssH = 0;
+    SDL_GetWindowSize(b->window(), &cssW, &cssH);
+    const Letterbox& lb = b->letterbox();
+    b->engine().forEachObject([&](GameObject* o) {
+        auto* button = o->getComponent<Button>();
+        if (!button || !button->isActiveAndEnabled() || !button->isInteractable() || !o->hasRect())
+            return;
+        Vec3 c[4];
+        o->getWorldCorners(c);
+        Vec2 a = lb.toPixels({c[0].x, c[0].y}), z = lb.toPixels({c[2].x, c[2].y});
+        float sx = static_cast<float>(cssW) / lb.outW, sy = static_cast<float>(cssH) / lb.outH;
+        char line[256];
+        std::snprintf(line, sizeof line, "%s %.1f %.1f %.1f %.1f\n", o->name().c_str(),
+                      std::min(a.x, z.x) * sx, std::min(a.y, z.y) * sy, std::abs(z.x - a.x) * sx,
+                      std::abs(z.y - a.y) * sy);
+        out += line;
+    });
+    return out.c_str();
 }

@@ -16,8 +16,8 @@ Module['preRun'].push(function () {
   addRunDependency('pipoca-data');
   FS.syncfs(true, function (err) {
     if (err) console.error('Saved progress could not be read from this browser (' + err + '); starting afresh');
-    // A language chosen on an earlier visit has its voices fetched before the game starts
-    // (the page's Module.pipocaLanguage; the prefs file holds "s<TAB>lang<TAB>CODE").
+    // The language chosen on an earlier visit, known to the page before the game says it (the
+    // turning phone may speak on the splash; the prefs file holds "s<TAB>lang<TAB>CODE").
     try {
       var saved = /^s\tlang\t(\w+)$/m.exec(FS.readFile(root + '/pipoca/prefs', { encoding: 'utf8' }));
       if (saved && Module['pipocaLanguage']) Module['pipocaLanguage'](saved[1]);
