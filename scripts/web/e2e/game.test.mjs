@@ -380,6 +380,18 @@ test('after an English first visit goes idle, a visit with no network plays a Po
     await visit.settled(c, 'ReplayButton');
     await shot('game-10-offline-portuguese-dialog.png', c.page);
     figures.offlineRounds = rounds;
+
+    // The pick was kept (IndexedDB): still Portuguese after another reload, with no network.
+    mark = c.lines.length;
+    await c.page.reload();
+    await visit.waitForLine(c, 'Loaded scene menuscreen', mark);
+    await visit.tap(c, 'LanguageButton');
+    const [tick, english, portuguese] = [
+      await visit.settled(c, 'Chosen'),
+      await visit.settled(c, 'LanguageEnglish'),
+      await visit.settled(c, 'LanguagePortuguese'),
+    ];
+    assert.ok(Math.abs(tick.x - portuguese.x) < Math.abs(tick.x - english.x), `tick at ${tick.x}, cards at ${english.x} and ${portuguese.x}`);
     assert.deepEqual(c.lines.filter((l) => l.startsWith('[error]')), []);
     assert.deepEqual(c.errors, []);
     assert.deepEqual(c.offsite, []);
