@@ -521,7 +521,7 @@ TEST_F(MenuTest, ALanguageWithoutVoicesSaysSoOnThePanelAndItsCategoriesStillOpen
     platform::GameObject* line = find("VoicesMissing");
     ASSERT_TRUE(line->activeSelf());
     EXPECT_EQ(line->getComponent<platform::Text>()->text,
-              "As vozes ainda não chegaram: conecte-se à internet uma vez.");
+              "As vozes ainda não chegaram. Conecte-se uma vez para baixá-las.");
     EXPECT_EQ(spoken.count("page_voices_missing"), 1u);
 
     ASSERT_TRUE(hb().tapObject("BackButton"));
