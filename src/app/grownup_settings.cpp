@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/assets.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/mixer.h"
@@ -31,6 +32,9 @@ const std::vector<SettingSpec>& settingKeys() {
             SettingSpec::flag("fullscreen", "on: the game fills the screen"),
             SettingSpec::flag("web_links",
                               "on (default) shows the menu's web links; off hides them"),
+            SettingSpec::flag("family_voice",
+                              "on (default): the family's own recordings speak in place of the "
+                              "generated voices; off keeps them but plays the generated ones"),
             SettingSpec::flag("hindi_enabled", "on shows the Hindi categories (off by default)"),
             SettingSpec::number(
                 "sfx_volume",
@@ -103,6 +107,16 @@ bool webLinksOn() {
 bool fullscreen() {
     return settings().getBool("fullscreen", false) || classroom();
 }
+bool familyVoiceOn() {
+    return settings().getBool("family_voice", true);
+}
+std::string familyVoiceDir() {
+    const std::string& prefs = Engine::get().prefs().path();
+    auto slash = prefs.rfind('/');
+    if (prefs.empty() || slash == std::string::npos) return "";
+    return prefs.substr(0, slash) + "/family-voice";
+}
+
 int sfxVolume() {
     return level("sfx_volume");
 }
@@ -127,6 +141,7 @@ void apply() {
     auto& mixer = Engine::get().mixer();
     mixer.setBusGain(platform::Bus::Effects, static_cast<float>(sfxVolume()) / 100.0f);
     mixer.setBusGain(platform::Bus::Music, static_cast<float>(musicVolume()) / 100.0f);
+    platform::Assets::setFamilyVoiceDir(familyVoiceOn() ? familyVoiceDir() : "");
     auto& app = Engine::get().app();
     // A page goes full screen only from a tap of its own; the browser's button does that.
     if (app.canClose() && app.isFullscreen() != fullscreen()) app.setFullscreen(fullscreen());

@@ -15,12 +15,15 @@ const std::vector<platform::SettingSpec>& settingKeys();
 // "  key   what it does" lines for --help.
 std::string settingsHelp();
 
-bool adultGateOn();  // adult_gate, on unless set off
-bool classroom();    // classroom: no Exit, no web links, full screen
-bool webLinksOn();   // web_links, and never in classroom mode
-bool fullscreen();   // fullscreen, or classroom mode
-int sfxVolume();     // sfx_volume, 0..100 (100 unless set)
-int musicVolume();   // music_volume, 0..100
+bool adultGateOn();    // adult_gate, on unless set off
+bool classroom();      // classroom: no Exit, no web links, full screen
+bool webLinksOn();     // web_links, and never in classroom mode
+bool fullscreen();     // fullscreen, or classroom mode
+bool familyVoiceOn();  // family_voice, on unless set off
+// Where the family's takes are kept: "family-voice" in the data folder ("" with no data folder).
+std::string familyVoiceDir();
+int sfxVolume();    // sfx_volume, 0..100 (100 unless set)
+int musicVolume();  // music_volume, 0..100
 
 // The first run's language: lang= if set, else the locale (pt* is Portuguese), else English.
 std::string firstRunLanguage();

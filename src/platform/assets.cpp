@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/audio_clip.h"
+#include "platform/family_voice.h"
 #include "platform/file_read.h"
 #include "platform/log.h"
 #include "platform/packages.h"
@@ -21,12 +22,34 @@ struct AssetState {
     std::map<std::string, bool> clipMissing;
     // Pictures whose package had not come when they were asked for.
     std::vector<std::weak_ptr<Sprite>> awaited;
+    std::string familyDir;
 };
 AssetState& st() {
     static AssetState s;
     return s;
 }
+// The family's take standing for a generated voice clip, or "" when there is none.
+std::string familyTake(const std::string& rel) {
+    const std::string& dir = st().familyDir;
+    const std::string prefix = "voices/", ext = ".ogg";
+    if (dir.empty() || rel.compare(0, prefix.size(), prefix) != 0 || rel.size() <= ext.size() ||
+        rel.compare(rel.size() - ext.size(), ext.size(), ext) != 0)
+        return "";
+    std::string rest = rel.substr(prefix.size(), rel.size() - prefix.size() - ext.size());
+    auto slash = rest.find('/');
+    if (slash == std::string::npos) return "";
+    FamilyVoice takes(dir);
+    std::string lang = rest.substr(0, slash), voice = rest.substr(slash + 1);
+    return takes.has(lang, voice) ? takes.takePath(lang, voice) : "";
+}
 }  // namespace
+
+void Assets::setFamilyVoiceDir(const std::string& dir) {
+    if (st().familyDir == dir) return;
+    st().familyDir = dir;
+    st().clips.clear();
+    st().clipMissing.clear();
+}
 
 void Assets::setRoot(const std::string& root) {
     st().root = root;
@@ -91,8 +114,11 @@ std::shared_ptr<AudioClip> Assets::clip(const std::string& rel) {
         cache.erase(it);
     }
     if (st().clipMissing.count(rel)) return nullptr;  // one error line per file, not per play
-    if (packages::pending(rel) && !exists(rel)) return nullptr;  // looked for again on arrival
-    auto c = AudioClip::load(resolve(rel));
+    std::shared_ptr<AudioClip> c;
+    std::string take = familyTake(rel);
+    if (!take.empty()) c = AudioClip::load(take);  // a damaged take falls back to the voice
+    if (!c && packages::pending(rel) && !exists(rel)) return nullptr;  // looked for on arrival
+    if (!c) c = AudioClip::load(resolve(rel));
     if (!c) {
         st().clipMissing[rel] = true;
         return nullptr;

@@ -38,6 +38,10 @@ class Assets {
     static bool readText(const std::string& relative, std::string& out,
                          size_t maxBytes = kMaxTextAssetBytes);
     static void clearCache();
+    // Where a family's takes are kept (see family_voice.h); empty: the generated voices only.
+    // A take of "voices/<lang>/<voice>.ogg" found there is the clip asked for, so every length
+    // the games wait on is the take's own.
+    static void setFamilyVoiceDir(const std::string& dir);
     // Files that were missing are looked for again: the browser fetches a category's pictures
     // and voices when it is first opened, after catalogues may have named them. Pictures asked
     // for before their package came take their real size now, in place.

@@ -1,0 +1,40 @@
+#pragma once
+// A sound input the grown-ups' recording reads from. The headless backend's is a WAV file, so a
+// take can be recorded, processed and stored with no microphone.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pipoca::platform {
+
+class AudioCapture {
+  public:
+    virtual ~AudioCapture() = default;
+    // Starts listening; false and the reason when the device can't be had.
+    virtual bool open(std::string& error) = 0;
+    // Up to `frames` mono samples at kTakeRate that came in since the last read; fewer (none
+    // at the end of a file) when no more have come.
+    virtual size_t read(float* out, size_t frames) = 0;
+    virtual void close() = 0;
+};
+
+// Plays a WAV file in as if it were spoken into a microphone: mixed down to mono and brought to
+// the takes' rate. A missing or damaged file is refused by open().
+class WavFileCapture : public AudioCapture {
+  public:
+    explicit WavFileCapture(std::string path) : path_(std::move(path)) {}
+    bool open(std::string& error) override;
+    size_t read(float* out, size_t frames) override;
+    void close() override { samples_.clear(), pos_ = 0; }
+
+  private:
+    std::string path_;
+    std::vector<float> samples_;
+    size_t pos_ = 0;
+};
+
+// Reads a capture to its end (or `maxSeconds`), as a recording does: what came in, mono.
+std::vector<float> captureAll(AudioCapture& capture, double maxSeconds);
+
+}  // namespace pipoca::platform

@@ -1,0 +1,338 @@
+#include "platform/family_voice.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <set>
+#include <sstream>
+
+#include "platform/file_read.h"
+#include "platform/prefs.h"
+#include "platform/wav.h"
+
+namespace pipoca::platform {
+namespace {
+
+constexpr size_t kMaxTakeBytes = 4u << 20;      // 4 s at 16 kHz is 128 KiB; room for longer
+constexpr size_t kMaxBundleBytes = 256u << 20;  // every clip of every language, and more
+const char* const kBundleMagic = "PIPOCA-FAMILY-VOICE 1\n";
+
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+    double z1 = 0, z2 = 0;
+    double run(double x) {
+        double y = b0 * x + z1;
+        z1 = b1 * x - a1 * y + z2;
+        z2 = b2 * x - a2 * y;
+        return y;
+    }
+};
+
+// BS.1770's K filter re-derived for any rate, as the voices tool does.
+void kWeighting(int rate, Biquad& shelf, Biquad& high) {
+    double f0 = 1681.974450955533, gain = 3.999843853973347, q = 0.7071752369554196;
+    double k = std::tan(M_PI * f0 / rate);
+    double vh = std::pow(10.0, gain / 20.0);
+    double vb = std::pow(vh, 0.4996667741545416);
+    double a0 = 1.0 + k / q + k * k;
+    shelf = {(vh + vb * k / q + k * k) / a0, 2.0 * (k * k - vh) / a0,
+             (vh - vb * k / q + k * k) / a0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0};
+    f0 = 38.13547087602444;
+    q = 0.5003270373238773;
+    k = std::tan(M_PI * f0 / rate);
+    a0 = 1.0 + k / q + k * k;
+    high = {1.0, -2.0, 1.0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0};
+}
+
+std::string dirName(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+bool splitKey(const std::string& key, std::string& lang, std::string& voice) {
+    auto slash = key.find('/');
+    if (slash == std::string::npos) return false;
+    lang = key.substr(0, slash);
+    voice = key.substr(slash + 1);
+    return isTakeName(lang) && isTakeName(voice);
+}
+
+}  // namespace
+
+double integratedLoudness(const std::vector<float>& mono, int rate) {
+    const double inf = -std::numeric_limits<double>::infinity();
+    if (rate <= 0) return inf;
+    Biquad shelf{}, high{};
+    kWeighting(rate, shelf, high);
+    size_t block = static_cast<size_t>(std::lround(0.4 * rate));
+    size_t step = std::max<size_t>(1, block / 4);
+    std::vector<double> power(std::max(mono.size(), block), 0.0);
+    for (size_t i = 0; i < power.size(); ++i) {
+        double y = high.run(shelf.run(i < mono.size() ? mono[i] : 0.0));
+        power[i] = y * y;
+    }
+    std::vector<double> csum(power.size() + 1, 0.0);
+    for (size_t i = 0; i < power.size(); ++i) csum[i + 1] = csum[i] + power[i];
+    std::vector<double> z;
+    for (size_t s = 0; s + block <= power.size(); s += step) {
+        double m = (csum[s + block] - csum[s]) / static_cast<double>(block);
+        if (m > 0 && -0.691 + 10.0 * std::log10(m) > -70.0) z.push_back(m);
+    }
+    if (z.empty()) return inf;
+    double mean = 0;
+    for (double v : z) mean += v;
+    mean /= static_cast<double>(z.size());
+    double relative = -0.691 + 10.0 * std::log10(mean) - 10.0;
+    double sum = 0;
+    size_t n = 0;
+    for (double v : z)
+        if (-0.691 + 10.0 * std::log10(v) > relative) {
+            sum += v;
+            ++n;
+        }
+    return n == 0 ? inf : -0.691 + 10.0 * std::log10(sum / static_cast<double>(n));
+}
+
+std::vector<float> trimSilence(const std::vector<float>& mono, int rate) {
+    // Sound is anything over -40 dBFS in a 10 ms window: breath and room hum stay under it.
+    const float threshold = 0.01f;
+    size_t win = std::max<size_t>(1, static_cast<size_t>(rate / 100));
+    size_t first = mono.size(), last = 0;
+    for (size_t s = 0; s < mono.size(); s += win) {
+        size_t e = std::min(mono.size(), s + win);
+        double sq = 0;
+        for (size_t i = s; i < e; ++i) sq += static_cast<double>(mono[i]) * mono[i];
+        if (std::sqrt(sq / static_cast<double>(e - s)) > threshold) {
+            first = std::min(first, s);
+            last = e;
+        }
+    }
+    if (first >= last) return {};
+    // A little air either side, so the first consonant and the last fade are not cut.
+    size_t margin = static_cast<size_t>(rate / 20);
+    first = first > margin ? first - margin : 0;
+    last = std::min(mono.size(), last + margin);
+    return std::vector<float>(mono.begin() + static_cast<std::ptrdiff_t>(first),
+                              mono.begin() + static_cast<std::ptrdiff_t>(last));
+}
+
+ProcessedTake processTake(const std::vector<float>& mono, int rate) {
+    ProcessedTake out;
+    // Three samples in a row at full scale is a microphone driven past its limit.
+    int run = 0;
+    for (float v : mono) {
+        run = std::fabs(v) >= 0.999f ? run + 1 : 0;
+        if (run >= 3) {
+            out.refusal = TakeRefusal::Clipped;
+            return out;
+        }
+    }
+    std::vector<float> t = trimSilence(mono, rate);
+    double level = integratedLoudness(t, rate);
+    if (t.empty() || !std::isfinite(level) || level < -55.0) {
+        out.refusal = TakeRefusal::Silent;
+        return out;
+    }
+    if (t.size() < static_cast<size_t>(rate / 5)) {  // under 0.2 s: a click, not a word
+        out.refusal = TakeRefusal::TooShort;
+        return out;
+    }
+    double gain = std::pow(10.0, (kVoiceTargetLufs - level) / 20.0);
+    float peak = 0;
+    for (float v : t) peak = std::max(peak, std::fabs(v));
+    double ceiling = std::pow(10.0, kVoicePeakDbfs / 20.0);
+    if (peak * gain > ceiling) gain = ceiling / peak;  // quieter rather than distorted
+    for (float& v : t) v = static_cast<float>(v * gain);
+    out.samples = std::move(t);
+    return out;
+}
+
+bool writeFileAtomic(const std::string& path, const std::string& bytes, std::string& error) {
+    std::string dir = dirName(path);
+    if (!makeDirectories(dir)) {
+        error = "cannot create the folder " + dir + ": " + std::strerror(errno);
+        return false;
+    }
+    std::string tmp = path + ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "cannot create " + tmp + ": " + std::strerror(errno);
+        return false;
+    }
+    bool ok = true;
+    size_t done = 0;
+    while (ok && done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            ok = false;
+        else
+            done += static_cast<size_t>(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    int err = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
+        error = "cannot write " + path + ": " + std::strerror(ok ? errno : err);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+bool isTakeName(const std::string& name) {
+    if (name.empty() || name.size() > 64) return false;
+    for (char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-'))
+            return false;
+    return true;
+}
+
+std::string FamilyVoice::takePath(const std::string& lang, const std::string& voice) const {
+    return dir_ + "/" + lang + "/" + voice + ".wav";
+}
+
+bool FamilyVoice::has(const std::string& lang, const std::string& voice) const {
+    struct stat sb;
+    return isTakeName(lang) && isTakeName(voice) &&
+           ::stat(takePath(lang, voice).c_str(), &sb) == 0 && S_ISREG(sb.st_mode);
+}
+
+std::vector<std::string> FamilyVoice::readIndex() const {
+    std::string text;
+    std::vector<std::string> keys;
+    if (!readFile(dir_ + "/index", 1u << 20, text).ok()) return keys;
+    std::istringstream in(text);
+    std::string line, lang, voice;
+    while (std::getline(in, line))
+        if (splitKey(line, lang, voice)) keys.push_back(line);
+    return keys;
+}
+
+std::vector<std::string> FamilyVoice::list() const {
+    std::set<std::string> keys;
+    std::string lang, voice;
+    for (const auto& k : readIndex())
+        if (splitKey(k, lang, voice) && has(lang, voice)) keys.insert(k);
+    return {keys.begin(), keys.end()};
+}
+
+bool FamilyVoice::writeIndex(const std::vector<std::string>& keys, std::string& error) {
+    std::set<std::string> sorted(keys.begin(), keys.end());
+    std::string text;
+    for (const auto& k : sorted) text += k + "\n";
+    return writeFileAtomic(dir_ + "/index", text, error);
+}
+
+bool FamilyVoice::save(const std::string& lang, const std::string& voice,
+                       const std::vector<float>& mono, std::string& error) {
+    if (!isTakeName(lang) || !isTakeName(voice)) {
+        error = "not a clip name: " + lang + "/" + voice;
+        return false;
+    }
+    std::vector<uint8_t> wav = encodeWav(mono.data(), mono.size(), 1, kTakeRate, WavFormat::Pcm16);
+    if (!writeFileAtomic(takePath(lang, voice), std::string(wav.begin(), wav.end()), error))
+        return false;
+    std::vector<std::string> keys = list();
+    keys.push_back(lang + "/" + voice);
+    return writeIndex(keys, error);
+}
+
+bool FamilyVoice::remove(const std::string& lang, const std::string& voice, std::string& error) {
+    if (!isTakeName(lang) || !isTakeName(voice)) return true;
+    std::vector<std::string> keys = list();
+    keys.erase(std::remove(keys.begin(), keys.end(), lang + "/" + voice), keys.end());
+    // The index first: a kill between the two leaves a file nobody lists, never a listed gap.
+    if (!writeIndex(keys, error)) return false;
+    if (::unlink(takePath(lang, voice).c_str()) != 0 && errno != ENOENT) {
+        error = "cannot delete " + takePath(lang, voice) + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+bool FamilyVoice::exportAll(const std::string& file, std::string& error) const {
+    std::string out = kBundleMagic;
+    std::string lang, voice;
+    for (const auto& k : list()) {
+        splitKey(k, lang, voice);
+        std::string bytes;
+        FileRead r = readFile(takePath(lang, voice), kMaxTakeBytes, bytes);
+        if (!r.ok()) {
+            error = "cannot read " + takePath(lang, voice) + ": " + r.error;
+            return false;
+        }
+        out += k + " " + std::to_string(bytes.size()) + "\n" + bytes;
+    }
+    return writeFileAtomic(file, out, error);
+}
+
+bool FamilyVoice::importAll(const std::string& file, std::string& error) {
+    std::string in;
+    FileRead r = readFile(file, kMaxBundleBytes, in);
+    if (!r.ok()) {
+        error = "cannot read " + file + ": " + r.error;
+        return false;
+    }
+    size_t magic = std::strlen(kBundleMagic);
+    if (in.compare(0, magic, kBundleMagic) != 0) {
+        error = file + " is not a file of family takes";
+        return false;
+    }
+    struct Take {
+        std::string lang, voice, bytes;
+    };
+    std::vector<Take> takes;
+    size_t pos = magic;
+    while (pos < in.size()) {
+        size_t nl = in.find('\n', pos);
+        size_t sp = in.find(' ', pos);
+        if (nl == std::string::npos || sp == std::string::npos || sp > nl) {
+            error = file + " is cut short or damaged";
+            return false;
+        }
+        Take t;
+        std::string size = in.substr(sp + 1, nl - sp - 1);
+        if (!splitKey(in.substr(pos, sp - pos), t.lang, t.voice) || size.empty() ||
+            size.size() > 9 || size.find_first_not_of("0123456789") != std::string::npos) {
+            error = file + " is damaged near byte " + std::to_string(pos);
+            return false;
+        }
+        size_t n = std::stoul(size);
+        if (n > kMaxTakeBytes || n > in.size() - nl - 1) {
+            error = file + " is cut short or damaged";
+            return false;
+        }
+        t.bytes = in.substr(nl + 1, n);
+        PcmData pcm;
+        std::string why;
+        if (!decodeWav(reinterpret_cast<const uint8_t*>(t.bytes.data()), n, pcm, why)) {
+            error = file + ": the take " + t.lang + "/" + t.voice + " is damaged (" + why + ")";
+            return false;
+        }
+        takes.push_back(std::move(t));
+        pos = nl + 1 + n;
+    }
+    std::vector<std::string> keys = list();
+    for (const auto& t : takes) {
+        if (!writeFileAtomic(takePath(t.lang, t.voice), t.bytes, error)) return false;
+        keys.push_back(t.lang + "/" + t.voice);
+    }
+    return writeIndex(keys, error);
+}
+
+}  // namespace pipoca::platform
