@@ -19,6 +19,7 @@
 
 #include "app/grownup_settings.h"
 #include "platform/assets.h"
+#include "platform/capture.h"
 #include "platform/file_read.h"
 #include "platform/log.h"
 #include "platform/network.h"
@@ -56,6 +57,7 @@ const char* kUsage =
     "  --script FILE       run a script of input and shots, then exit\n"
     "  --shots DIR         where the script's shots go (default .)\n"
     "  --audio-out FILE    write the mix heard to a WAV file at exit\n"
+    "  --capture-wav FILE  a WAV file stands in for the microphone of the family's recordings\n"
     "  --version           print the version and exit\n";
 
 const char* kFilesAndCodes =
@@ -70,7 +72,7 @@ const char* kFilesAndCodes =
 
 struct Args {
     bool headless = false, fullscreen = false, help = false, version = false;
-    std::string script, dataDir, log, audioOut, shots, assets;
+    std::string script, dataDir, log, audioOut, shots, assets, captureWav;
     bool haveSeed = false;
     uint64_t seed = 1;
     int width = 1280, height = 720;
@@ -137,6 +139,8 @@ bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
             if (!value(a.log)) return false;
         } else if (k == "--audio-out") {
             if (!value(a.audioOut)) return false;
+        } else if (k == "--capture-wav") {
+            if (!value(a.captureWav)) return false;
         } else if (k == "--shots") {
             if (!value(a.shots)) return false;
         } else if (k == "--assets") {
@@ -319,6 +323,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pipoca: %s\n", error.c_str());
         return 2;
     }
+    // Refused before a window opens, like a script that can't be read.
+    std::unique_ptr<WavFileCapture> mic;
+    if (!args.captureWav.empty()) {
+        mic = std::make_unique<WavFileCapture>(args.captureWav);
+        if (!mic->open(error)) {
+            std::fprintf(stderr, "pipoca: --capture-wav: %s\n", error.c_str());
+            return 2;
+        }
+    }
 
     std::string dataDir = args.dataDir.empty() ? defaultDataDir() : args.dataDir;
     // A folder that can't be made is reported once, by the preferences' first save, which
@@ -357,6 +370,7 @@ int main(int argc, char** argv) {
 
     engine.setPrefs(std::make_unique<Prefs>(dataDir + "/prefs"));
     engine.setNetwork(std::make_unique<SocketNetwork>());
+    if (mic) engine.setCapture(std::move(mic));
     // Scripted runs repeat exactly; play differs every time unless a seed is given.
     uint64_t seed =
         args.haveSeed || !args.script.empty() ? args.seed : static_cast<uint64_t>(nowNs());

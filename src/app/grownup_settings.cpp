@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/mixer.h"
+#include "platform/prefs.h"
 
 namespace pipoca::game::grownups {
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "platform/capture.h"
 #include "platform/file_read.h"
 #include "platform/log.h"
 #include "platform/mixer.h"
@@ -69,6 +70,9 @@ Network& Engine::network() {
 }
 void Engine::setNetwork(std::unique_ptr<Network> n) {
     network_ = std::move(n);
+}
+void Engine::setCapture(std::unique_ptr<AudioCapture> c) {
+    capture_ = std::move(c);
 }
 
 void Engine::start() {

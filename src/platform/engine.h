@@ -23,6 +23,7 @@ namespace pipoca::platform {
 class Mixer;
 class Prefs;
 class Network;
+class AudioCapture;
 
 class Engine {
   public:
@@ -93,6 +94,9 @@ class Engine {
     void setPrefs(std::unique_ptr<Prefs> p);
     Network& network();
     void setNetwork(std::unique_ptr<Network> n);
+    // The sound input a recording reads; null when the game was given none.
+    AudioCapture* capture() { return capture_.get(); }
+    void setCapture(std::unique_ptr<AudioCapture> c);
     AppServices& app() { return *app_; }
     void setApp(std::unique_ptr<AppServices> a) { app_ = std::move(a); }
     Settings& settings() { return settings_; }
@@ -131,6 +135,7 @@ class Engine {
     std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<Network> network_;
+    std::unique_ptr<AudioCapture> capture_;
     std::unique_ptr<AppServices> app_;
     Settings settings_;
     Engine* previous_ = nullptr;

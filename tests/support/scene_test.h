@@ -45,7 +45,7 @@ class SceneTest : public GameTest {
     platform::HeadlessBackend& launch(uint64_t seed = 20240611) {
         platform::HeadlessOptions o;
         o.seed = seed;
-        o.captureAudio = false;
+        o.captureAudio = captureAudio;
         backend_.reset();  // one engine at a time
         resetAppState();
         heard.clear();
@@ -126,6 +126,7 @@ class SceneTest : public GameTest {
         return n;
     }
 
+    bool captureAudio = false;  // keep the offline mix in hb().audio() (set before launch)
     TimedLogRecorder log;
     std::vector<HeardSound> heard;
     std::vector<std::string> scenes;  // every scene shown, in order
