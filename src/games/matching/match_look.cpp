@@ -158,10 +158,10 @@ Bar placeBar(platform::Scene& s, GameObject* canvas, const std::string& title) {
     o.title = title.empty() ? " " : title;
     GameBar parts = placeGameBar(s, canvas, o);
     Bar bar{parts.title, parts.scoreText, parts.home, parts.back};
-    // A label longer than "Score : 10" ("Pontos : 10") is a size smaller, on one line.
+    // A label longer than "Score : 10" ("Pontos: 10") is a size smaller, on one line.
     if (bar.score && ui::letterCount(o.scoreText) > ui::letterCount("Score : 0"))
         bar.score->fontSize = std::min(bar.score->fontSize, 36.f);
-    // "Combine o número de lados" must fit the ribbon on one line.
+    // "Ligue o número de lados" must fit the ribbon on one line.
     size_t letters = ui::letterCount(title);
     if (bar.title && letters > 15) bar.title->fontSize *= 15.0f / static_cast<float>(letters);
     if (bar.title) bar.title->wrap = false;

@@ -153,7 +153,7 @@ void IdentifyObjectsGameManager::start() {
 
     show(itemNameText, false);
     if (scoreText) {
-        // A label longer than "Score - 10" ("Pontos - 10") is a size smaller, on one line.
+        // A label longer than "Score - 10" ("Pontos: 10") is a size smaller, on one line.
         if (ui::letterCount(scoreLabel(0)) > ui::letterCount("Score - 0"))
             scoreText->fontSize = std::min(scoreText->fontSize, 36.f);
         scoreText->text = scoreLabel(score);

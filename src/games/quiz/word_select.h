@@ -132,7 +132,7 @@ class WordSelectManager : public platform::Component, public HomeAndBack {
     void OnOptionClick(bool isAnswer, int32_t itemID);
     void OnSlideOutCompletedCallback();
 
-    // "Score - N", or "Pontos - N" in Portuguese.
+    // "Score - N", or "Pontos: N" in Portuguese.
     static std::string scoreLabel(int32_t score);
     // The dialog's line: "You Scored N points", or the same said in Portuguese.
     static std::string finalScoreText(int32_t score);

@@ -48,10 +48,10 @@ TEST_F(DialogTest, StarsLandOneByOneFromOnePointFiveSeconds) {
         SCOPED_TRACE(n);
         auto p = open();
         EXPECT_FALSE(p.root->activeSelf());
-        p.script->ShowGameOverScreen("You Scored 2 Points !", n);
+        p.script->ShowGameOverScreen("You Scored 2 Points!", n);
         double t = now();
         EXPECT_TRUE(p.root->activeSelf());
-        EXPECT_EQ(p.script->contentText->text, "You Scored 2 Points !");
+        EXPECT_EQ(p.script->contentText->text, "You Scored 2 Points!");
         EXPECT_EQ(log.count("startCollect Animation"), n);  // all written at opening
         EXPECT_EQ(starsShown(p), std::vector<bool>(4, false));
         hb().runFrames(1);
@@ -150,9 +150,9 @@ TEST_F(DialogTest, AMatchingGameGetsReplayAndNextWithoutAReload) {
     EXPECT_EQ(engine().loadCount(), loads);
 
     // Opened again for the next set: new text, stars from scratch.
-    p.script->ShowGameOverScreen("You Scored 1 Points!", 1);
+    p.script->ShowGameOverScreen("You Scored 1 Point!", 1);
     EXPECT_EQ(starsShown(p), std::vector<bool>(4, false));
-    EXPECT_EQ(p.script->contentText->text, "You Scored 1 Points!");
+    EXPECT_EQ(p.script->contentText->text, "You Scored 1 Point!");
     hb().runSeconds(2.0);
     EXPECT_EQ(starsShown(p), (std::vector<bool>{true, false, false, false}));
     game.replay = false;

@@ -42,7 +42,7 @@ TEST_F(MatchCountTest, TheFirstSetIsAnyButTheLastAndShowsGroupsAgainstNumbers) {
     // Titles: the scene's English one, the game's Portuguese one.
     EXPECT_EQ(count()->titleText->text, "Match the Count");
     open(Scene::scn_Numbers, "POR");
-    EXPECT_EQ(count()->titleText->text, "Combine a contagem");
+    EXPECT_EQ(count()->titleText->text, "Conte e ligue");
     EXPECT_EQ(log.countPrefix("numItems 20"), 1);
 }
 
@@ -62,7 +62,7 @@ TEST_F(MatchCountTest, ARightPairSpeaksItsNumberAtOnceAndTheEffectHalfASecondLat
     EXPECT_NE(firstHeard(number, t - 0.01)->owner, "GameManager");  // the sound manager's
     ASSERT_NE(firstHeard("right", t - 0.01), nullptr);
     EXPECT_NEAR(firstHeard("right", t - 0.01)->start, t + 0.5, 0.02);
-    EXPECT_EQ(m->scoreText->text, "Pontos : 1");
+    EXPECT_EQ(m->scoreText->text, "Pontos: 1");
     hb().runSeconds(1.1);
     EXPECT_FALSE(enabled(left(0)));
     // A used card does not react.

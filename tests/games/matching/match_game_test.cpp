@@ -90,11 +90,11 @@ TEST_F(MatchGameTest, ScoreTextsSpeakTheChildsLanguage) {
         const char* label;
         const char* dialog;
     };
-    const Case cases[] = {{"ENG", 1, "Score : 1", "You Scored 1 Points!"},
+    const Case cases[] = {{"ENG", 1, "Score : 1", "You Scored 1 Point!"},
                           {"ENG", 4, "Score : 4", "You Scored 4 Points!"},
-                          {"POR", 0, "Pontos : 0", "Você fez 0 pontos!"},
-                          {"POR", 1, "Pontos : 1", "Você fez 1 ponto!"},
-                          {"POR", 4, "Pontos : 4", "Você fez 4 pontos!"}};
+                          {"POR", 0, "Pontos: 0", "Você fez 0 pontos!"},
+                          {"POR", 1, "Pontos: 1", "Você fez 1 ponto!"},
+                          {"POR", 4, "Pontos: 4", "Você fez 4 pontos!"}};
     for (const auto& c : cases) {
         LanguageData::SetLanguage(c.lang);
         EXPECT_EQ(MatchRoundManager::scoreLabel(c.score), c.label);
@@ -109,12 +109,12 @@ TEST_F(MatchGameTest, StartLaysOutASetTitlesItAndSpeaksTheIntroAfterOneSecond) {
         const char* pt;
     };
     const Row rows[] = {
-        {Scene::scn_Colors, "Match the Colors", "Combine as cores"},
-        {Scene::scn_Animals, "Match the Young Ones", "Combine os filhotes"},
-        {Scene::scn_Shapes, "Match the Number Of Sides", "Combine o número de lados"},
-        {Scene::scn_Alphabets, "Match the Letters", "Combine as letras"},
-        {Scene::scn_Fruits, "Match the Name", "Combine o nome"},
-        {Scene::scn_BodyParts, "Match the Name", "Combine o nome"},
+        {Scene::scn_Colors, "Match the Colors", "Ligue as cores"},
+        {Scene::scn_Animals, "Match the Young Ones", "Ligue os filhotes"},
+        {Scene::scn_Shapes, "Match the Number Of Sides", "Ligue o número de lados"},
+        {Scene::scn_Alphabets, "Match the Letters", "Ligue as letras"},
+        {Scene::scn_Fruits, "Match the Name", "Ligue o nome"},
+        {Scene::scn_BodyParts, "Match the Name", "Ligue o nome"},
     };
     for (const auto& r : rows) {
         for (const char* lang : {"ENG", "POR"}) {
@@ -123,7 +123,7 @@ TEST_F(MatchGameTest, StartLaysOutASetTitlesItAndSpeaksTheIntroAfterOneSecond) {
             double t0 = now();
             auto* m = game();
             EXPECT_EQ(m->titleText->text, std::string(lang) == "POR" ? r.pt : r.en);
-            EXPECT_EQ(m->scoreText->text, std::string(lang) == "POR" ? "Pontos : 0" : "Score : 0");
+            EXPECT_EQ(m->scoreText->text, std::string(lang) == "POR" ? "Pontos: 0" : "Score : 0");
             EXPECT_GE(log.find("numItems " + std::to_string(data()->numOfItems)), 0);
             EXPECT_EQ(m->maxNumOfSets, data()->numOfItems / 4);
             // Both columns hold the same four items, all in play.
@@ -409,7 +409,8 @@ TEST_F(MatchGameTest, ARoundEndsByItsScore) {
         EXPECT_EQ(m->numStarsRemaining, r.rights);
         auto* dialog = m->gameOverScript;
         EXPECT_TRUE(dialog->gameObject()->activeSelf());
-        EXPECT_EQ(dialog->contentText->text, "You Scored " + std::to_string(r.rights) + " Points!");
+        EXPECT_EQ(dialog->contentText->text, "You Scored " + std::to_string(r.rights) +
+                                                 (r.rights == 1 ? " Point!" : " Points!"));
         ASSERT_NE(firstHeard("jingle", now() - 0.05), nullptr);
         hb().runSeconds(4.0);
         int stars = 0;

@@ -139,8 +139,8 @@ TEST_F(IdentifyTest, EveryCategoryPlaysToTheEndWithTheShippedContent) {
             std::string n = std::to_string(r.questions);
             EXPECT_EQ(m->gameOverScript->contentText->text, lang == "POR"
                                                                 ? "Você fez " + n + " pontos!"
-                                                                : "You Scored " + n + " Points !");
-            EXPECT_EQ(m->scoreText->text, (lang == "POR" ? "Pontos - " : "Score - ") + n);
+                                                                : "You Scored " + n + " Points!");
+            EXPECT_EQ(m->scoreText->text, (lang == "POR" ? "Pontos: " : "Score - ") + n);
             EXPECT_TRUE(log.errors().empty()) << log.errors().front();
             log.lines.clear();
         }
@@ -186,7 +186,7 @@ TEST_F(IdentifyTest, ACategoryTheCatalogueDoesNotServeKeepsTheDefaults) {
     }
     EXPECT_EQ(m->score, 2);
     EXPECT_EQ(m->numStarsRemaining, 2);  // 2 of 10
-    EXPECT_EQ(m->gameOverScript->contentText->text, "You Scored 2 Points !");
+    EXPECT_EQ(m->gameOverScript->contentText->text, "You Scored 2 Points!");
 }
 
 TEST_F(IdentifyTest, OnePointIsSingularInPortuguese) {
@@ -198,7 +198,7 @@ TEST_F(IdentifyTest, OnePointIsSingularInPortuguese) {
         next();
     }
     EXPECT_EQ(m->score, 1);
-    EXPECT_EQ(m->scoreText->text, "Pontos - 1");
+    EXPECT_EQ(m->scoreText->text, "Pontos: 1");
     EXPECT_EQ(m->gameOverScript->contentText->text, "Você fez 1 ponto!");
 }
 

@@ -119,7 +119,7 @@ TEST_F(IdentifyTest, AWrongTapMarksItAndRevealsTheAnswer) {
     tapSlot(wrong);
     double t = now();
     EXPECT_EQ(m->score, 0);
-    EXPECT_EQ(m->scoreText->text, "Pontos - 0");
+    EXPECT_EQ(m->scoreText->text, "Pontos: 0");
     EXPECT_TRUE(markShown(wrong) && markWrong(wrong) && !markRight(wrong));
     EXPECT_TRUE(markShown(answer) && markRight(answer));
     EXPECT_FALSE(m->winParticles->isPlaying());
@@ -217,7 +217,7 @@ TEST_F(IdentifyTest, ColoursAskTwoPassesOfTwoQuestionsWithAReshuffle) {
     EXPECT_EQ(log.count("Game End"), 1);
     EXPECT_EQ(m->score, 4);
     EXPECT_EQ(m->numStarsRemaining, 4);  // full marks of four questions on a score of six
-    EXPECT_EQ(m->gameOverScript->contentText->text, "You Scored 4 Points !");
+    EXPECT_EQ(m->gameOverScript->contentText->text, "You Scored 4 Points!");
 }
 
 TEST_F(IdentifyTest, EverySlotIsEquallyLikelyToHoldTheAnswer) {

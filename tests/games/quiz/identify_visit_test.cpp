@@ -143,7 +143,7 @@ TEST_F(VisitTest, OneVisitEndToEnd) {
     EXPECT_EQ(m->score, 3);
     EXPECT_EQ(m->scoreText->text, "Score - 3");
     EXPECT_EQ(m->numStarsRemaining, 3);
-    EXPECT_EQ(m->gameOverScript->contentText->text, "You Scored 3 Points !");
+    EXPECT_EQ(m->gameOverScript->contentText->text, "You Scored 3 Points!");
     EXPECT_NEAR(firstHeard("jingle", end)->start, end, 1e-3);
     EXPECT_NEAR(firstHeard("congrats", end)->start, end, 1e-3);
     EXPECT_EQ(firstHeard("you_win", end), nullptr);

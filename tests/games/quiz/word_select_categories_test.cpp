@@ -64,8 +64,8 @@ TEST_F(SelectTest, EveryPictureCategoryPlaysToTheDialogAndBack) {
             ASSERT_TRUE(dialogOpen());
             std::string n = std::to_string(r.rounds);
             EXPECT_EQ(dialog()->contentText->text,
-                      lang == "POR" ? "Você fez " + n + " pontos" : "You Scored " + n + " points");
-            EXPECT_EQ(manager()->scoreText->text, (lang == "POR" ? "Pontos - " : "Score - ") + n);
+                      lang == "POR" ? "Você fez " + n + " pontos!" : "You Scored " + n + " points");
+            EXPECT_EQ(manager()->scoreText->text, (lang == "POR" ? "Pontos: " : "Score - ") + n);
             hb().runSeconds(3.3);
             EXPECT_EQ(starsShown(), 4);
             tap("CloseButton");

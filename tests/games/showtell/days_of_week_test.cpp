@@ -66,7 +66,7 @@ TEST_F(DaysTest, TheFirstDayComesForwardAndIsNamedInTheChildsLanguage) {
         std::string lang, title, label3, voice;
     };
     for (const auto& c : {Case{"ENG", "Days of Week", "Day3", "day0"},
-                          Case{"POR", "Dias da Semana", "Dia3", "dia0"}}) {
+                          Case{"POR", "Dias da semana", "Dia3", "dia0"}}) {
         SCOPED_TRACE(c.lang);
         auto* m = openDays(c.lang);
         double t0 = now() - hb().stepSeconds();

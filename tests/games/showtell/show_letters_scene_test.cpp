@@ -49,7 +49,7 @@ TEST_F(ShowLettersSceneTest, LetterAndNumberScreensOpenFromTheirActivityButtons)
         {Scene::scn_Alphabets, 0, "ENG", "game1_alphabetsidentify", "Learn English Alphabets"},
         {Scene::scn_Alphabets, 0, "POR", "game1_alphabetsidentify", "Aprenda o alfabeto"},
         {Scene::scn_Numbers, 0, "ENG", "game1_numbersidentify", "Learn the Numbers"},
-        {Scene::scn_Numbers, 1, "POR", "game1_numbersidentify", "Aprenda os Números"},
+        {Scene::scn_Numbers, 1, "POR", "game1_numbersidentify", "Aprenda os números"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.scene) + " " + r.lang + " " + std::to_string(r.button));

@@ -192,7 +192,7 @@ TEST_F(ShowLettersTest, NumberRangesShowAndSayTheValuesTheirButtonsName) {
         EXPECT_EQ(m->numberPrefixToAdd, r.prefix);
         EXPECT_EQ(m->maxNumOfSets, r.maxSets);
         EXPECT_EQ(m->titleText->text,
-                  std::string(r.lang) == "POR" ? "Aprenda os Números" : "Learn the Numbers");
+                  std::string(r.lang) == "POR" ? "Aprenda os números" : "Learn the Numbers");
         ASSERT_NE(firstHeard("intro_learn_numbers"), nullptr);
         double t0 = firstHeard("intro_learn_numbers")->start;
         presentSet(5);

@@ -135,7 +135,7 @@ TEST_F(CardsSceneTest, TheWeekIsWalkedThereAndBackInBothLanguages) {
         auto* m = find<DaysOfWeekManager>();
         ASSERT_NE(m, nullptr);
         bool por = std::string(lang) == "POR";
-        EXPECT_EQ(text("Title"), por ? "Dias da Semana" : "Days of Week");
+        EXPECT_EQ(text("Title"), por ? "Dias da semana" : "Days of Week");
         const std::vector<std::string> want =
             por ? std::vector<std::string>{"Domingo",      "Segunda-feira", "Terça-feira",
                                            "Quarta-feira", "Quinta-feira",  "Sexta-feira",

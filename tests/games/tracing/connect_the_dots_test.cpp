@@ -223,7 +223,7 @@ TEST_F(ConnectTheDotsTest, PortugueseTitleAndIntroduction) {
         begin(lang);
         bool por = std::string(lang) == "POR";
         EXPECT_EQ(manager->titleText->text,
-                  por ? "Conecte os números na ordem" : "Connect the numbers in order");
+                  por ? "Ligue os pontos" : "Connect the numbers in order");
         const HeardSound* intro = firstHeard("intro_connect_dots");
         ASSERT_NE(intro, nullptr);
         ASSERT_NE(manager->IntroVoiceoverSFX_Por, manager->IntroVoiceoverSFX);
