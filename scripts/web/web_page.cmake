@@ -132,8 +132,17 @@ add_custom_command(
     ${PIPOCA_WEB_SITE}/manifest.webmanifest
   DEPENDS ${PIPOCA_WEB_DIR}/manifest.webmanifest
   VERBATIM)
+# The licences beside the data: the game's copyright file and the fonts' SIL Open Font License.
+set(PIPOCA_WEB_OFL_FROM /usr/share/doc/fonts-quicksand/copyright)
+add_custom_command(
+  OUTPUT ${PIPOCA_WEB_SITE}/COPYING.txt
+  COMMAND /usr/bin/python3 ${PIPOCA_WEB_DIR}/notices.py --copyright ${CMAKE_SOURCE_DIR}/data/copyright
+    --ofl-from ${PIPOCA_WEB_OFL_FROM} --out ${PIPOCA_WEB_SITE}/COPYING.txt
+  DEPENDS ${PIPOCA_WEB_DIR}/notices.py ${CMAKE_SOURCE_DIR}/data/copyright ${PIPOCA_WEB_OFL_FROM}
+  COMMENT "Writing the page's licence notices"
+  VERBATIM)
 add_custom_target(pipoca_web_app ALL DEPENDS ${PIPOCA_WEB_ICONS}
-  ${PIPOCA_WEB_SITE}/manifest.webmanifest ${PIPOCA_WEB_SITE}/index.html)
+  ${PIPOCA_WEB_SITE}/manifest.webmanifest ${PIPOCA_WEB_SITE}/index.html ${PIPOCA_WEB_SITE}/COPYING.txt)
 add_dependencies(pipoca pipoca_web_app)
 if(TARGET pipoca_assets)
   add_dependencies(pipoca_web_app pipoca_assets)
