@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds SDL2, SDL2_ttf (FreeType, HarfBuzz, libpng, zlib), SDL2_image (PNG
 # only) and opusfile (Opus, libogg; the voices) for the browser with Debian's emscripten, from Debian's own source
 # packages, into a cache folder keyed by the source versions. Later runs find

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a configured build tree into a staging folder, as a desktop would have it, and checks
 # what landed: a stripped program that knows its version and finds its content in share/pipoca,
 # a valid menu entry and AppStream file, the icons and the man page.

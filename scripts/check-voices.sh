@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The voice check: builds the release preset's voices, then hears every English clip with
 # pocketsphinx (open vocabulary and closed set), reviews every Portuguese clip's phonemes
 # against the pronunciation table, and measures loudness and lengths. Exits 1 when a goal is

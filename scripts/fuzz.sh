@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the game's readers of outside bytes (preferences, catalogues, the picture structure
 # check, sounds, scripts) with clang's libFuzzer, each for a bounded time on a copy of its seed
 # corpus (tests/fuzz/corpus). A crash fails the run and leaves its input in build/fuzz/crashes/:

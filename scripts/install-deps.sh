@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Pipoca needs to build, test and play.
 # Idempotent: only missing packages are installed. Uses sudo when not root.
 # Extra package names given as arguments are installed too (the packaging script's tools).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The kill test: the release game killed with SIGKILL at random moments while it saves, hundreds
 # of times on one data folder (scripts/kill_test.py says what it checks).
 #   scripts/kill-test.sh [KILLS (default 300)] [SEED]

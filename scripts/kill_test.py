@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Kills the game with SIGKILL at random moments while it saves, many times over one data
 folder, and checks after every kill what the next start will find: a whole preferences file
 whose values are the old or the new ones (never garbage), or none before the first save; never

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays every scene of the game, lap after lap (English, then Portuguese, and so on), in a real
 # window on a virtual X display, and prints the game's resident memory once a minute.
 #   scripts/measure-memory.sh [--bin PATH] [--minutes N] [--out FILE.tsv] [--screen WxH]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the game while it is played in a real window on a virtual X display (Xvfb
 # 1280 x 720): for each case, SECONDS of clicks and drags with xdotool, the game's CPU and the
 # X server's CPU over them (in % of one core, from the threads' exact run time in

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the game in a real window on a virtual X display (Xvfb):
 #   - time from process start to the first presented frame (median of the runs; goal < 200 ms)
 #   - CPU use of the process, in % of one core, over IDLE seconds while the menu sits untouched,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the release game, checks an install of it in a staging folder (scripts/check-install.sh),
 # then makes the .deb with CPack and checks it with lintian.
 #   scripts/package.sh            -> build/release/pipoca_VERSION_amd64.deb

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Opens the game in a real window on a virtual X display and grabs the screen, for looking at.
 #   scripts/screenshot-window.sh [--bin PATH] [--out FILE.png] [--after SECONDS] [--screen WxH] [-- game options]
 # Defaults: build/release/pipoca, window.png, 2 s, a 1280x720 screen; the game fills it.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the scripted walks of scripts/window-shots/ in a real window under Xvfb (or, with
 # --headless, offscreen at full speed) and keeps each walk's shots and log in OUTDIR/WALK/.
 #   scripts/window-shots.sh [--headless] [--jobs N] [--bin PATH] [--assets DIR] OUTDIR [WALK...]

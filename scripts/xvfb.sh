@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that open the game in a real window on a virtual X display.
 #   xvfb_need TOOL...   stops with the package to install when a tool is missing
 #   xvfb_start WxH      starts Xvfb on a free display and waits for it; sets $disp and

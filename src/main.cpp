@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game binary: reads the command line, sets up the engine on the SDL backend (a window, or
 // an offscreen surface with --headless), registers the game's scenes and runs them.
 // Exit codes: 0 done, 1 could not start, 2 bad command line or script error, 3 no display.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's composition root: the scene table (app/scene_table.def, with its builders in
 // scene_table.cpp), from which the engine's registration, the menus' routing and the tests'

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Everything a child sees or hears is generated here from assets/ by our own tools.
 # The generated tree is ${PIPOCA_ASSET_OUT}; the game finds it next to the binary.
 set(PIPOCA_ASSET_OUT ${CMAKE_BINARY_DIR}/assets)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Voices (flite for English, espeak-ng for Portuguese, in Ogg Opus; cached per text) and
 # synthesised sounds and music (Ogg Vorbis).
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks every catalogue the game reads against the lengths and alignments its games rely on.
 
     check_catalogue.py --assets SRC/assets --out BUILD/assets

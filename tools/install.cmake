@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where a Linux desktop expects the game: the program in bin/, its pictures and sounds in
 # share/pipoca/, a menu entry, icons in the hicolor theme, AppStream metadata and a man page.
 # `cmake --install` strips the program; CPack makes a .deb from the same rules.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures drawn from assets/catalogue and assets/ui, and the catalogues the game reads.
 # The tool keeps its own cache of drawn pictures, so a change to one item redraws only it;
 # with no change at all the stamp is newer than every input and nothing runs.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The generators' shared writing: an unchanged file is left alone (the build keeps its time),
 a changed one is replaced whole, and the stamp comes last."""
 

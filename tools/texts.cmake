@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The language table and each language's texts, checked and copied into the generated tree.
 # The check also reads the C++ sources, so a text key used in code but in no language file
 # fails the build where it is added.

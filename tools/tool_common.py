@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the content generators share: writing a file only when its bytes change (so the build
 sees an unchanged output as up to date and a half-written file never replaces a good one), the
 command-line arguments every generator takes, and the stamp a generator leaves when done."""

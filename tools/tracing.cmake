@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tracing letters (print from the Hershey single-stroke font, cursive authored) and
 # connect-the-dots pictures.
 

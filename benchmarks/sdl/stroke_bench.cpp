@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame time while a finger draws ink over a letter, on the SDL backend with the software
 // renderer in a (dummy-driver) window: a frame is the engine's tick plus drawing and presenting.
 // The game must hold 60 frames per second here, so a frame must stay well under 16.7 ms.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a walk that visits every scene of the game, lap after lap, alternating languages.
 import sys
 laps = int(sys.argv[1]) if len(sys.argv) > 1 else 3

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the browser version. The served files land alone in build/web/site, a folder for any
 # web host: index.html (the page), pipoca.js, .wasm and .data (the code and what the menu
 # needs), packages/ (each category's pictures and each language's voices) and the offline worker.

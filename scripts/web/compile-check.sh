@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles the engine and the game with Debian's emscripten (clang 14, libc++ 13, exceptions
 # off), so that code outside what both compilers share fails here rather than in the browser
 # build. Nothing is linked and no dependency is built: with the dependency cache of

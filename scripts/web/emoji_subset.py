@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Cuts Noto Color Emoji down to the emoji the game writes as text, for the browser page.
 
 The whole font is 10 MB gzipped; the game draws a few dozen emoji as text (icons, stars, the

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the page's COPYING.txt: the game's own copyright file, then the fonts the page carries
 and the full SIL Open Font License 1.1, taken from Debian's font package.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Splits the page's files into what comes with the page and what comes later.
 
 The page's own package (pipoca.data, packed by emcc from --core) holds the menu and everything

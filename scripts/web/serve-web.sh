@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Serves the browser build on this machine only: http://127.0.0.1:PORT/
 #   scripts/web/serve-web.sh [PORT]      (default 8080; build first with scripts/web/build-web.sh)
 # Serves build/web/site, the folder to put on a web host. Files go out gzip-compressed, as a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the game playable with no network: the page waits for this worker before it loads the
 // game, so the code and every package are kept as they are first fetched; the page itself came
 // before the worker, so it is fetched at install. Once the first visit is idle the page asks

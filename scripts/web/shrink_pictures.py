@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Mirrors the generated assets into the browser build's own folder, pictures made smaller.
 
 Every PNG goes through pngquant at a smaller palette (the pictures are flat drawings, so 64

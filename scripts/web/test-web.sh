@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the browser version, tests the emoji font cutter, and plays the page in Debian's
 # Chromium (scripts/web/e2e/game.test.mjs): the splash, the menu, a category, the canvas
 # following the page, a language kept across a reload. Screenshots and the measured sizes,

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Tests of the emoji font cutter: what it finds in sources, and that the cut font still draws.
 
   /usr/bin/python3 -m unittest discover -s scripts/web -p 'test_*.py'

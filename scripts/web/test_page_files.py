@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Tests of the page's own files: the smaller pictures, the service worker and the icons.
 
   /usr/bin/python3 -m unittest discover -s scripts/web -p 'test_*.py'

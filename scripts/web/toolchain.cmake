@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Toolchain for the browser build: Debian's emscripten, with SDL2 and its
 # libraries from scripts/build-web-deps.sh.
 #

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser build's libraries as one target, and the link flags of a page.
 #
 #   include(scripts/web/web_deps.cmake)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a browser page: build/web/pipoca.{html,js,wasm,data}.
 # Included from the top-level CMakeLists.txt when the toolchain is emscripten, after the engine
 # and game libraries and the asset targets are defined; web_deps.cmake comes first.

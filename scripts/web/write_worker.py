@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the browser build's service worker (sw.js) from its template.
 
 The cache is named after a hash of every file the page serves, so a new build gets a cache of

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the scripted walks of scripts/window-shots/: each plays one game from the menu to its
 end (or its finished picture) in one language, taking shots on the way. The tracing walks drag
 along the guide dots of the built content, so run this after a build:

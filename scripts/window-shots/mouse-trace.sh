@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Real mouse input through X, where the walks feed the engine directly: opens the print letters
 # in a window under Xvfb, drags the mouse (xdotool) along the first stroke of the A for about
 # 12 s and keeps shots and the frame report (frame work while the ink is drawn) in OUTDIR.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bar every game scene shares: home and back on the left, the repeat-voice speaker in the
 // middle, the score pill on the right, an optional title and the next button at the bottom

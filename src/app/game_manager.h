@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The app-wide state: what the child chose, which scene is showing and where back leads,
 // and the small persisted progress. A plain object made on first use that lives for the

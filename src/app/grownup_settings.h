@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings a parent or a teacher sets: every key the game knows (for the settings files,
 // --set and --help), what they mean while playing, and changes made in the grown-ups' corner,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two shared handles every game layer passes around: a sound clip and a picture. The
 // assets own them; holders keep them alive for as long as a scene shows or plays them.

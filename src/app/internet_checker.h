@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decides once per scene start whether the internet can be reached and keeps the answer in
 // internetConnectBool. The probe is a non-blocking TCP connect to pingAddress (the setting

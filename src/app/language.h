@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language of the whole process: the stored "lang" value ("ENG", "POR"). What it means
 // (texts, voices, which catalogue column) is the language table's, in app/texts.h.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu's language chooser and the menu's own translated labels. Both index their
 // translation arrays with LanguageData::currentLanguageId (English 0, Portuguese 1).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every scene of the app by name, and how the menus route to it. Each scene is one row of the
 // scene table (app/scene_table.def), which gives it its name, its builder, its activity and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the child is: the learning category (eSceneType: a category such as the fruits, not a
 // scene), the kind of activity and its variant. The numbers index authored arrays and form

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The app's single audio service. Callers use the class-level operations; the object
 // ("SoundManager") is made in the active scene on first use and survives every scene load,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up scene: a sunny meadow, the game's name and a popcorn that bounces in. When the
 // bounce ends, the name and the popcorn fade out over the meadow just before the menu arrives.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language table and every text the child sees, by key, from the generated tree:
 // text/languages.json (one row per language, in the panel's order) and text/<code>.json.

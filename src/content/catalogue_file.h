@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's reader of the generated catalogue files (catalogue/<name>.json under the asset
 // root, listed in catalogue/manifest.json): for each component class, its fields by the names

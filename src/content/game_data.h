@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The item catalogue of the identify-objects game: for every category it can run, the items'
 // pictures, voices and names in both languages, and one introduction voice per category.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The letter and number catalogue of the show-letters, Hindi and letter-writing scenes: the
 // alphabet's pictures and its letter names in both languages, the digit pictures, the picture

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every catalogue shares: the row of a category and the one rule of every lookup (an
 // index outside the authored array gives none: a null picture or clip, an empty name, so a

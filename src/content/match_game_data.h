@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The matching catalogue of the two matching scenes: for every category that has a matching
 // activity, the pictures of the left-hand (base) side, the pictures or written names of the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The content of the selection games: letters with two words each (words by letter), and for
 // the picture categories a title picture, an option picture and an option voice per item.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The activity selection screen: up to four big buttons for the activities of the category
 // the child picked on the menu, each with a thumbnail and a label in the current language.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene "activityselectionscreen": the picked category's name on a ribbon, a back
 // button, and a centred row of up to four big activity cards with thumbnails and labels.
 

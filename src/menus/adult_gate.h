@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The question for grown-ups before Exit, every web link and the grown-ups' settings: a sum
 // written in words with three numbered answers, of which the right one must be pressed and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gate's overlay: a shade that takes every tap outside the card, and a cream card with the
 // question, the hint and three big numbered answers, each with a bar that fills while held.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The voices of the grown-ups' corner (assets/ui/grownups.json) and its numbers in words, in
 // the language the child plays in, decided when asked; its texts are text() keys.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scenes "grownupsscreen" (the grown-ups' settings), "creditsscreen" and "goodbyescreen":
 // a soft playroom, the bar's home and back, and one big cream card of rows or lines.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grown-ups' corner, reached from the menu through the grown-ups' question: the sound
 // levels, the language, full screen, web links, the Hindi categories and classroom mode, each

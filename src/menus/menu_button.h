@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One category button of the main menu. It shows its category's picture and name in the
 // current language; a tap records the category in the app state and opens the category's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the two menu scenes show, read from the generated catalogue files: the category
 // pictures and names, the menu's own labels, the language panel's pictures and names, and

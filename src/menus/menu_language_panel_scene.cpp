@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language chooser of the menu: a shaded overlay with a dialog, one big flag button per
 // language (the one in use wears a tick) and a back button.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small look-and-feel components the two menu scenes place on their objects. None of them
 // changes what a handler does; they only keep what the child sees in step with it.

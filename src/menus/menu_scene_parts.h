@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pieces the menu scene builder is made of, kept apart so each stays short: the sections
 // of category tiles, the top and bottom bars, the hints and the language panel.

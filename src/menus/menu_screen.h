@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main menu: three sections of category buttons (English, Number, Science) that slide
 // side by side, one on screen at a time, changed by a tab or a horizontal swipe. The menu

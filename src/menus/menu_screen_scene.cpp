@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene "menuscreen": a sunny meadow with three sections of big category tiles, tabs
 // and dots above and below, the sound toggles, the language chooser and the links.
 

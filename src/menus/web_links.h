@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four web pages of the main menu. Every address is a setting (the settings files, or
 // --set key=value), so a build for another store or maker changes no code:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keyframed animation clips, a one-shot clip player and a small state machine with bool
 // parameters. Clips animate properties of objects named by path below the player's object.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures and clips by path relative to the asset root, shared: a clip is decoded once for
 // as long as something holds it, and freed when nothing does.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A decoded sound: interleaved PCM with a name, as floats or, for compressed files (whose
 // decoders give no more than 16 bits that mean anything), as 16-bit integers at half the

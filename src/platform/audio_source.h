@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An audio source on an object: one voice of the engine's mixer. Volume is clamped to 0..1.
 // Destroying the component stops its sound.

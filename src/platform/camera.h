@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Orthographic camera for world-space scenes, rays and planes, and 2D circle colliders.
 // Screen points are in canvas design units (1280 x 720, y up).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sound input the grown-ups' recording reads from. The headless backend's is a WAV file, so a
 // take can be recorded, processed and stored with no microphone.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // g++ 12 has <coroutine>; emscripten's libc++ 13 only has the experimental header.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine: one frame is one call to tick(dt); the backend owns the loop.
 // Frame order: input phases, start of new components, UI events, update, routines,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A family's own recordings of the spoken clips: processing a take (trim, loudness, refusal),
 // keeping takes in the data folder so that no kill can break one, and moving them all as one

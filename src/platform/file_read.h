@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole-file reads for everything the game loads: opened without blocking (a named pipe, a
 // device or a folder where a file is expected is refused at once, never waited on), checked to

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Input state of the current frame. The backend feeds events before a tick; the engine turns
 // them into per-frame phases. Positions are in canvas design units (1280 x 720, y up).

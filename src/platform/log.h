@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine log: plain info and error lines handed to every registered sink.
 // Sinks are called synchronously on the main thread, in registration order.

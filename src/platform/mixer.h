@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Our own software mixer: every backend feeds its output from render(), so sound behaves the
 // same in a window, in the browser and offline in tests. render() may run on the audio

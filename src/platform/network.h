@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the device reaches the network, and a reachability probe whose reply the game polls once
 // per frame. Nothing here blocks or looks up names. Callers probe only when the player's

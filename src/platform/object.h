@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scene objects and components. A scene owns its objects; an object owns its components.
 // Lifecycle: awake when created (for a scene being built: all awakes after the builder ran),

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files that arrive after the start. On the desktop every file is there from the start; the
 // browser page fetches each category's pictures and voices (one package per group and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The structure of a PNG file, checked before any picture reaches the system's decoder (which
 // can loop for ever on a file cut short inside a chunk): the signature, an IHDR first with a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The persistent key-value store of ints and strings (the game's progress and language).
 // Main thread only. Never crashes and never loses the last good file: a bad file found on

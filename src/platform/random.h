@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Seedable random source with the ranges the game relies on:
 // integer ranges are half-open and give min when min == max; float ranges include both ends.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Renderer components: what to draw. Drawing itself belongs to the backend. Each renderer
 // draws in the space of its object: canvas space under a Canvas, world space otherwise.

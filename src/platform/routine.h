@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Timed routines: C++20 coroutines owned by a component and resumed only by the engine's
 // scheduler, between frames, in the order they were started. A routine never outlives its

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scene: a named set of objects built by a registered builder. Loading a scene replaces the
 // current one at the end of the frame; objects marked to survive move to the keep-alive list.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scripted runs: a text file of commands that drive a backend frame by frame.
 //   wait SECONDS | frames N | tap X Y | tap-object NAME | press X Y | move X Y | release

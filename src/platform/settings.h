@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // String settings from the settings files and the command line (addresses, switches). Read
 // once at start, before the first frame; the grown-ups' screen changes them while playing and

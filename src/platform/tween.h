@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tweens made by code and authored tween animations (components addressed by id).
 // Everything advances only from the engine's frame tick, on game time.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The UI canvas and its widgets. Canvas space is the 1280 x 720 design space, y up, origin
 // at the bottom-left; the backend scales it to the window with letterboxing.

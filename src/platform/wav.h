@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // RIFF WAVE reading and writing. Decoding never trusts the header: every size is checked
 // against the bytes that are really there, and a failure says why in `error`.

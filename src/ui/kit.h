@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's look, in one place: a small cheerful palette, drawn backdrops, rounded cards
 // with soft shadows, outlined labels and round icon buttons. Scene builders use these so

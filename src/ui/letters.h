@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How long a label reads: code points, not bytes, so an accented letter ("ã", "é") counts as
 // one letter when a scene sizes a font to fit a card or a ribbon.

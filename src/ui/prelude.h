@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every scene builder starts with: the kit, the engine types a builder names, and short
 // names for them in the game's namespace. Include it from builder sources (*_scene.cpp) only;

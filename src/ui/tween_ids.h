@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ids of the authored tweens that a controller restarts, rewinds or plays by id alone (every
 // tween of the scene with that id) or by object and id. Builders and controllers both use these

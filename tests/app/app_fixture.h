@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared ground for the app tests: a headless engine with a fixed seed, the app's
 // class-level state reset before and after each case (as a fresh process would have it),

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grown-ups' settings: every key is documented where a parent or a teacher looks, the
 // levels reach the mixer's two buses, and a menu toggle still mutes only for the session.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game binary refuses, before anything starts, a command line that cannot work: exit 2 and
 # a message that names what is wrong. A good one plays its script and exits 0.
 #   tests/cli/command_line_test.sh PATH/TO/pipoca

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item, matching, selection and letter-and-number catalogues refuse arrays shorter than their
 // category needs: one error line naming the file, the class and the field, and the category's
 // scene shows its friendly card instead of blank cards that still score.

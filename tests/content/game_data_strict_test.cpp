@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The identify-objects catalogue refuses arrays shorter than a round needs, naming the file, the
 // class and the field, instead of dealing blank cards that still score.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue reader: any text is refused or read, and every field it holds can be asked for
 // as every kind without a crash.
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound reader (Ogg Vorbis, Ogg Opus and WAV, told apart by content): any bytes give a clip or
 // nothing, within the length limit.
 #include "fuzz_targets.h"

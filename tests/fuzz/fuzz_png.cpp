@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture structure check: any bytes give an answer, and never read past the end.
 #include <string>
 

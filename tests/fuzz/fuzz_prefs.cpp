@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences reader: any bytes are refused or read; what is read writes back the same.
 #include <cstdlib>
 #include <string>

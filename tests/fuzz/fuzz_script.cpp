@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script parser: any text parses or names the line it stops at; what parses is in range.
 #include <string>
 #include <vector>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fuzzed readers, one entry each. Built twice: as libFuzzer targets (clang, scripts/fuzz.sh)
 // and, in every build, into a replay test that runs each seed and each kept crash through the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs every file of the given folders through one fuzzed reader: the seed corpus and the
 // crashes once found, kept as regression inputs.
 //   fuzz_replay TARGET DIR...

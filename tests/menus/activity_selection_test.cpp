@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The activity selection screen: the whole catalogue of games as a table, in both
 // languages, the way back, and what a tap on an activity records.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A double tap on a screen's Back or Home never quits the game: the second tap lands in the
 // menu, which takes no press at first and keeps Exit away from every other screen's buttons.
 

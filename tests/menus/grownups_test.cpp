@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grown-ups' corner: the question before Exit, the links, the back key and the settings;
 // classroom mode; the settings screen saving each change; the browser's goodbye.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The category buttons: every route of the menu, the Hindi switch, the locked look, the
 // names in both languages, and the size of every touch target.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ground for the menu tests: a headless engine with a fixed seed and the real content, the
 // app's class-level state reset around each case, the menus' builders registered over the

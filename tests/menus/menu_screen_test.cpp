@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu on the headless backend: sections, swipes, the remembered section, the
 // hints, the sound toggles, the links and the back key.
 

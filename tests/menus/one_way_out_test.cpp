@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screen leaves by one way only. Two fingers lifting off two buttons that leave the screen in
 // the same frame (or a tap and the back key together) used to record the first choice as the
 // way back and load the second: the app state then named a scene that was not showing, and

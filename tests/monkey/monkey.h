@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The monkey: a seeded stream of what a careless child does (taps anywhere, drags, several
 // fingers at once, rapid double taps, the back key and space, pauses) with regular taps on real

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey over every row of the scene table, in both languages. A row added to the table is
 // a new case here with no change to this file.
 //   PIPOCA_MONKEY_SEED=N       repeat a run (the failure message gives the seed)

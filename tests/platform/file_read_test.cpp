@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file the game reads goes through one reader that never waits on a pipe and never
 // reads without bound; each loader gives one error line and carries on.
 

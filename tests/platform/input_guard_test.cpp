@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a pointer may land: only on the visible canvas, only in the scene where the press
 // began, and not in a new scene's first moments.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files that arrive after the start (the browser page's packages): a scene waits for what its
 // category needs, a picture named before its package came is no fault and takes its real size
 // once it lands, and a voice known to be away is taken quietly.

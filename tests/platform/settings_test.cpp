@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings: where the files are and which wins, what a bad line says, the checked values, the
 // web addresses that may open, and writing one key back.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small scene that uses everything the SDL renderer draws, at known places, so tests can
 // look at pixels and people can look at the picture.

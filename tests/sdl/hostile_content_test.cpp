@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Content that is broken or absurd reaches the SDL drawing layer: a picture cut short inside a
 // chunk, a name of fifty thousand letters. The frame still draws, with one error line or a
 // shortened label, and nothing waits or grows without bound.

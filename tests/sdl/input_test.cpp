@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives SDL's event queue with synthetic events and checks what reaches the engine's input,
 // through the letterbox of a 1000 x 1000 window (scale 0.78125, bars of 218.75 px top and bottom).
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window that keeps its pixels is redrawn only where something changed. Frame after frame,
 // what it shows must be what a full redraw of the same moment shows.
 

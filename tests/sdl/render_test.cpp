@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders scenes offscreen with SDL's software renderer and looks at the pixels.
 
 #include "platform/render.h"

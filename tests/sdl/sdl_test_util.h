@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared helpers of the SDL tests: a backend on SDL's dummy or offscreen drivers (no display
 // needed), pixel reads, and a scratch folder.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the backend takes from the settings: a render driver SDL does not have is said and
 // another picked; idle-fps outside 1..60 (or 0) is said and the default kept.
 

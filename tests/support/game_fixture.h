@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every game test needs beside its own fixture: the app's class-level state reset as a
 // fresh process has it, a temporary data folder, and a log recorder that keeps the game

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small palette PNG with a transparency chunk, made byte by byte (a stored zlib block, so no
 // compressor is needed): the kind of file whose cut copy sends the system's decoder looping.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a child reaches a row of the scene table: the category (and sub-activity) the menus
 // would have chosen, and the app state as the menus leave it when the row's scene opens.

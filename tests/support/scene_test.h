@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ground for every scene test: a headless engine with the game's scenes and a fixed seed, the
 // app's class-level state reset around each case, the generated assets, recorders for the

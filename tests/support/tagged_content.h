@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Stand-in content for the catalogue tests: pictures and clips that carry only a name, in
 // arrays tagged "<prefix><index>", so a lookup shows which array and index answered.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks a scene's authored tweens against the ids controllers address by id alone: each such
 // id must reach exactly the objects the scene means it to, and every other tween must carry a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first frame a new scene shows must already be the scene the child will see: its texts in
 // the child's language, its pictures, its cards, not the builder's blanks that the controllers
 // fill when they start. Every row of the scene table is opened, in both languages, by a load

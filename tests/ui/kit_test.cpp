@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene kit: one-line tweens and their presets, the shared game bar and its helpers.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene table: every row's name is the catalogue's, registration follows the builders, and
 // every activity the selection screen offers leads to a row.
 

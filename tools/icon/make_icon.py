@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the app's icon, a striped popcorn box spilling over with popcorn on a rounded sky-blue
 tile, at every size a desktop asks for, and the browser app's icons (--web). Drawn from shapes at
 each size (never scaled up from a small bitmap), so it is sharp from the panel's 48 pixels to the

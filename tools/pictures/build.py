@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws every picture the content names and writes the catalogues the game reads.
 
     build.py --assets SRC/assets --out BUILD/assets [--jobs N] [--stamp FILE]

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the authored content in assets/ and resolves catalogue fields.
 
 Two kinds of JSON file live under assets/catalogue and assets/ui (see

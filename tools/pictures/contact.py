@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Contact sheets: one PNG per group with every picture, its index and both names."""
 
 import multiprocessing

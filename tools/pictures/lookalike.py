@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Finds two pictures of one group that a child would take for one drawing.
 
     lookalike.py --assets SRC/assets --out BUILD/assets [--threshold T]

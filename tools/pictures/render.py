@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws one picture from its recipe (a small JSON object) into an RGBA image.
 
 Every picture kind a catalogue can ask for lives here: emoji stickers, letters

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Synthesises the game's sound effects and its background music loop to Ogg Vorbis.
 
 Everything is made from sine partials and seeded noise, so two builds give the same files.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the language table and every language's texts, and copies them into the game's tree.
 
     build_texts.py --assets SRC/assets --out BUILD/assets [--src SRC/src] [--stamp FILE]

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The text check: every language of the table has every key, none empty, the same
 placeholders, and every literal key the C++ asks for exists."""
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Anti-aliased drawing on PIL images: shapes are drawn at 4x and scaled down.
 
 Coordinates given to a Canvas are in the unit box (0..1, y up), the frame the JSON files use.

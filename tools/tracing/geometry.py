@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Path helpers shared by the letter and dot-picture tools. Points are (x, y) tuples."""
 
 import math

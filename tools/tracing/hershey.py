@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reader for Hershey fonts in the .jhf text format.
 
 Each glyph: a 5-character number, a 3-character count of coordinate pairs, then the pairs as

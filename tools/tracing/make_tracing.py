@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the tracing content: print capitals A-Z from the Hershey single-stroke font, joined
 lowercase cursive a-z from the authored strokes in assets/tracing/cursive.json, the
 connect-the-dots pictures described in assets/dots/, and the few pictures the tracing scenes

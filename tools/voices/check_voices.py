@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the voices as a child would meet them: heard right, said the Brazilian way, even in
 loudness, long enough to catch.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Loudness as people hear it (EBU R128 / ITU-R BS.1770-4) and true peak, for mono speech.
 
 Every clip the game speaks is brought to one integrated loudness, so a child never reaches for

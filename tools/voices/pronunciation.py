@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The pronunciation table: how the synthesisers must say the words they get wrong.
 
 assets/voices/pronunciation.json holds, per language, "letters" (a clip that is one capital

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Renders every spoken clip named in assets/ to Ogg Opus, in English and Portuguese.
 
 A clip is any JSON object with a string "voice" (its id) and "say": {"en": ..., "pt": ...}.

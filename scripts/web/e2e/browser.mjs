@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Debian's Chromium on a page served from 127.0.0.1, with a fresh profile. Every request that
 // would leave the machine is refused and recorded; console lines and page errors are kept.
 import { mkdtemp, rm } from 'node:fs/promises';

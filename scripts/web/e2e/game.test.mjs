@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the browser build in Debian's Chromium, from the served folder alone (build/web/site):
 // the splash, the menu and what it downloaded, a category fetched when first opened, the
 // turning phone when held upright, tap targets on a phone held sideways, every category and

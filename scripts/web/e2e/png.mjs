@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Just enough of a PNG reader for screenshots: 8-bit RGB or RGBA, not interlaced.
 import { inflateSync } from 'node:zlib';
 

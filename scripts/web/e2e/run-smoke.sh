@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the smoke page and checks it in Chromium, from nothing:
 #   scripts/web/e2e/run-smoke.sh [BUILD_DIR]      (default build-web-smoke)
 # Installs chromium with apt and playwright-core with npm when missing.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A static file server bound to 127.0.0.1, for the browser build and its tests.
 //   node scripts/web/e2e/serve.mjs DIR [PORT]
 // Every response is sent gzip-compressed when the client accepts it, as a real

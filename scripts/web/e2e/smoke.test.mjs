@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the smoke page in Debian's Chromium and checks that it draws.
 //   node --test scripts/web/e2e/smoke.test.mjs      (page from build-web-smoke/)
 // PIPOCA_SMOKE_DIR names another build folder; screenshots go to its shots/.

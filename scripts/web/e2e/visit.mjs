@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page tests do with a page: wait for the game's console lines, find and tap its
 // objects, and measure a first visit. Also a command of its own, which measures a first visit of
 // any build folder on a throttled link (the figures the README quotes, before and after):

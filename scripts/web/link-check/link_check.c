@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Touches each library so that the linker must resolve all of them. */
 #include <SDL.h>
 #include <SDL_image.h>

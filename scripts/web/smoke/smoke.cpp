@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page that exercises the browser build's libraries the way the game will:
 // a window on the canvas, Quicksand text and a colour emoji through SDL2_ttf,
 // a PNG through SDL2_image, frames from emscripten_set_main_loop, taps logged,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The end-of-round dialog the quiz and matching games share: a line of text, zero to four
 // stars that land one by one from 1.5 s (applause for four), and replay, next and close.

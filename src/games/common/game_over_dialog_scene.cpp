@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game-over dialog's objects: a dimmed screen, a panel that drops in from above, the score
 // line, four star sockets whose stars land with spinning rays, and replay, next and close.
 

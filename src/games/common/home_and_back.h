@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The home and back handlers most game controllers share, for the shared bar's buttons and the
 // back key: they lead where the app state says, with no sound of their own. A controller

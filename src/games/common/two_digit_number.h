@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A number of one or two digits drawn from digit pictures, as the connect-the-dots dots show
 // theirs; any game that numbers things with the digit pictures can place one.

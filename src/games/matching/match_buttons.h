@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The buttons of the two matching games: eight per scene, four in each column, each showing
 // one item. A button reports its choice and its slide-out to its manager; the manager tells it

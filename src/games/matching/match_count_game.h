@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The counting match game: the match game for numbers, walking the numbers in order. Each set
 // is four consecutive items (a group of things on the left, its number on the right, in other

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The counting match game's scene: the match board with groups of things on the left and
 // their numbers on the right, tapped one card at a time, star bursts and the dialog.
 

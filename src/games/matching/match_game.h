@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The match game: four items of the category on the left as pictures, the same four on the
 // right in another order as pictures or written names. Tap a left card then a right one, or

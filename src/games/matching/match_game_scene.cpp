@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match game's scene: a meadow, two columns of four cards (pictures on the left; pictures
 // or written names on the right), the lines behind them, a hand that shows the very first
 // game how to join a pair, star bursts and the game-over dialog, which hands next and replay

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The line that joins a left-hand button to a right-hand one in the matching games. Given the
 // right row and the verdict, it takes the verdict's colour, turns towards the right button and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What both matching scenes draw: the board of two columns of cards, the four lines with their
 // cross badges, and the star bursts of a full round.

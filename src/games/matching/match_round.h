@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The round both matching games play: four left and four right buttons, a choice on each side
 // makes an attempt, its line grows (input waits), four attempts end the round, a countdown

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The spoken picture quiz: four options slide in, a voice names one of them 2.15 s later and
 // the child taps it. The first tap of a question is judged (point, praise and particles, or the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The identify-objects scene: a meadow, four big picture cards that slide in from the left and
 // out to the right, a speaker to hear the question again, the score, the item's name after a
 // tap, a next button that pops up, star bursts over a right answer and the game-over dialog.

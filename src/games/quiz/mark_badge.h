@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The round tick or cross badge the quiz games pin on a tapped card: a white rim, a coloured
 // disc and two white bars. Each game draws it at its own card's scale.

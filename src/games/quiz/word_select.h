@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The selection game: a title at the top (a letter, or a picture) and four options below it.
 // Words by letter: the letters come in order and two of the four words start with the title's

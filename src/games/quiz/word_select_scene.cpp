@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selection scenes: a big title card on the left (a letter, things to count, a thing of some
 // colour, a shape) and four option cards in a square on the right that slide in from the left
 // and out to the right. Words by letter show a picture and its name on each card; the picture

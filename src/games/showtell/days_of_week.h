@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The days of the week: all seven day pictures stand in a row; the current one moves to the
 // middle, grows and is named aloud. Next and previous send it back to its place while the

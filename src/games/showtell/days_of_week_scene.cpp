@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The days of the week: a sunny backdrop, the shared bar with the title, the seven day cards
 // in a row along the bottom (each with its name below it), the current one big in the middle,
 // and the paging buttons at the bottom corners.

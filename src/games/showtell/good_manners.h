@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The good-manners picture story: each manner's scene, its sentence and (where it has one)
 // its background slide in and the sentence is spoken; the next button appears 5 s after the

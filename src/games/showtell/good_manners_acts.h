@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ten scenes of the good-manners story and the settings they play in: who stands where,
 // what they hold and what they do, drawn from the story's cast of pictures.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/showtell/good_manners_figures.h"
 
 #include "platform/engine.h"

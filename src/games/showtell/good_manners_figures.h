@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pieces the good-manners scenes are drawn from: people made of an emoji head on a drawn
 // body (torso, arms with hands, legs with shoes, each limb turning at its joint), props, drawn

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The good-manners story: the first manner's kitchen as the scene's own backdrop, one drawn
 // setting per manner that brings its own, the ten scenes of people and props (each sliding in
 // and out as one page), the sentence on a ribbon along the bottom, and the shared bar with the

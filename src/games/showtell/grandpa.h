@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grandfather of the crossing scene: each time the scene is shown he walks in (his state
 // machine's "walking" on, his "walkin" animation from its start) while the child waits at the

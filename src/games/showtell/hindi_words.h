@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Hindi words pager: one item of the scene's letter catalogue at a time, its letter picture
 // shown and its word spoken 1.25 s after it opens; tapping the letter or the word says it again

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Hindi words scene: a sunset, the letter on a big card and the word beside it (tap either
 // to hear it), the shared bar with the title, and the paging buttons at the bottom corners.
 // While the catalogue has no Hindi words the cards give way to a "coming soon" card.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flashcard carousels: one card in the middle shows a picture and its name and says the
 // name; next and previous swap the card with a zoom and a slide (out the opposite side, in

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flashcard scenes: a backdrop, the shared bar with the screen's title, one big rounded
 // card (picture above, name below) that zooms in from the side the child is heading to, and
 // the paging buttons at the bottom corners.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The show-and-tell screen of the alphabet and of the numbers (and of the Hindi letters, for
 // which the catalogue has nothing yet). Items come in sets of numVisibleOptions slots: when a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The show-letters scene: a playroom (letters), a meadow (numbers) or a sunset (Hindi) behind a
 // row of five big cards standing on a shelf; each card springs in from the left when its turn
 // comes. The shared bar carries home, back and the title; the paging buttons sit at the bottom

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builders of the letter and number show-and-tell scenes ("game1_alphabetsidentify",
 // "game1_numbersidentify", "hindi_game1_voiceidentify") and of the Hindi words pager

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flashcard, days-of-the-week and good-manners scenes this folder builds; each is a row of
 // the scene table.

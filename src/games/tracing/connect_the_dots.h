@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Connect the dots: pictures one at a time, each an outline with numbered dots. The child
 // touches the dots in number order (sliding a finger across them works too); a line grows

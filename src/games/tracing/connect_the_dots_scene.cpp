@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The connect-the-dots scene: a meadow, a wooden board whose paper takes each picture's
 // colour, the numbered dots over a faint outline, a white crayon line with a dark rim, a hand
 // that shows the first three dots, stars and a sound when the shape closes, and a next button.

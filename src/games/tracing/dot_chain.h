@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What connect the dots and letter writing share: dots are the children of a parent in the
 // order they must be touched, and the pointer (mouse, or the first finger) is hit-tested in

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Letter tracing, print and cursive: each letter is an outline with guide dots along its
 // strokes. The child draws over it with a finger (the drawing trails) while the dots register

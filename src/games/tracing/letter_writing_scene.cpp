@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The letter-writing scenes, print and cursive: a playroom, a wooden slate with exercise-book
 // lines, the letter's soft grey path with guide dots (green where a stroke starts), blue
 // crayon ink under the finger, a hand that shows the strokes of the first letters, then the

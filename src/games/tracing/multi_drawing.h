@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finger ink over the letter-tracing screens: each stroke is its own object made from a
 // template with a trail renderer, lying on a plane that faces the camera, kept until the

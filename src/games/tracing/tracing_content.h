@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The generated tracing content: letters (strokes in writing order and guide dots) and
 // connect-the-dots pictures (numbered dots and a background colour). Coordinates are in the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the three tracing scenes share in look and build: the camera and the board the picture
 // lies on, dots with their hit areas and pulse, numbers, the demonstrating hand, the slide

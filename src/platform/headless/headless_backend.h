@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The deterministic backend the tests run on: a fixed frame step, scripted input, audio
 // mixed offline into a buffer, no drawing. Each step mixes the audio of the frame that is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One frame of drawing as plain data: pieces of triangles and texture copies in back-to-front
 // order. Building it is cheap; submitting it is what costs. Every piece has a hash, so the

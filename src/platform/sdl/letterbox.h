@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The design canvas (1280 x 720, y up) fitted into the window's pixels: uniform scale,
 // centred, bars on the two remaining sides. Pixels have y down, origin top-left.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sdl/sdl_audio.h"
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)

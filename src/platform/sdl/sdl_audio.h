@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The audio device: 48 kHz float stereo, pulled by SDL's audio thread straight from the
 // engine's mixer (the mixer takes its own short lock). Without a device the game runs silent.

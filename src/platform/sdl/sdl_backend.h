@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The backend a child plays on: an SDL2 window (or, with `headless`, an offscreen software
 // surface), the frame loop, input, the audio device and screenshots. It owns the engine.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SDL events into the engine's input: the mouse (window points), touch fingers (normalised
 // window coordinates), the back key (escape, or Android's back) and space, all in design

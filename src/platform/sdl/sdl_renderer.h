@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws the engine's objects with an SDL renderer: canvases behind the world (sortingOrder < 0),
 // then world-space renderers through the main camera, then the other canvases; inside a canvas

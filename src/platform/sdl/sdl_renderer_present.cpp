@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Putting a built frame on the target: from a cached picture of its still back part when
 // possible, and on targets that keep their pixels, only where something changed.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renderers that are not UI widgets: pictures, lines, trails and particles, in canvas space
 // under a canvas and in world space (through the main camera) otherwise.
 

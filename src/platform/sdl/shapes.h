@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Image shapes (rectangle, rounded rectangle, ellipse) with a vertical gradient, an outline
 // and a soft drop shadow, as triangles that never overlap one another, so that one shape can

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CPU-side picture helpers: good downscaling (area average, with alpha weighting so edges
 // do not darken) and a soft blurred silhouette for drop shadows.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shapes, lines and quads as triangles in pixel space. Edges get a thin rim that fades to
 // transparent, so shapes look smooth on every renderer, the software one included.

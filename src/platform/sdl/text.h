@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text labels through SDL2_ttf: Quicksand (regular, bold), Comic Neue for the handwriting
 // face, and colour emoji from Noto Color Emoji mixed into the same line. A label becomes one

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Picture textures, loaded once per file and shared by every renderer that shows them, and
 // dropped when no frame has drawn them for a while, so a long session holds only what its

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The browser page's frame loop: the backend's frame runs from the browser's animation frames,
 // with the real frame time (clamped as in a window). Browser build only.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser page's data folder (progress, and the grown-ups' settings in config/): emscripten's file system keeps
 // files in memory only, so the folder is mounted on IndexedDB. Loading it is asynchronous;
 // main, and with it the engine, waits for it as a run dependency. Prefs calls

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The matching scenes opened on the headless engine, with handles on their parts and the
 // moves a child makes: choose a card, join a pair, play a whole round.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The identify game across categories and ways out: the round table with the shipped
 // content in both languages, picture sizes, short or unserved catalogues, home, back and keys.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A family's take speaks in the game in place of the generated clip, heard in the offline mix.
 
 #include <cmath>

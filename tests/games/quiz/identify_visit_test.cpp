@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One visit, end to end, as a child makes it: the splash, the menu, the colours category, the
 // activity selection, "Identify Colors", four judged questions, the dialog and its stars, then
 // replay, close and home. Seeded, so the run is the same every time.

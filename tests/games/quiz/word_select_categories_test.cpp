@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture category of the selection games in both languages, played to the end with the
 // shipped content and left through the dialog (the letter game is played through in both
 // languages in word_select_test.cpp).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/showtell/days_of_week.h"
 
 #include "showtell_cards_fixture.h"

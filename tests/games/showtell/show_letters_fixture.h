@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ground for the show-letters and Hindi words tests: the quiz ground's engine and recorders,
 // with a plain stand-in scene for each controller (the real catalogue, five named slots with

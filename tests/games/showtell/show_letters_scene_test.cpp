@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped letter, number and Hindi scenes: reached from their buttons, named for scripts,
 // titled in the child's language, leaving by the bar and the back key, and their authored
 // tweens reaching only the objects the controllers address.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ground for the flashcard, days and story tests: the quiz fixture's engine and recorders,
 // a small scene built by the test around one controller, and a few builders of parts.

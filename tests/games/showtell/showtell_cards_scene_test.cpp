@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped flashcard, days and story scenes with their real content: reached from their
 // menu tiles, titled, named and spoken in the child's language, paging both ways, the story
 // looping with its grandfather walking on every pass, leaving by the back key, and their

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ground for the tracing tests: the game's scenes on the headless engine, opened as the menus
 // open them, and a finger that moves through world points as a child's would (a step every

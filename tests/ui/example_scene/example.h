@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The template scene of src/scene_table.md, compiled and played by the tests: a star on a card
 // that counts the child's taps, with the shared bar (home, back, score). Copy these three

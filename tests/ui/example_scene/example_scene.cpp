@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The template scene's builder: a meadow, a star on a card in the middle, and the shared bar.
 
 #include "app/game_bar.h"

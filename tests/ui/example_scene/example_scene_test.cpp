@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The template scene: built for what it was opened with, played by tapping objects by name,
 // left through the bar and the back key. A new scene's test starts from this one.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Resolving catalogue fields from group files, and the build's cache and outputs."""
 
 import io

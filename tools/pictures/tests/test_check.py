@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The catalogue check: the shipped content passes, and each kind of fault is caught and named."""
 
 import copy

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pipoca developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The look-alike check: one drawing in two colours is caught, different drawings of one body
 plan pass, and the shipped birds are told apart."""
 
