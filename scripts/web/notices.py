@@ -48,8 +48,10 @@ def main(argv):
         return 1
     if not ofl.startswith("SIL OPEN FONT LICENSE"):
         ofl = "SIL OPEN FONT LICENSE Version 1.1 - 26 February 2007\n\n" + ofl
+    # The copyright file may already carry the licence in full (for the pictures).
+    tail = "" if "License: OFL-1.1\n" in own else ofl
     with open(a.out, "w", encoding="utf-8") as f:
-        f.write(own.rstrip("\n") + "\n" + FONTS + ofl)
+        f.write(own.rstrip("\n") + "\n" + FONTS.replace("whose full text follows", "whose full text is " + ("given above" if not tail else "below")) + tail)
     return 0
 
 
