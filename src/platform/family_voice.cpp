@@ -52,11 +52,6 @@ void kWeighting(int rate, Biquad& shelf, Biquad& high) {
     high = {1.0, -2.0, 1.0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0};
 }
 
-std::string dirName(const std::string& path) {
-    auto slash = path.rfind('/');
-    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-}
-
 bool splitKey(const std::string& key, std::string& lang, std::string& voice) {
     auto slash = key.find('/');
     if (slash == std::string::npos) return false;
@@ -153,47 +148,6 @@ ProcessedTake processTake(const std::vector<float>& mono, int rate) {
     for (float& v : t) v = static_cast<float>(v * gain);
     out.samples = std::move(t);
     return out;
-}
-
-bool writeFileAtomic(const std::string& path, const std::string& bytes, std::string& error) {
-    std::string dir = dirName(path);
-    if (!makeDirectories(dir)) {
-        error = "cannot create the folder " + dir + ": " + std::strerror(errno);
-        return false;
-    }
-    std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = "cannot create " + tmp + ": " + std::strerror(errno);
-        return false;
-    }
-    bool ok = true;
-    size_t done = 0;
-    while (ok && done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0)
-            ok = false;
-        else
-            done += static_cast<size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    int err = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
-        error = "cannot write " + path + ": " + std::strerror(ok ? errno : err);
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
 }
 
 bool isTakeName(const std::string& name) {

@@ -38,10 +38,6 @@ struct ProcessedTake {
 // ceiling.
 ProcessedTake processTake(const std::vector<float>& mono, int rate);
 
-// Writes to a temporary file beside `path`, syncs it and renames it over: a kill leaves the old
-// file or the new one. False and the reason in `error`.
-bool writeFileAtomic(const std::string& path, const std::string& bytes, std::string& error);
-
 // Lower-case letters, digits, '_' and '-': nothing that can climb out of the takes' folder.
 bool isTakeName(const std::string& name);
 

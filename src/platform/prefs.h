@@ -58,6 +58,9 @@ class Prefs {
 
 // mkdir -p. True if the folder exists afterwards; no log line.
 bool makeDirectories(const std::string& path);
+// Writes to a temporary file beside `path` (making its folders), syncs it and renames it over:
+// a kill leaves the old file or the new one. False and the reason in `error`.
+bool writeFileAtomic(const std::string& path, const std::string& bytes, std::string& error);
 // Can the game keep files in dir? It must be a folder in which a file can really be written
 // (checked by writing one and removing it); false with the reason otherwise.
 bool checkWritableFolder(const std::string& dir, std::string& why);
