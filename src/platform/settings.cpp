@@ -245,7 +245,7 @@ std::vector<std::string> settingsFiles() {
     std::string list = sys && *sys ? sys : "/etc/xdg";
     std::stringstream in(list);
     std::string dir;
-    // Relative entries are not paths the spec allows: skipped.
+    // Relative entries are not paths the XDG base directory rules allow: skipped.
     while (std::getline(in, dir, ':'))
         if (!dir.empty() && dir[0] == '/') dirs.push_back(dir);
     std::vector<std::string> files;
