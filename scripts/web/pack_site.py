@@ -24,6 +24,9 @@ import shutil
 import struct
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from tool_common import write_if_changed  # noqa: E402
+
 MAGIC = b"PPK1"
 
 
@@ -109,20 +112,6 @@ def pack_bytes(files):
         offset += len(data)
     head = json.dumps({"files": index}, separators=(",", ":")).encode()
     return MAGIC + struct.pack("<I", len(head)) + head + b"".join(blobs)
-
-
-def write_if_changed(path, data):
-    try:
-        with open(path, "rb") as f:
-            if f.read() == data:
-                return False
-    except OSError:
-        pass
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path + ".tmp", "wb") as f:
-        f.write(data)
-    os.replace(path + ".tmp", path)
-    return True
 
 
 def mirror(core, out):
