@@ -158,9 +158,14 @@ struct LabelCase {
 
 TEST_F(MenuTest, NamesFollowTheStoredLanguage) {
     const LabelCase cases[] = {
-        {"POR", "Cores", {"Linguagem", "Números", "Ciências"}, "Sair", "Avalie", "Português"},
-        {"ENG", "Colors", {"English", "Numbers", "Science"}, "Exit", "Rate Us", "English"},
-        {"por", "Colors", {"English", "Numbers", "Science"}, "Exit", "Rate Us", "English"},
+        {"POR",
+         "Cores",
+         {"Letras e palavras", "Números", "Ciências"},
+         "Sair",
+         "Avalie o app",
+         "Português"},
+        {"ENG", "Colors", {"Letters & Words", "Numbers", "Science"}, "Exit", "Rate Us", "English"},
+        {"por", "Colors", {"Letters & Words", "Numbers", "Science"}, "Exit", "Rate Us", "English"},
     };
     for (const auto& c : cases) {
         resetAppState();

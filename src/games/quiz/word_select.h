@@ -136,7 +136,7 @@ class WordSelectManager : public platform::Component, public HomeAndBack {
 
     // "Score - N", or "Pontos: N" in Portuguese.
     static std::string scoreLabel(int32_t score);
-    // The dialog's line: "You Scored N points", or the same said in Portuguese.
+    // The dialog's line: "You Scored N Points!", or the same said in Portuguese.
     static std::string finalScoreText(int32_t score);
     // Stars for a score out of R, as the game end awards them (integer thresholds).
     static int32_t starsFor(int32_t score, int32_t R);

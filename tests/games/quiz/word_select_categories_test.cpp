@@ -65,8 +65,8 @@ TEST_F(SelectTest, EveryPictureCategoryPlaysToTheDialogAndBack) {
             ASSERT_NE(firstHeard(r.intro), nullptr);
             ASSERT_TRUE(dialogOpen());
             std::string n = std::to_string(r.rounds);
-            EXPECT_EQ(dialog()->contentText->text,
-                      lang == "POR" ? "Você fez " + n + " pontos!" : "You Scored " + n + " points");
+            EXPECT_EQ(dialog()->contentText->text, lang == "POR" ? "Você fez " + n + " pontos!"
+                                                                 : "You Scored " + n + " Points!");
             EXPECT_EQ(manager()->scoreText->text, (lang == "POR" ? "Pontos: " : "Score - ") + n);
             hb().runSeconds(3.3);
             EXPECT_EQ(starsShown(), 4);

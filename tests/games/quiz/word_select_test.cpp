@@ -53,8 +53,8 @@ TEST_F(SelectTest, TheScoreLinesSpeakTheChildsLanguage) {
         const char* line;
     };
     const Case cases[] = {
-        {"ENG", 1, "Score - 1", "You Scored 1 points"},
-        {"ENG", 7, "Score - 7", "You Scored 7 points"},
+        {"ENG", 1, "Score - 1", "You Scored 1 Point!"},
+        {"ENG", 7, "Score - 7", "You Scored 7 Points!"},
         {"POR", 0, "Pontos: 0", "Você fez 0 pontos!"},
         {"POR", 1, "Pontos: 1", "Você fez 1 ponto!"},
         {"POR", 52, "Pontos: 52", "Você fez 52 pontos!"},
@@ -150,7 +150,8 @@ TEST_F(SelectTest, TheLetterGameAsksEveryLetterInOrderWithItsTwoWords) {
         EXPECT_GE(log.find("GameOver"), 0);
         EXPECT_EQ(m->score, 52);
         EXPECT_TRUE(dialogOpen());
-        EXPECT_EQ(dialog()->contentText->text, pt ? "Você fez 52 pontos!" : "You Scored 52 points");
+        EXPECT_EQ(dialog()->contentText->text,
+                  pt ? "Você fez 52 pontos!" : "You Scored 52 Points!");
         hb().runSeconds(3.5);
         EXPECT_EQ(starsShown(), 4);
         EXPECT_NE(firstHeard("you_win"), nullptr);
