@@ -381,7 +381,7 @@ TEST_F(SelectTest, EveryPictureIsAskedOnceWithOneAnswerAndThreeOthers) {
     EXPECT_NE(asked, sorted) << "the order is shuffled";
     EXPECT_EQ(m->score, 6);
     EXPECT_TRUE(dialogOpen());
-    EXPECT_EQ(dialog()->contentText->text, "You Scored 6 points");
+    EXPECT_EQ(dialog()->contentText->text, "You Scored 6 Points!");
     hb().runSeconds(3.5);
     EXPECT_EQ(starsShown(), WordSelectManager::starsFor(6, 12));
     EXPECT_EQ(starsShown(), 3);
