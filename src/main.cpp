@@ -30,6 +30,7 @@
 #include "platform/script.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/settings.h"
+#include "platform/stop_signal.h"
 #include "platform/wav.h"
 #include "scene_table.h"
 
@@ -70,7 +71,9 @@ const char* kFilesAndCodes =
     "  A settings.ini left in the data folder is moved there once.\n"
     "  Lines are KEY = VALUE, '#' starts a comment; a bad line is said and skipped.\n"
     "\nExit codes: 0 done, 1 could not start, 2 bad command line, setting or script, 3 no "
-    "display.\n";
+    "display.\n"
+    "SIGTERM or SIGINT ends the game cleanly (progress saved): exit 0 when playing, 128 + the\n"
+    "signal when a script was cut short.\n";
 
 struct Args {
     bool headless = false, fullscreen = false, help = false, version = false;
@@ -335,6 +338,9 @@ int main(int argc, char** argv) {
         }
     }
 
+#ifndef __EMSCRIPTEN__
+    installStopSignals();
+#endif
     std::string dataDir = args.dataDir.empty() ? defaultDataDir() : args.dataDir;
     // A folder that can't be made is reported once, by the preferences' first save, which
     // then keeps the child's progress in memory.
@@ -391,6 +397,12 @@ int main(int argc, char** argv) {
 #else
         backend.run();
 #endif
+    if (int sig = stopSignal()) {
+        // The saves happen as the child plays; one more keeps whatever the last frame changed.
+        bool saved = engine.prefs().save();
+        Log::info(std::string("Stopped by ") + stopSignalName(sig) +
+                  (saved ? ", progress saved" : ", progress not saved (see above)"));
+    }
 
     if (!args.audioOut.empty() &&
         !writeWav(args.audioOut, backend.capturedAudio(), backend.sampleRate()))

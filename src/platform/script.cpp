@@ -10,9 +10,14 @@
 #include "platform/engine.h"
 #include "platform/file_read.h"
 #include "platform/log.h"
+#include "platform/stop_signal.h"
 #include "platform/ui.h"
 
 namespace pipoca::platform {
+
+bool ScriptHost::stopRequested() const {
+    return stopSignal() != 0;
+}
 
 bool ScriptHost::shot(const std::string&, std::string& error) {
     error = "shot needs a backend that draws (run the game binary with --headless)";
@@ -177,7 +182,8 @@ static bool objectTarget(Engine& e, const std::string& name, Vec2& p, std::strin
 // A new scene takes no press at first; a script's press waits until it does, as a child's
 // finger lands on a scene that is on screen.
 static void settle(ScriptHost& host) {
-    for (int i = 0; i < 600 && !EventSystem::sceneSettled(); ++i) host.step();
+    for (int i = 0; i < 600 && !EventSystem::sceneSettled() && !host.stopRequested(); ++i)
+        host.step();
 }
 
 ScriptResult runScript(ScriptHost& host, const std::string& file,
@@ -192,11 +198,11 @@ ScriptResult runScript(ScriptHost& host, const std::string& file,
         switch (c.kind) {
             case ScriptCommand::Wait: {
                 int n = static_cast<int>(std::llround(c.seconds / host.stepSeconds()));
-                for (int i = 0; i < n; ++i) host.step();
+                for (int i = 0; i < n && !host.stopRequested(); ++i) host.step();
                 break;
             }
             case ScriptCommand::Frames:
-                for (int i = 0; i < c.frames; ++i) host.step();
+                for (int i = 0; i < c.frames && !host.stopRequested(); ++i) host.step();
                 break;
             case ScriptCommand::TapObject:
             case ScriptCommand::Tap: {
@@ -270,6 +276,7 @@ ScriptResult runScript(ScriptHost& host, const std::string& file,
         }
         if (auto* rec = dynamic_cast<RecordingAppServices*>(&e.app()); rec && rec->quitRequested)
             return {};
+        if (host.stopRequested()) return {true, file + ":" + std::to_string(c.line), true};
     }
     return {};
 }
@@ -284,6 +291,15 @@ int runScriptFile(ScriptHost& host, const std::string& path, const std::string& 
     std::vector<ScriptCommand> cmds;
     ScriptResult r = parseScript(path, text, cmds);
     if (r.ok) r = runScript(host, path, cmds, shotsDir);
+    if (r.stopped) {
+        int sig = stopSignal();
+        if (sig == 0) {
+            Log::info("Script stopped at " + r.error + ": the window was closed");
+            return 0;
+        }
+        Log::info("Script stopped at " + r.error + " by " + stopSignalName(sig));
+        return 128 + sig;
+    }
     if (!r.ok) {
         Log::error("Script error: " + r.error);
         return 2;

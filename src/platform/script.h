@@ -26,6 +26,9 @@ class ScriptHost {
     virtual float stepSeconds() const = 0;
     // Writes the current frame as a PNG; false with a reason when it can't.
     virtual bool shot(const std::string& path, std::string& error);
+    // Whether the run must end now, between two frames: a stop signal (see stop_signal.h), or
+    // a window closed by the player.
+    virtual bool stopRequested() const;
 };
 
 struct ScriptCommand {
@@ -53,7 +56,8 @@ struct ScriptCommand {
 
 struct ScriptResult {
     bool ok = true;
-    std::string error;  // "FILE:LINE: reason"
+    std::string error;     // "FILE:LINE: reason"
+    bool stopped = false;  // ended early by stopRequested(), at the line in `error`
 };
 
 // Parses the whole file first, so a typo fails before anything runs.
@@ -61,7 +65,9 @@ ScriptResult parseScript(const std::string& file, const std::string& text,
                          std::vector<ScriptCommand>& out);
 ScriptResult runScript(ScriptHost& host, const std::string& file,
                        const std::vector<ScriptCommand>& cmds, const std::string& shotsDir);
-// Reads, parses and runs; exit code 0, or 2 on any script error (also printed to stderr).
+// Reads, parses and runs; exit code 0, or 2 on any script error (also printed to stderr). A
+// run stopped by a signal gives 128 + the signal's number (one log line), as a shell would,
+// for the script did not finish; one stopped by closing the window gives 0.
 int runScriptFile(ScriptHost& host, const std::string& path, const std::string& shotsDir);
 
 // Centre of a named active object in design units, for tap-object.

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "platform/headless/headless_backend.h"
+#include "platform/stop_signal.h"
 #include "platform/ui.h"
 #include "support/canvas_fixture.h"
 
@@ -89,6 +92,40 @@ TEST(ScriptTest, RunsTapsWaitsAndReportsRuntimeErrors) {
     r = runScript(hb, "s.txt", cmds, "/tmp");
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find("s.txt:1: shot needs a backend that draws"), std::string::npos);
+}
+
+// A stop signal that arrives during a long wait ends the run before the next frame, and so
+// does one that arrives between two lines: what follows is not played.
+TEST(ScriptTest, AStopSignalEndsTheRunBetweenFrames) {
+    for (int signalAt : {30, 62}) {
+        HeadlessBackend hb;
+        int clicks = 0;
+        hb.engine().registry().add("s", [&](Scene& s) {
+            GameObject* b = s.createUI("Go Button", fullCanvas(s, "canvas"));
+            b->addComponent<Image>();
+            b->addComponent<Button>()->onClick.push_back([&] { ++clicks; });
+        });
+        hb.start("s");
+        installStopSignals();
+        uint64_t start = hb.engine().frameCount();
+        struct Raiser : Component {
+            uint64_t at = 0;
+            void update() override {
+                if (Engine::get().frameCount() == at) std::raise(SIGTERM);
+            }
+        };
+        hb.engine().find("Go Button")->addComponent<Raiser>()->at = start + signalAt;
+        std::vector<ScriptCommand> cmds;
+        ASSERT_TRUE(parseScript("s.txt", "wait 1\ntap-object Go Button\nwait 3600\n", cmds).ok);
+        ScriptResult r = runScript(hb, "s.txt", cmds, "");
+        int sig = stopSignal();
+        resetStopSignals();
+        EXPECT_EQ(sig, SIGTERM);
+        EXPECT_TRUE(r.stopped);
+        EXPECT_EQ(r.error, signalAt < 60 ? "s.txt:1" : "s.txt:2");
+        EXPECT_LE(hb.engine().frameCount(), start + signalAt + 2);
+        EXPECT_EQ(clicks, signalAt < 60 ? 0 : 1);
+    }
 }
 
 // A drag between named objects: pressed on the first, held along the way, released on the last.

@@ -15,6 +15,7 @@
 #include "platform/log.h"
 #include "platform/mixer.h"
 #include "platform/prefs.h"
+#include "platform/stop_signal.h"
 #include "platform/ui.h"
 
 namespace pipoca::platform {
@@ -90,6 +91,9 @@ SdlBackend::InitResult SdlBackend::init(std::string& error) {
     // A child's first tap on an unfocused window should count.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // SIGTERM and SIGINT are the game's own (stop_signal.h): SDL's would only queue a quit
+    // event, which a scripted run never reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::string driver = engine_->settings().get("renderer");
     if (!driver.empty() && !hasRenderDriver(driver)) {
         // SDL would quietly take another; say so, and pick as if none was asked for.
@@ -246,7 +250,11 @@ void SdlBackend::updateGeometry() {
 }
 
 bool SdlBackend::quitRequested() const {
-    return quit_ || app_->quitRequested;
+    return quit_ || app_->quitRequested || stopSignal() != 0;
+}
+
+bool SdlBackend::stopRequested() const {
+    return quit_ || stopSignal() != 0;
 }
 
 bool SdlBackend::pumpEvents() {

@@ -85,6 +85,7 @@ class SdlBackend : public ScriptHost {
     void step() override;
     float stepSeconds() const override { return options_.step; }
     bool shot(const std::string& path, std::string& error) override;
+    bool stopRequested() const override;
 
     // The window's loop until the player or the game quits.
     void run();

@@ -60,6 +60,7 @@ class SdlRenderer {
 
     TextureCache& textures() { return *textures_; }
     TextCache& text() { return *text_; }
+    ShapeTextures& shapes() { return *shapes_; }
     const DrawList& drawList() const { return list_; }
 
     Color barColor = Color::hex(0x2e2a4f);

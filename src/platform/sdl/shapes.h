@@ -77,6 +77,7 @@ class ShapeTextures {
     void endFrame(bool sceneChanged = false);
     void dropAll();
     int count() const { return static_cast<int>(entries_.size()); }
+    size_t bytes() const { return bytes_; }
 
   private:
     struct Entry {

@@ -49,6 +49,7 @@ class TextCache {
     // Forgets every rendered label (the fonts stay open).
     void dropLabels();
     int cachedCount() const { return static_cast<int>(entries_.size()); }
+    size_t bytes() const { return bytes_; }
 
     // Font files (overridable for tests and odd systems).
     static std::string fontPath(FontFace face);
