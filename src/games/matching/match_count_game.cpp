@@ -7,6 +7,7 @@
 #include "app/sound_manager.h"
 #include "app/texts.h"
 #include "content/match_game_data.h"
+#include "platform/audio_clip.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/render.h"
@@ -54,6 +55,16 @@ void MatchCountGameManager::start() {
 void MatchCountGameManager::onRightPair(int32_t L) {
     if (openedWith.category != Scene::scn_Numbers || !gameData) return;
     if (Clip clip = gameData->GetAudioClip(L)) SoundManager::PlaySFX(clip, true);
+}
+
+void MatchCountGameManager::onRightTapped(int32_t buttonID, bool wrongPair) {
+    // A number card says its number when tapped, so a child who does not know the numerals yet
+    // can still count and join; a right pair says it already, a wrong one after its voice.
+    if (openedWith.category != Scene::scn_Numbers || !gameData) return;
+    if (!wrongPair && rightClickedID >= 0) return;
+    float delay =
+        wrongPair && WrongOptionVO ? static_cast<float>(WrongOptionVO->length()) + 0.1f : 0;
+    SoundManager::PlayDelayedSFX(gameData->GetAudioClip(buttonID), delay, true);
 }
 
 void MatchCountGameManager::PlayWinParticles() {

@@ -28,6 +28,7 @@ class MatchCountGameManager : public MatchRoundManager {
     MatchButtonBase* rightButton(int32_t row) const override;
     bool logsChoices() const override { return false; }
     void onRightPair(int32_t L) override;
+    void onRightTapped(int32_t buttonID, bool wrongPair) override;
     void PlayWinParticles() override;
     float dialogParticleDelay() const override { return 1.25f; }
     void ShowNextSetOfOptions() override;

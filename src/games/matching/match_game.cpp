@@ -171,17 +171,20 @@ void MatchGameManager::playVoice(const Clip& clip, float delay) {
 }
 
 void MatchGameManager::onRightTapped(int32_t buttonID, bool wrongPair) {
-    // A child who cannot read hears a name card when it is tapped: before choosing a picture, to
-    // find the one it wants, or as it joins one. After a wrong join the name waits for the
-    // wrong voice to finish.
-    if (!MatchGameData::isTextCategory(category_) || !gameData) return;
+    // A child who cannot read hears a name or letter card when it is tapped: before choosing a
+    // picture, to find the one it wants, or as it joins one. After a wrong join the name waits
+    // for the wrong voice to finish.
+    const bool letters = category_ == Scene::scn_Alphabets;
+    if (!gameData || !(letters || MatchGameData::isTextCategory(category_))) return;
+    // A right pair of letters says its letter already.
+    if (letters && !wrongPair && rightClickedID >= 0) return;
     float delay =
         wrongPair && WrongOptionVO ? static_cast<float>(WrongOptionVO->length()) + 0.1f : 0;
     playVoice(gameData->GetAudioClip(buttonID), delay);
 }
 
 void MatchGameManager::onLeftChosen(int32_t buttonID) {
-    if (category_ == Scene::scn_Alphabets || !gameData) return;
+    if (!gameData) return;
     playVoice(gameData->GetAudioClip(buttonID));
 }
 

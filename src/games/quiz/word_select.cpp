@@ -43,9 +43,18 @@ void WordOptionScript::start() {
     show(statusImage, false);
 }
 
+bool WordOptionScript::takesAnswer() const {
+    if (!button || !button->interactable || locked_ || isMarkedOnce) return false;
+    return !(gameManager && gameManager->isQuestionSettled());
+}
+
 void WordOptionScript::OnClick() {
-    if (isMarkedOnce) return;  // a marked option has answered already
-    if (gameManager && gameManager->isQuestionSettled()) return;
+    // A card that has answered, or that the question no longer takes, still says its name: a
+    // child who cannot read hears every card, and nothing is judged again.
+    if (!takesAnswer()) {
+        SpeakName();
+        return;
+    }
     SetColorAndDisableButton();
     if (gameManager) gameManager->OnOptionClick(isAnswer, itemID);
 }
@@ -78,12 +87,13 @@ void WordOptionScript::Reset(bool enableButton) {
     if (buttonImage) buttonImage->color = Color::white();
     show(statusImage, false);
     isMarkedOnce = false;
+    locked_ = false;
     if (button) button->interactable = enableButton;
     isAnswer = false;
 }
 
 void WordOptionScript::DisableButton() {
-    if (button) button->interactable = false;
+    locked_ = true;
 }
 
 void WordOptionScript::SetText(const std::string& txt) {
@@ -116,7 +126,7 @@ void WordOptionScript::StartTweenSlideOut() {
 void WordOptionScript::OnSlideInCompleted() {
     // The cards land 0.08 s apart: one that lands after the question was settled by a quick
     // tap on an earlier one stays locked.
-    if (isMarkedOnce || (gameManager && gameManager->isQuestionSettled())) return;
+    if (isMarkedOnce || (gameManager && gameManager->isQuestionSettled())) locked_ = true;
     if (button) button->interactable = true;
 }
 

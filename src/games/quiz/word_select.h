@@ -62,12 +62,16 @@ class WordOptionScript : public platform::Component {
 
     void start() override;  // the mark starts hidden
 
+    // Whether a tap would answer: the card has landed and neither it nor its question is
+    // settled. Any other tap on a landed card only says its name.
+    bool takesAnswer() const;
     // The button's tap handler.
     void OnClick();
     // The speaker on a name card: says the option's name; choosing nothing.
     void SpeakName();
     void SetColorAndDisableButton();
     void Reset(bool enableButton);
+    // The card answers no more taps; it still speaks when tapped.
     void DisableButton();
     void SetText(const std::string& txt);
     void DisableSprite();
@@ -81,6 +85,7 @@ class WordOptionScript : public platform::Component {
   private:
     void showMark(bool right);
     float baseFontSize_ = 0;
+    bool locked_ = false;
 };
 
 class WordSelectManager : public platform::Component, public HomeAndBack {

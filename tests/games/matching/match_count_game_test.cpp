@@ -72,6 +72,35 @@ TEST_F(MatchCountTest, ARightPairSpeaksItsNumberAtOnceAndTheEffectHalfASecondLat
     EXPECT_EQ(m->leftClickedID, -1);
 }
 
+// A number card says its number when tapped alone, and after the wrong voice when it made a
+// wrong pair; neither tap scores.
+TEST_F(MatchCountTest, ANumberCardSaysItsNumber) {
+    for (const char* lang : {"ENG", "POR"}) {
+        SCOPED_TRACE(lang);
+        openSettled(Scene::scn_Numbers, lang);
+        auto* m = count();
+        std::string number = data()->GetAudioClip(right(2)->buttonID)->name();
+        double t = now();
+        tapRight(2);
+        ASSERT_NE(firstHeard(number, t - 0.05), nullptr);
+        EXPECT_EQ(m->rightClickedID, -1);
+        EXPECT_EQ(m->roundScore, 0);
+        hb().runSeconds(2);
+        int w = wrongRow(1);
+        std::string wrong = data()->GetAudioClip(right(w)->buttonID)->name();
+        tapLeft(1);
+        t = now();
+        tapRight(w);
+        hb().runSeconds(3);
+        const HeardSound* vo = firstHeard(m->WrongOptionVO->name(), t - 0.05);
+        const HeardSound* said = firstHeard(wrong, t - 0.05);
+        ASSERT_NE(vo, nullptr);
+        ASSERT_NE(said, nullptr);
+        EXPECT_GE(said->start, vo->start + m->WrongOptionVO->length());
+        EXPECT_EQ(m->roundScore, 0);
+    }
+}
+
 TEST_F(MatchCountTest, EveryRoundEndsAfterOneAndAQuarterSecondsWithoutAVoice) {
     for (int rights : {0, 4}) {
         SCOPED_TRACE(rights);

@@ -252,13 +252,27 @@ TEST_F(MatchGameTest, ASecondLeftChoiceMovesTheHighlightAndSpeaksTheNewName) {
     EXPECT_FALSE(pulsing(left(0)));
     std::string name = data()->GetAudioClip(left(3)->buttonID)->name();
     EXPECT_GE(log.find("Audio Clip Play " + name), 0);
-    // Letters speak nothing on a choice, only on a right pair.
-    openSettled(Scene::scn_Alphabets);
-    tapLeft(2);
-    EXPECT_EQ(log.countPrefix("Audio Clip Play "), 0);
-    int L = left(2)->buttonID;
-    tapRight(partnerRow(2));
-    EXPECT_GE(log.find("Audio Clip Play " + data()->GetAudioClip(L)->name()), 0);
+}
+
+// A letter card says its letter when tapped, on either side and in either language, and a
+// right pair says it once more, as before; the pairing is judged as it always was.
+TEST_F(MatchGameTest, LetterCardsSayTheirLetter) {
+    for (const char* lang : {"ENG", "POR"}) {
+        SCOPED_TRACE(lang);
+        openSettled(Scene::scn_Alphabets, lang);
+        auto* m = game();
+        std::string letter = data()->GetAudioClip(right(1)->buttonID)->name();
+        tapRight(1);
+        EXPECT_EQ(log.count("Audio Clip Play " + letter), 1);
+        EXPECT_EQ(m->rightClickedID, -1);
+        int L = left(2)->buttonID;
+        std::string name = data()->GetAudioClip(L)->name();
+        tapLeft(2);
+        EXPECT_EQ(log.count("Audio Clip Play " + name), 1);
+        tapRight(partnerRow(2));
+        EXPECT_EQ(log.count("Audio Clip Play " + name), 2) << "the pair says it, once";
+        EXPECT_EQ(m->roundScore, 1);
+    }
 }
 
 TEST_F(MatchGameTest, ANameCardSpeaksItsNameWhenTappedAndStillPlaysAsBefore) {

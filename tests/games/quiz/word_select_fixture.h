@@ -69,7 +69,7 @@ class SelectTest : public SceneTest {
     bool markWrong(int slot) {
         return markShown(slot) && option(slot)->wrongMarkLook->activeSelf();
     }
-    bool tappable(int slot) { return option(slot)->button->interactable; }
+    bool tappable(int slot) { return option(slot)->takesAnswer(); }
 
     void tapSlot(int slot) { tap("Option" + std::to_string(slot)); }
     // Long enough for the cards to slide in and become tappable.

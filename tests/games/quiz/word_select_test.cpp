@@ -275,12 +275,16 @@ TEST_F(SelectTest, ASecondTapIsIgnored) {
         auto* m = manager();
         int slot = answerSlots()[0];
         tapSlot(slot);
-        size_t sounds = heard.size();
+        hb().runSeconds(6);  // past the introduction and the name, one voice at a time
         int score = m->score;
+        double t = now();
         tapSlot(slot);
         if (category == Scene::scn_Numbers) tapSlot(wrongSlots()[0]);  // locked once settled
         EXPECT_EQ(m->score, score);
-        EXPECT_EQ(heard.size(), sounds);
+        // Nothing is judged again: no right or wrong sound, only the card's own name.
+        EXPECT_EQ(countHeard("right", t - 0.05), 0);
+        EXPECT_EQ(countHeard("wrong", t - 0.05), 0);
+        EXPECT_NE(firstHeard(data()->GetItemVO(option(slot)->itemID)->name(), t - 0.05), nullptr);
     }
 }
 
@@ -337,7 +341,7 @@ TEST_F(SelectTest, ACardThatLandsAfterTheQuestionIsSettledTakesNoTap) {
             tapSlot(0);
             EXPECT_EQ(m->score, score + (right ? 1 : 0));
             settle();
-            size_t sounds = heard.size();
+            double t = now();
             std::vector<bool> marks;
             for (int i = 0; i < 4; ++i) marks.push_back(markShown(i));
             for (int i = 1; i < 4; ++i) {
@@ -345,7 +349,8 @@ TEST_F(SelectTest, ACardThatLandsAfterTheQuestionIsSettledTakesNoTap) {
                 tapSlot(i);
             }
             EXPECT_EQ(m->score, score + (right ? 1 : 0));
-            EXPECT_EQ(heard.size(), sounds);
+            EXPECT_EQ(countHeard("right", t - 0.05), 0);
+            EXPECT_EQ(countHeard("wrong", t - 0.05), 0);
             for (int i = 0; i < 4; ++i) EXPECT_EQ(markShown(i), marks[i]) << i;
             EXPECT_TRUE(m->nextButton->activeSelf());
         }
@@ -483,6 +488,40 @@ TEST_F(SelectTest, EachShapeNameHasASpeakerThatChoosesNothing) {
     // The picture games' cards carry no speaker: their pictures need none.
     openSelect(Scene::scn_Numbers);
     EXPECT_FALSE(hb().tapObject("SpeakButton0"));
+}
+
+// Once a question is settled every card says its own name when tapped, in the child's
+// language, and the score, the marks and the question stay as they were.
+TEST_F(SelectTest, ASettledCardSaysItsNameAndJudgesNothing) {
+    for (const char* lang : {"ENG", "POR"}) {
+        for (Scene category : {Scene::scn_Alphabets, Scene::scn_Numbers, Scene::scn_Colors,
+                               Scene::scn_Flowers, Scene::scn_Shapes}) {
+            SCOPED_TRACE(std::string(lang) + " " + std::to_string(toInt(category)));
+            openSelect(category, lang);
+            hb().runSeconds(6);  // past the introduction
+            auto* m = manager();
+            tapSlot(wrongSlots()[0]);
+            answerAll();
+            hb().runSeconds(3);
+            ASSERT_TRUE(m->isQuestionSettled());
+            int score = m->score;
+            int question = m->currentItemId;
+            std::vector<bool> marks;
+            for (int i = 0; i < 4; ++i) marks.push_back(markShown(i));
+            for (int slot = 0; slot < 4; ++slot) {
+                std::string name = data()->GetItemVO(option(slot)->itemID)->name();
+                double t = now();
+                tapSlot(slot);
+                ASSERT_NE(firstHeard(name, t - 0.05), nullptr) << slot;
+                EXPECT_EQ(countHeard("right", t - 0.05), 0);
+                EXPECT_EQ(countHeard("wrong", t - 0.05), 0);
+                hb().runSeconds(2);
+            }
+            EXPECT_EQ(m->score, score);
+            EXPECT_EQ(m->currentItemId, question);
+            for (int i = 0; i < 4; ++i) EXPECT_EQ(markShown(i), marks[i]) << i;
+        }
+    }
 }
 
 TEST_F(SelectTest, HomeBackAndTheBackKeyLeaveWithoutAClick) {
