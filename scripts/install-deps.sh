@@ -17,7 +17,8 @@ PKGS=(
   # Ogg Vorbis (music, effects: stb_vorbis) and Ogg Opus (voices: opusfile) decoding
   libstb-dev libopusfile-dev nlohmann-json3-dev
   # content tools: voices, sounds, pictures, tracing strokes
-  espeak-ng flite sox libsox-fmt-all vorbis-tools opus-tools python3 python3-pil python3-numpy
+  espeak-ng flite festival festvox-us-slt-hts sox libsox-fmt-all vorbis-tools opus-tools python3
+  python3-pil python3-numpy
   python3-scipy
   fonts-quicksand fonts-noto-color-emoji fonts-comic-neue hershey-fonts-data fonts-dejavu-core
   fonts-sil-andika

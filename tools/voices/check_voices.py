@@ -8,7 +8,8 @@ loudness, long enough to catch.
   language model) and closed (a grammar of the texts of its own file: the words of its
   category, the sentences of its scene: among the things the game could say here, which one?).
 - Portuguese, by phonemes: espeak-ng's reading (`-x`) of each clip's spoken text holds every
-  entry of the pronunciation table it uses, and no vowel after a coda R.
+  entry of the pronunciation table it uses, no vowel after a coda R, and a nasal e (not
+  espeak-ng's diphthong) before m or n and a consonant.
 - Both: integrated loudness (EBU R128) and true peak per clip and per language; lengths.
 
     scripts/check-voices.sh                           (builds, then runs this on the build)
@@ -169,11 +170,12 @@ def measure(paths, work, jobs, for_ears=()):
     return {p: g for (p, _), g in zip(todo, got)}, {p: w for p, w in todo if w}
 
 
-def hear(clips, paths, work, jobs, known):
+def hear(clips, paths, work, jobs, known, among=None):
     """English recognition of the clips at paths (voice -> file): {"open": [...], "closed":
-    [...], "unchecked": [...]}, each result (clip, expected, heard)."""
+    [...], "unchecked": [...]}, each result (clip, expected, heard). The closed set's choices
+    come from among (all the clips; clips when not given)."""
     os.makedirs(work, exist_ok=True)
-    phrases = grammars(clips, known)
+    phrases = grammars(among or clips, known)
     gram_files = {}
     for i, (source, alts) in enumerate(sorted(phrases.items())):
         path = os.path.join(work, "g%d.gram" % i)
@@ -228,6 +230,9 @@ def espeak_phonemes(texts, voice, jobs=4):
 INSERTED_VOWEL = re.compile(r"\*@-")
 # A word-final trilled r (Brazilians say it as a soft h, or not at all).
 FINAL_TRILL = re.compile(r"r(?=\s|$)")
+# espeak-ng's diphthong for e before m or n and a consonant ("tempo" as t'eImpU): Brazilians
+# say a nasal e there (t'e~mpU). A word's end (bem, parabéns) keeps its diphthong.
+NASAL_DIPHTHONG = re.compile(r"eI[mnN](?!s?[#;,.]*(?:\s|$))(?=[',]*[bdfgkmnpstvxzSZR*])")
 
 
 def review_portuguese(clips, table):
@@ -241,6 +246,8 @@ def review_portuguese(clips, table):
             problems.append("a vowel after a coda R")
         if FINAL_TRILL.search(ph):
             problems.append("a trilled final R")
+        if NASAL_DIPHTHONG.search(ph):
+            problems.append("a diphthong where a nasal e belongs")
         for word, entry in pronunciation.entries_in(clip.texts["pt"], "pt", table):
             if entry.startswith("[["):
                 want = entry[2:-2]
@@ -337,18 +344,18 @@ def print_report(report):
 def compare_codecs(assets, work, jobs, rates):
     """Renders every English clip unencoded, then at each Opus bitrate, and hears each set."""
     clips = rv.collect_clips(assets)
-    versions = {lang: rv.engine_version(rv.LANGUAGES[lang]) for lang in rv.LANGUAGES}
     cache = os.path.join(work, "wav-cache")
     os.makedirs(cache, exist_ok=True)
     wavs = {lang: {} for lang in rv.LANGUAGES}
     todo = []
     for clip in clips:
         for lang in rv.LANGUAGES:
-            key = rv.cache_key(clip.spoken[lang], lang, versions[lang], chain=dict(
-                rv.CHAIN, opus_kbps=None))
+            settings = clip.settings[lang]
+            key = rv.cache_key(clip.spoken[lang], lang, rv.engine_version(settings), settings,
+                               chain=dict(rv.CHAIN, opus_kbps=None))
             wavs[lang][clip.voice] = os.path.join(cache, key + ".wav")
             if not os.path.exists(wavs[lang][clip.voice]):
-                todo.append((key, clip.spoken[lang], lang, cache, rv.LANGUAGES[lang], None))
+                todo.append((key, clip.spoken[lang], lang, cache, settings, None))
     with multiprocessing.Pool(jobs) as pool:
         for job, error in pool.imap_unordered(rv.render_clip, todo):
             if error:
@@ -384,6 +391,113 @@ def compare_codecs(assets, work, jobs, rates):
     return rows
 
 
+# Other ways to write a letter's name for the synthesiser: each must give espeak-ng's phonemes
+# of the letter itself (a respelling that says something else is never chosen).
+LETTER_RESPELLINGS = {
+    "A": ["ay", "A.", "eh"], "B": ["bee", "be", "B."], "C": ["see", "sea", "C."],
+    "D": ["dee", "D.", "de"], "E": ["ee", "E.", "e"], "F": ["eff", "F."], "G": ["gee", "G.", "jee"],
+    "H": ["aitch", "H."], "I": ["eye", "I.", "aye"], "J": ["jay", "J."], "K": ["kay", "K."],
+    "L": ["ell", "L."], "M": ["em", "M.", "emm"], "N": ["en", "N.", "enn"],
+    "O": ["oh", "O.", "owe"], "P": ["pee", "P.", "pea"], "Q": ["cue", "Q.", "queue"],
+    "R": ["are", "R.", "arr"], "S": ["ess", "S."], "T": ["tee", "T.", "tea"],
+    "U": ["you", "U."], "V": ["vee", "V.", "vea"], "W": ["double you", "W."],
+    "X": ["ex", "X."], "Y": ["why", "Y."], "Z": ["zee", "Z."],
+}
+
+
+def _bare(phonemes):
+    return re.sub(r"[',_:;#\s]", "", phonemes)
+
+
+def says_the_letter(letter, respelling, voice="en-us"):
+    """espeak-ng reads the respelling as it reads the letter's name (stress and pauses aside)."""
+    said = espeak_phonemes([letter, respelling], voice, 2)
+    return _bare(said[0]) == _bare(said[1])
+
+
+def choose(assets, work, jobs, write):
+    """Renders every English clip with each rendering of the voice (and each letter with each
+    respelling that says it), hears every one, and keeps per text the one heard best: the
+    default unless another is heard right more often (closed set first, then open). Prints a
+    row per candidate; with write, puts the choices in the pronunciation table."""
+    table = pronunciation.load(assets)
+    clips = rv.collect_clips(assets, table)
+    lexicon = load_dict()
+    letters = [c for c in clips if pronunciation.LETTER.match(c.texts["en"])]
+    candidates = []  # (label, rendering, respelling index or None, clips to hear)
+    # Much slower is for a word or two: a sentence said that slowly drags.
+    short = [c for c in clips if len(words_of(c.texts["en"])) <= 2]
+    for name, settings in rv.RENDERINGS["en"].items():
+        candidates.append((name, name, None, short if settings["stretch"] > 1.3 else clips))
+    spellings = {}
+    for letter, options in LETTER_RESPELLINGS.items():
+        spellings[letter] = [o for o in options if says_the_letter(letter, o)]
+        dropped = [o for o in options if o not in spellings[letter]]
+        if dropped:
+            print("  %s: espeak-ng hears another name in %s" % (letter, dropped))
+    for i in range(max(len(v) for v in spellings.values())):
+        for name in rv.RENDERINGS["en"]:
+            candidates.append(("%s, letters as spelling %d" % (name, i + 1), name, i, letters))
+    scores = collections.defaultdict(dict)  # text -> label -> (closed, open, respelling)
+    for label, name, index, subset in candidates:
+        variant = json.loads(json.dumps(table))
+        variant["en"]["renderings"] = {}
+        if index is not None:
+            for letter, options in spellings.items():
+                if index < len(options):
+                    variant["en"]["letters"][letter] = options[index]
+        slug = re.sub(r"[^a-z0-9]+", "_", label)
+        out = os.path.join(work, "cand", slug)
+        rv.build(assets, out, os.path.join(work, "cache"), jobs,
+                 {"en": rv.RENDERINGS["en"][name]}, variant)
+        heard_clips = rv.collect_clips(assets, variant)
+        chosen = {c.voice for c in subset}
+        heard_clips_subset = [c for c in heard_clips if c.voice in chosen]
+        paths = {c.voice: os.path.join(out, "voices", "en", c.voice + ".ogg") for c in clips}
+        heard = hear(heard_clips_subset, paths, os.path.join(work, "ears", slug), jobs, lexicon,
+                     among=heard_clips)
+        right = {"open": set(), "closed": set()}
+        for kind in right:
+            for c, e, h in heard[kind]:
+                if lexicon.same(e, h):
+                    right[kind].add(c.voice)
+        for c in heard_clips_subset:
+            got = scores[c.texts["en"]].setdefault(label, [0, 0, None, name])
+            got[0] += c.voice in right["closed"]
+            got[1] += c.voice in right["open"]
+            letter = pronunciation.LETTER.match(c.texts["en"])
+            if index is not None and letter and index < len(spellings[letter.group(1)]):
+                got[2] = spellings[letter.group(1)][index]
+        n = len(heard_clips_subset)
+        print("%-40s open %3d/%d, closed %3d/%d" % (label, len(right["open"]), n,
+                                                    len(right["closed"]), n), flush=True)
+    default = next(iter(rv.RENDERINGS["en"]))
+    order = [label for label, _, _, _ in candidates]
+    renderings, respelled = {}, {}
+    for text, by in sorted(scores.items()):
+        base = by[default]
+        best = max(order, key=lambda lb: (by[lb][0], by[lb][1], -order.index(lb))
+                   if lb in by else (-1, -1, 0))
+        if (by[best][0], by[best][1]) <= (base[0], base[1]):
+            continue
+        closed, opened, spelling, name = by[best]
+        print("  %-28r %s: closed %d, open %d (was %d, %d)" % (text, best, closed, opened,
+                                                                base[0], base[1]))
+        if name != default:
+            renderings[text] = name
+        if spelling is not None:
+            respelled[pronunciation.LETTER.match(text).group(1)] = spelling
+    if write:
+        path = os.path.join(assets, pronunciation.TABLE)
+        with open(path, encoding="utf-8") as f:
+            data = json.load(f)
+        data["en"]["letters"].update(respelled)
+        data["en"]["renderings"] = dict(sorted(renderings.items()))
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
+    return renderings, respelled
+
+
 def _encode(job):
     wav, out, kbps = job
     rv.encode(wav, out, 1, kbps)
@@ -397,6 +511,11 @@ def main(argv=None):
     parser.add_argument("--codecs", help="compare Opus at these bitrates (kbit/s, a,b,c)")
     parser.add_argument("--compare", action="store_true",
                         help="render with every English engine and hear each")
+    parser.add_argument("--choose", action="store_true",
+                        help="hear every English clip in each rendering of the voice and pick "
+                        "per text the one heard best")
+    parser.add_argument("--write", action="store_true",
+                        help="with --choose: put the choices in the pronunciation table")
     parser.add_argument("--work", default=None, help="scratch folder (kept, for listening)")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     parser.add_argument("--json", help="write the figures here too")
@@ -411,6 +530,9 @@ def main(argv=None):
             if args.json:
                 with open(args.json, "w") as f:
                     json.dump(rows, f, indent=1)
+            return 0
+        if args.choose:
+            choose(args.assets, work, args.jobs, args.write)
             return 0
         if args.compare:
             for name, settings in rv.ENGINES.items():

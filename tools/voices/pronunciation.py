@@ -5,8 +5,10 @@
 assets/voices/pronunciation.json holds, per language, "letters" (a clip that is one capital
 letter alone: its name) and "words" (any word of any text, matched whole and without regard
 to case). An entry is a respelling the synthesiser reads right, or espeak-ng phonemes in
-[[ ]] (Portuguese only: flite reads no phonemes). The texts in the data stay what the screen
-shows; only what the synthesiser is given changes.
+[[ ]] (Portuguese only: flite reads no phonemes). "renderings" (a clip's whole shown text ->
+the name of another rendering of the voice, render_voices.RENDERINGS) says who speaks a clip
+the default voice gets wrong. The texts in the data stay what the screen shows; only what the
+synthesiser is given changes.
 """
 
 import json
@@ -62,7 +64,18 @@ def check(data):
                         raise TableError("%s: phonemes are espeak-ng's, one [[...]] and nothing "
                                          "else (Portuguese only)" % where)
             table[lang][kind] = dict(entries)
+        chosen = part.get("renderings", {})
+        if not isinstance(chosen, dict) or not all(
+                isinstance(k, str) and k.strip() and isinstance(v, str) and v.strip()
+                for k, v in chosen.items()):
+            raise TableError("%s: %s.renderings must map texts to rendering names" % (TABLE, lang))
+        table[lang]["renderings"] = dict(chosen)
     return table
+
+
+def rendering(text, lang, table):
+    """The rendering chosen for the clip whose shown text is text, or None."""
+    return table.get(lang, {}).get("renderings", {}).get(" ".join(text.split()))
 
 
 def spoken(text, lang, table):

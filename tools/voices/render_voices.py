@@ -32,7 +32,7 @@ import loudness  # noqa: E402
 import pronunciation  # noqa: E402
 
 # Bump when the render chain changes in a way the settings below do not capture.
-TOOL_VERSION = "3"
+TOOL_VERSION = "4"
 
 # Opus's own rate: the chain works at it, and the decoder gives it back.
 SAMPLE_RATE = 48000
@@ -67,12 +67,33 @@ CHAIN = {"rate": SAMPLE_RATE, "opus_kbps": OPUS_BITRATE, "onset": ONSET_DB, "con
 # small children to follow.
 ENGINES = {
     "espeak": {"espeak": "en-us+f3", "rate": 130, "pitch": 60, "gap": 1},
+    "espeak_f4": {"espeak": "en-us+f4", "rate": 120, "pitch": 55, "gap": 1},
+    "espeak_gb": {"espeak": "en-gb+f3", "rate": 130, "pitch": 60, "gap": 1},
     "flite": {"flite": "slt", "stretch": 1.0},
+    "flite_kal16": {"flite": "kal16", "stretch": 1.0},
+    "flite_rms": {"flite": "rms", "stretch": 1.0},
+    "flite_awb": {"flite": "awb", "stretch": 1.0},
     "festival": {"festival": "cmu_us_slt_arctic_hts", "stretch": 1.12},
+    "festival_kal": {"festival": "kal_diphone", "stretch": 1.0},
 }
 LANGUAGES = {
     "en": ENGINES["flite"],
     "pt": {"espeak": "pt-br+f3", "rate": 125, "pitch": 58, "gap": 1},
+}
+# Where the default voice is heard wrong, a clip may be said by another rendering of the same
+# speaker (SLT, recorded once, voiced by flite and by Festival's HTS model), so the game keeps
+# one voice. The voice check chooses (check_voices.py --choose) and the pronunciation table
+# holds the choice ("renderings": shown text -> one of these names).
+RENDERINGS = {
+    "en": {
+        "flite": LANGUAGES["en"],
+        "flite_slow": {"flite": "slt", "stretch": 1.25},
+        "festival": {"festival": "cmu_us_slt_arctic_hts", "stretch": 1.0},
+        "festival_slow": {"festival": "cmu_us_slt_arctic_hts", "stretch": 1.25},
+        "flite_slower": {"flite": "slt", "stretch": 1.5},
+        "festival_slower": {"festival": "cmu_us_slt_arctic_hts", "stretch": 1.5},
+    },
+    "pt": {},
 }
 
 VOICE_ID = re.compile(r"^[a-z0-9_]+$")
@@ -90,6 +111,8 @@ class Clip:
         self.path = path
         # What the synthesiser is given: texts with the pronunciation table applied.
         self.spoken = dict(texts)
+        # Who says it: the language's voice, or the rendering the table chose for the text.
+        self.settings = dict(LANGUAGES)
 
 
 def _numeral(text):
@@ -176,6 +199,16 @@ def collect_clips(assets_dir, table=None):
         seen[clip.voice] = clip
         clip.spoken = {lang: pronunciation.spoken(text, lang, table)
                        for lang, text in clip.texts.items()}
+        for lang, text in clip.texts.items():
+            name = pronunciation.rendering(text, lang, table)
+            if name is None:
+                continue
+            if name not in RENDERINGS[lang]:
+                raise VoiceDataError('%s: the %s text %r is to be said by rendering "%s", which '
+                                     'is none of %s' % (pronunciation.TABLE, lang, text, name,
+                                                        ", ".join(sorted(RENDERINGS[lang]))
+                                                        or "(none)"))
+            clip.settings[lang] = RENDERINGS[lang][name]
     return sorted(clips, key=lambda c: c.voice)
 
 
@@ -186,19 +219,25 @@ def _engine_of(settings):
     raise VoiceDataError("voice settings name no engine: %r" % (settings,))
 
 
+_VERSIONS = {}
+
+
 def engine_version(settings):
     """What identifies the synthesiser's output, so an upgrade re-renders its clips."""
     engine = _engine_of(settings)
+    if engine in _VERSIONS:
+        return _VERSIONS[engine]
     cmd = {"espeak": ["espeak-ng", "--version"], "flite": ["flite", "--version"],
            "festival": ["festival", "--version"]}[engine]
     # flite prints its version and exits 1; a missing program still raises OSError.
     out = subprocess.run(cmd, capture_output=True, text=True)
     text = (out.stdout + out.stderr).strip()
-    return " ".join(text.split()[:12]) if text else engine
+    _VERSIONS[engine] = " ".join(text.split()[:12]) if text else engine
+    return _VERSIONS[engine]
 
 
-def cache_key(text, lang, engine, languages=None, chain=None):
-    settings = dict((languages or LANGUAGES)[lang], chain=chain or CHAIN, tool=TOOL_VERSION,
+def cache_key(text, lang, engine, settings=None, chain=None):
+    settings = dict(settings or LANGUAGES[lang], chain=chain or CHAIN, tool=TOOL_VERSION,
                     engine=engine)
     blob = json.dumps({"text": text, "lang": lang, "settings": settings}, sort_keys=True)
     return hashlib.sha256(blob.encode("utf-8")).hexdigest()
@@ -227,6 +266,11 @@ def synthesise(text, s, raw, tmp, slower=1.0):
     if engine == "flite":
         _run(["flite", "-voice", s["flite"], "--setf", "duration_stretch=%g" % stretch,
               "-f", txt, "-o", raw])
+    elif s["festival"].endswith("_hts"):
+        # An HTS voice times itself: its engine's speed (-r) is what slows it.
+        _run(["text2wave", "-eval", "(voice_%s)" % s["festival"], "-eval",
+              "(set! hts_engine_params (append hts_engine_params (list (list \"-r\" %g))))" %
+              (1.0 / stretch), txt, "-o", raw])
     else:
         _run(["text2wave", "-eval", "(voice_%s)" % s["festival"], "-eval",
               "(Parameter.set 'Duration_Stretch %g)" % stretch, txt, "-o", raw])
@@ -331,20 +375,26 @@ def _same_file(a, b):
         return False
 
 
-def build(assets_dir, out_dir, cache_dir, jobs, languages=None):
+def clip_key(clip, lang):
+    settings = clip.settings[lang]
+    return cache_key(clip.spoken[lang], lang, engine_version(settings), settings)
+
+
+def build(assets_dir, out_dir, cache_dir, jobs, languages=None, table=None):
     """Renders what the cache lacks, then mirrors the cache into out_dir/voices. Returns stats.
 
-    languages overrides the engine settings per language (to compare engines)."""
-    languages = languages or LANGUAGES
-    clips = collect_clips(assets_dir)
-    versions = {lang: engine_version(languages[lang]) for lang in LANGUAGES}
+    languages overrides the engine settings per language for every clip, the table's
+    renderings included (to compare engines); table overrides the pronunciation table."""
+    clips = collect_clips(assets_dir, table)
+    for clip in clips:
+        clip.settings.update(languages or {})
     os.makedirs(cache_dir, exist_ok=True)
     work = {}
     for clip in clips:
         for lang, text in clip.spoken.items():
-            key = cache_key(text, lang, versions[lang], languages)
+            key = clip_key(clip, lang)
             if not os.path.exists(os.path.join(cache_dir, key + ".ogg")):
-                work[key] = (key, text, lang, cache_dir, languages[lang])
+                work[key] = (key, text, lang, cache_dir, clip.settings[lang])
     failures = []
     if work:
         with multiprocessing.Pool(max(1, min(jobs, len(work)))) as pool:
@@ -363,7 +413,7 @@ def build(assets_dir, out_dir, cache_dir, jobs, languages=None):
         os.makedirs(lang_dir, exist_ok=True)
         wanted = set()
         for clip in clips:
-            key = cache_key(clip.spoken[lang], lang, versions[lang], languages)
+            key = clip_key(clip, lang)
             name = clip.voice + ".ogg"
             wanted.add(name)
             src = os.path.join(cache_dir, key + ".ogg")
@@ -395,7 +445,7 @@ def main(argv=None):
         print("voices: error: %s" % e, file=sys.stderr)
         return 1
     except (OSError, subprocess.CalledProcessError) as e:
-        print("voices: error: %s (are espeak-ng, flite, sox and opus-tools installed?)" % e,
+        print("voices: error: %s (are espeak-ng, flite, festival, sox and opus-tools installed?)" % e,
               file=sys.stderr)
         return 1
     print("voices: %d clips per language (%s), %d rendered, %.1f MB, %.1f s" %

@@ -13,6 +13,7 @@ import unittest
 import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_voices as cv  # noqa: E402
 import loudness  # noqa: E402
 import pronunciation as pr  # noqa: E402
 import render_voices as rv  # noqa: E402
@@ -52,6 +53,20 @@ class CollectTest(unittest.TestCase):
         cat = clips[0]
         self.assertEqual(cat.texts, {"en": "The cat", "pt": "O gato"})
         self.assertEqual(cat.source, os.path.join("catalogue", "animals.json"))
+
+    def test_a_chosen_rendering_says_that_text_alone(self):
+        write(self.dir, "a.json", [clip("dog", "Dog", "Cachorro"), clip("hot_dog", "Hot dog"),
+                                   clip("pup", " Dog ", "Filhote")])
+        table = pr.check({"en": {"renderings": {"Dog": "festival"}}})
+        got = {c.voice: c.settings for c in rv.collect_clips(self.dir, table)}
+        festival = rv.RENDERINGS["en"]["festival"]
+        self.assertEqual(got["dog"], {"en": festival, "pt": rv.LANGUAGES["pt"]})
+        self.assertEqual(got["pup"]["en"], festival)
+        self.assertEqual(got["hot_dog"], rv.LANGUAGES)
+        with self.assertRaises(rv.VoiceDataError) as ctx:
+            rv.collect_clips(self.dir, pr.check({"en": {"renderings": {"Dog": "robot"}}}))
+        self.assertIn('"robot"', str(ctx.exception))
+        self.assertIn("'Dog'", str(ctx.exception))
 
     def test_extra_languages_are_ignored(self):
         write(self.dir, "a.json", {"voice": "ka", "say": {"en": "ka", "pt": "ca", "hi": "क"}})
@@ -175,6 +190,8 @@ class PronunciationTableTest(unittest.TestCase):
             ({"pt": {"letters": {"MM": "[[x]]"}}}, "one capital"),
             ({"en": {"words": {"cat": "[[k'at]]"}}}, "Portuguese"),
             ({"pt": {"words": {"duas palavras": "x"}}}, "lowercase letters only"),
+            ({"en": {"renderings": {"Dog": 3}}}, "en.renderings"),
+            ({"en": {"renderings": ["Dog"]}}, "en.renderings"),
         ]
         for data, needle in cases:
             with self.subTest(needle):
@@ -210,6 +227,11 @@ class BrazilianPronunciationTest(unittest.TestCase):
         ("color_green", "vˈexdʒ", "ɾə"),   # Verde, not "vérede"
         ("shape_hexagon", "ezˈaɡ", "ks"),  # Hexágono: "ezágono"
         ("match_all_right", "sˈupex", "sˈʊ"),  # Super!
+        ("month_september", "tˈẽm", "ˈeɪm"),  # Setembro: a nasal e, not "seteimbro"
+        ("body_tooth", "dˈẽŋ", "ˈeɪŋ"),       # Dente
+        ("num_40", "ɾˈẽŋt", "ˈeɪŋ"),          # Quarenta
+        ("intro_good_manners", "prẽŋdˈex", "eɪŋ"),  # aprender
+        ("congrats", "bˈeɪŋs", "bˈẽŋs"),     # Parabéns: a word's end keeps its diphthong
     ]
 
     @classmethod
@@ -233,6 +255,17 @@ class BrazilianPronunciationTest(unittest.TestCase):
                                      text=True).stdout
                 self.assertNotIn("*@-", out)
                 self.assertNotRegex(out, r"r(\s|$)")
+
+    def test_no_clip_has_a_diphthong_for_e_before_a_nasal_and_a_consonant(self):
+        # "tempo" is t'e~mpU to a Brazilian, never espeak-ng's own t'eImpU.
+        phonemes = cv.espeak_phonemes([c.spoken["pt"] for c in self.clips.values()],
+                                      rv.LANGUAGES["pt"]["espeak"])
+        for clip, ph in zip(self.clips.values(), phonemes):
+            with self.subTest(voice=clip.voice):
+                self.assertIsNone(cv.NASAL_DIPHTHONG.search(ph), ph)
+        for ph, flagged in (("t'eImpU", True), (",eINk'oNtRi;", True), ("b'eIN", False),
+                            ("p,a*ab'eINs#", False), ("t'e~mpU", False)):
+            self.assertEqual(bool(cv.NASAL_DIPHTHONG.search(ph)), flagged, ph)
 
 
 def decoded(path):
@@ -286,6 +319,21 @@ class BuildTest(unittest.TestCase):
             manifest = json.load(f)["voices"]
         self.assertEqual(manifest["apple"], {"en": "voices/en/apple.ogg",
                                              "pt": "voices/pt/apple.ogg", "source": "a.json"})
+
+    @unittest.skipUnless(shutil.which("text2wave"), "Festival is needed")
+    def test_the_table_chooses_who_says_a_text_and_how_slowly(self):
+        write(self.assets, "a.json", [clip("apple", "Apple", "Maçã")])
+        write(self.assets, pr.TABLE, {"en": {"renderings": {"Apple": "festival"}}})
+        self.build()
+        plain = os.path.join(self.out, "voices", "en", "apple.ogg")
+        slow = os.path.join(self.dir, "slow")
+        write(self.assets, pr.TABLE, {"en": {"renderings": {"Apple": "festival_slower"}}})
+        rv.build(self.assets, slow, self.cache, 4)
+        x, _ = decoded(plain)
+        y, _ = decoded(os.path.join(slow, "voices", "en", "apple.ogg"))
+        span = [rv.speech_span(v) for v in (x, y)]
+        # An HTS voice ignores Festival's duration stretch: its engine's own speed must be set.
+        self.assertGreater(span[1][1] - span[1][0], 1.3 * (span[0][1] - span[0][0]))
 
     def test_unchanged_texts_are_never_rendered_again(self):
         write(self.assets, "a.json", {"items": [clip("one", "one", "um")]})
