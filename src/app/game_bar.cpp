@@ -31,6 +31,7 @@ constexpr Vec2 kScoreSize{290, 92};
 constexpr Vec2 kTitleSize{460, 96};
 constexpr Vec2 kNextPos{548, -246};
 constexpr float kNextButton = 140;
+constexpr Vec2 kPreviousPos{-kNextPos.x, kNextPos.y};
 
 }  // namespace
 
@@ -80,6 +81,9 @@ GameBar placeGameBar(platform::Scene& s, GameObject* canvas, const GameBarOption
                           .ease(platform::Ease::OutBack)
                           .autoPlay(false);
     }
+    if (o.previous)
+        bar.previous = makeIconButton(s, canvas, "PrevButton", Icon::Previous, kPreviousPos,
+                                      kNextButton, o.previousColor);
     return bar;
 }
 

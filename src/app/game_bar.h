@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bar every game scene shares: home and back on the left, the repeat-voice speaker in the
-// middle, the score pill on the right, an optional title and the next button at the bottom
-// right, in one position and size in every scene. placeGameBar places the parts a scene asks
+// middle, the score pill on the right, an optional title, the next button at the bottom right
+// and, on paging screens, the previous button facing it, in one position and size in every
+// scene. placeGameBar places the parts a scene asks
 // for and hands them back; the scene binds their buttons to its controller.
 //
 // Below it, the few lines every game controller repeats: the in-game music level, the back
@@ -17,6 +18,7 @@
 #include "platform/object.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "ui/kit.h"
 #include "ui/tween_builder.h"
 
 namespace pipoca::platform {
@@ -31,6 +33,8 @@ struct GameBarOptions {
     bool repeatVoice = false;  // the speaker that says the question again
     bool score = false;        // the pill with a star and the score line
     bool next = false;         // hidden until the controller shows it
+    bool previous = false;     // the paging screens' way back, at the bottom left
+    platform::Color previousColor = ui::palette::purple;
     std::string scoreText = "Score - 0";
     std::string title;  // empty: no title ribbon
     // The next button's pop-in, restarted by the controller by object and id each time it
@@ -40,7 +44,7 @@ struct GameBarOptions {
 
 // The parts placed (null for what was not asked for). Names of the objects, for scripts and
 // tests: "HomeButton", "BackButton", "RepeatVoiceButton", "ScorePill" with "ScoreText",
-// "TitleRibbon" with "Title", "NextButton".
+// "TitleRibbon" with "Title", "NextButton", "PrevButton".
 struct GameBar {
     platform::GameObject* home = nullptr;
     platform::GameObject* back = nullptr;
@@ -51,6 +55,7 @@ struct GameBar {
     platform::Text* title = nullptr;
     platform::GameObject* next = nullptr;
     platform::TweenAnimation* nextPop = nullptr;
+    platform::GameObject* previous = nullptr;
 
     // The Button of a part (which must have been placed).
     static platform::Button* button(platform::GameObject* part);

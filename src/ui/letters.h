@@ -16,4 +16,16 @@ constexpr size_t letterCount(std::string_view text) {
     return n;
 }
 
+// The letters of the longest of `text`'s lines (split at '\n').
+constexpr size_t longestLineLetters(std::string_view text) {
+    size_t longest = 0;
+    while (true) {
+        size_t end = text.find('\n');
+        size_t n = letterCount(text.substr(0, end));
+        longest = n > longest ? n : longest;
+        if (end == std::string_view::npos) return longest;
+        text.remove_prefix(end + 1);
+    }
+}
+
 }  // namespace pipoca::ui

@@ -8,6 +8,7 @@
 #include "app/game_manager.h"
 #include "platform/headless/headless_backend.h"
 #include "support/game_fixture.h"
+#include "ui/letters.h"
 #include "ui/prelude.h"
 
 namespace pipoca::game::testing {
@@ -24,6 +25,21 @@ class KitTest : public GameTest {
         return *backend_;
     }
 };
+
+// Labels are fitted by code points, not bytes: an accented letter or an emoji counts once.
+TEST(Letters, CountCodePointsAndTheLongestLine) {
+    struct Case {
+        const char* text;
+        size_t letters, longestLine;
+    };
+    for (const Case& c : {Case{"", 0, 0}, Case{"Sábado", 6, 6}, Case{"Terça-\nfeira", 12, 6},
+                          Case{"Segunda-\nfeira", 14, 8}, Case{"a\n\nbcd\n", 7, 3},
+                          Case{"\xF0\x9F\x8D\x8E ma\xC3\xA7\xC3\xA3", 6, 6}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ui::letterCount(c.text), c.letters);
+        EXPECT_EQ(ui::longestLineLetters(c.text), c.longestLine);
+    }
+}
 
 TEST_F(KitTest, TheBuilderWritesEveryFieldItIsGivenAndLeavesTheComponentsDefaults) {
     TweenAnimation* plain = nullptr;
@@ -146,6 +162,7 @@ TEST_F(KitTest, TheGameBarPlacesEachPartAlikeInEveryScene) {
         full = placeGameBar(s, c1, all);
         minimal = placeGameBar(s, c2);
         all.title = "Match";
+        all.previous = true;
         titled = placeGameBar(s, c3, all);
     });
     for (const GameBar* bar : {&full, &minimal, &titled}) {
@@ -165,11 +182,18 @@ TEST_F(KitTest, TheGameBarPlacesEachPartAlikeInEveryScene) {
     EXPECT_EQ(minimal.repeatVoice, nullptr);
     EXPECT_EQ(minimal.scorePill, nullptr);
     EXPECT_EQ(minimal.next, nullptr);
+    EXPECT_EQ(minimal.previous, nullptr);
     EXPECT_EQ(minimal.titleRibbon, nullptr);
     ASSERT_NE(full.scoreText, nullptr);
     EXPECT_EQ(full.scoreText->text, "Score - 0");
     EXPECT_EQ(titled.next->anchoredPosition(), full.next->anchoredPosition());
     EXPECT_EQ(titled.scorePill->anchoredPosition(), full.scorePill->anchoredPosition());
+    // The paging screens' previous button faces next across the bottom, as large.
+    ASSERT_NE(titled.previous, nullptr);
+    EXPECT_EQ(titled.previous->name(), "PrevButton");
+    EXPECT_EQ(titled.previous->anchoredPosition().x, -titled.next->anchoredPosition().x);
+    EXPECT_EQ(titled.previous->anchoredPosition().y, titled.next->anchoredPosition().y);
+    EXPECT_EQ(titled.previous->sizeDelta(), titled.next->sizeDelta());
     // With a title the ribbon takes the middle and the speaker moves aside, clear of it.
     ASSERT_NE(titled.title, nullptr);
     EXPECT_EQ(titled.title->text, "Match");

@@ -9,8 +9,10 @@
 
 #include "app/game_bar.h"
 #include "content/catalogue_file.h"
+#include "games/showtell/carousel_look.h"
 #include "games/showtell/days_of_week.h"
 #include "games/showtell/showtell_cards_scenes.h"
+#include "ui/letters.h"
 #include "ui/prelude.h"
 
 namespace pipoca::game {
@@ -38,13 +40,7 @@ class DayNameFit : public platform::Component {
         size_t dash = t.find('-');
         if (dash != std::string::npos && t.find('\n') == std::string::npos)
             t.insert(dash + 1, "\n");
-        size_t longest = 0, run = 0;
-        for (unsigned char ch : t) {
-            if (ch == '\n')
-                run = 0;
-            else if ((ch & 0xC0) != 0x80)
-                longest = std::max(longest, ++run);
-        }
+        size_t longest = ui::longestLineLetters(t);
         float size = gameObject()->sizeDelta().x;
         // Quicksand Bold runs about 0.6 em a letter.
         float fits = longest > 0 ? kNameWidth * size / (0.6f * static_cast<float>(longest)) : size;
@@ -57,10 +53,7 @@ class DayNameFit : public platform::Component {
 void buildDaysOfWeekScene(Scene& s, const SceneContext&) {
     // First among the objects, so it starts (and names the days) before their name fitters.
     auto* m = s.createObject("GameManager")->addComponent<DaysOfWeekManager>();
-    ui::makeBackdrop(s, ui::makeCanvas(s, "BackgroundCanvas", 0), ui::Backdrop::Meadow);
-    GameObject* canvas = ui::makeCanvas(s, "GameCanvas", 1);
-    GameObject* stage = s.createUI("Stage", canvas);
-    stage->rect().sizeDelta = {platform::kDesignWidth, platform::kDesignHeight};
+    GameObject* stage = placeStage(s, ui::Backdrop::Meadow);
 
     const char* cls = "DaysOfWeekManager";
     const CatalogueFile& data = CatalogueFile::forClass(cls);
@@ -117,12 +110,12 @@ void buildDaysOfWeekScene(Scene& s, const SceneContext&) {
 
     GameBarOptions options;
     options.next = true;
+    options.previous = true;
     options.title = " ";
-    GameBar bar = placeGameBar(s, canvas, options);
+    GameBar bar = placeGameBar(s, stage->parent(), options);
     m->titleText = bar.title;
     m->nextButton = bar.next;
-    m->prevButton = ui::makeIconButton(s, canvas, "PrevButton", ui::Icon::Previous, {-548, -246},
-                                       140, palette::purple);
+    m->prevButton = bar.previous;
     bindHomeAndBack(bar, m);
     GameBar::onClick(m->nextButton, [m] { m->ShowNextDay(); });
     GameBar::onClick(m->prevButton, [m] { m->ShowPrevDay(); });

@@ -71,16 +71,16 @@ void buildHindiWordsScene(Scene& s, const SceneContext& opened) {
 
     GameBarOptions bar;
     bar.next = true;
+    bar.previous = true;
+    bar.previousColor = palette::green;
     bar.title = text("hindi_words.title");
     GameBar parts = placeGameBar(s, canvas, bar);
     bindHomeAndBack(parts, manager);
     GameBar::onClick(parts.next, [manager] { manager->ShowNextWord(); });
     manager->nextButton = parts.next;
 
-    GameObject* prev = ui::makeIconButton(s, canvas, "PrevButton", ui::Icon::Previous, {-548, -246},
-                                          140, palette::green);
-    GameBar::onClick(prev, [manager] { manager->ShowPrevWord(); });
-    manager->prevButton = prev;
+    GameBar::onClick(parts.previous, [manager] { manager->ShowPrevWord(); });
+    manager->prevButton = parts.previous;
 }
 
 }  // namespace pipoca::game

@@ -29,8 +29,6 @@ constexpr float kCardsY = -6;
 constexpr float kPicture = 192;
 constexpr float kDigit = 146;
 constexpr float kDigitOffset = 47;
-constexpr Vec2 kPrevPos{-548, -246};
-constexpr float kPagingButton = 140;
 constexpr float kDotsY = -262;
 constexpr float kTitleWidth = 640;
 
@@ -120,9 +118,8 @@ Image* picture(Scene& s, GameObject* face, const char* name, Vec2 pos, float siz
     return img;
 }
 
-GameObject* makePrevButton(Scene& s, GameObject* canvas, const std::string& popId) {
-    GameObject* prev = ui::makeIconButton(s, canvas, "PrevButton", ui::Icon::Previous, kPrevPos,
-                                          kPagingButton, palette::green);
+// The previous button pops in with the same id as the bar's next button.
+GameObject* addPrevPop(GameObject* prev, const std::string& popId) {
     ui::tween(prev, popId, TweenProperty::Scale, Vec3{0, 0, 1}, Vec3{1, 1, 1}, 0.45f)
         .ease(Ease::OutBack)
         .autoPlay(false);
@@ -205,6 +202,8 @@ void buildShowLettersScene(Scene& s, const SceneContext& opened) {
 
     GameBarOptions bar;
     bar.next = true;
+    bar.previous = true;
+    bar.previousColor = palette::green;
     bar.nextTweenId = manager->pagingButtonTweenId;
     // The controller writes the titles of letters and numbers; the Hindi ones are ours.
     bar.title = letters || numbers ? " " : hindiTitle(opened.subActivity);
@@ -218,7 +217,7 @@ void buildShowLettersScene(Scene& s, const SceneContext& opened) {
     parts.title->fontSize = 44;
     manager->titleText = parts.title;
     manager->nextButton = parts.next;
-    manager->prevButton = makePrevButton(s, canvas, manager->pagingButtonTweenId);
+    manager->prevButton = addPrevPop(parts.previous, manager->pagingButtonTweenId);
     GameBar::onClick(manager->prevButton, [manager] { manager->ShowPrevSet(); });
 
     // One dot per set, when there is more than one.
