@@ -8,8 +8,6 @@
 #include "app/game_bar.h"
 #include "app/texts.h"
 #include "content/catalogue_file.h"
-#include "content/match_game_data.h"
-#include "content/match_game_data_loader.h"
 #include "games/common/game_over_dialog.h"
 #include "games/matching/match_count_game.h"
 #include "games/matching/match_look.h"
@@ -19,24 +17,11 @@
 namespace pipoca::game {
 
 void buildMatchCountGameScene(platform::Scene& s, const SceneContext& opened) {
-    GameObject* back = ui::makeCanvas(s, "BackgroundCanvas", 0);
-    ui::makeBackdrop(s, back, ui::Backdrop::Meadow);
-    GameObject* canvas = ui::makeCanvas(s, "GameCanvas", 1);
-
-    GameObject* dataObj = s.createObject("MatchGameData");
-    auto* data = dataObj->addComponent<MatchGameData>();
-    data->openedWith = opened;
-    loadMatchGameData(*data, MatchGameData::servedCategory(opened));
-
+    auto opening = match_look::openScene<MatchCountGameManager>(s, opened);
+    GameObject* canvas = opening.canvas;
+    MatchCountGameManager* m = opening.manager;
     const char* cls = "MatchCountGameManager";
-    const CatalogueFile& content = CatalogueFile::forClass(cls);
-
-    GameObject* managerObj = s.createObject("GameManager");
-    auto* m = managerObj->addComponent<MatchCountGameManager>();
-    m->openedWith = opened;
-    m->gameData = data;
-    match_look::fitManager(*m);
-    m->WrongOptionVO = content.voice(cls, "WrongOptionVO");
+    m->WrongOptionVO = CatalogueFile::forClass(cls).voice(cls, "WrongOptionVO");
 
     match_look::placeBoard(s, canvas, *m, [&](GameObject* board, bool left, int row) {
         float width = left ? match_look::kCountCardWidth : match_look::kPictureCardWidth;
@@ -47,11 +32,8 @@ void buildMatchCountGameScene(platform::Scene& s, const SceneContext& opened) {
         return script;
     });
 
-    match_look::Bar bar = match_look::placeBar(s, canvas, text("match_count.title"));
-    match_look::finishScene(s, *m, bar).script->matchCountGameManager = m;
-    // Incomplete content: no set (the manager deals none), and a friendly card.
-    if (data->shortCategories.has(MatchGameData::servedCategory(opened)))
-        placeComingSoonCard(s, canvas);
+    GameBar bar = match_look::placeBar(s, canvas, text("match_count.title"));
+    match_look::finishScene(s, canvas, *m, bar).script->matchCountGameManager = m;
 }
 
 }  // namespace pipoca::game

@@ -13,7 +13,6 @@
 #include "app/texts.h"
 #include "content/catalogue_file.h"
 #include "content/match_game_data.h"
-#include "content/match_game_data_loader.h"
 #include "games/common/game_over_dialog.h"
 #include "games/matching/match_game.h"
 #include "games/matching/match_look.h"
@@ -99,29 +98,16 @@ void buildMatchGameScene(platform::Scene& s, const SceneContext& opened) {
     auto category = opened.category;
     bool names = MatchGameData::isTextCategory(category);
 
-    GameObject* back = ui::makeCanvas(s, "BackgroundCanvas", 0);
-    ui::makeBackdrop(s, back, ui::Backdrop::Meadow);
-    GameObject* canvas = ui::makeCanvas(s, "GameCanvas", 1);
-
-    // The catalogue comes first so that it is ready before the manager starts.
-    GameObject* dataObj = s.createObject("MatchGameData");
-    auto* data = dataObj->addComponent<MatchGameData>();
-    data->openedWith = opened;
-    loadMatchGameData(*data, MatchGameData::servedCategory(opened));
-
+    auto opening = match_look::openScene<MatchGameManager>(s, opened);
+    GameObject* canvas = opening.canvas;
+    MatchGameManager* m = opening.manager;
     const char* cls = "MatchGameManager";
     const CatalogueFile& voices = CatalogueFile::forClass(cls);
     auto voice = [&](const std::string& field) { return voices.voice(cls, field); };
-
-    GameObject* managerObj = s.createObject("GameManager");
-    auto* m = managerObj->addComponent<MatchGameManager>();
-    m->openedWith = opened;
-    m->gameData = data;
-    match_look::fitManager(*m);
     m->WrongOptionVO = voice("WrongOptionVO");
     m->CongratsVO = voice("CongratsVO");
     m->TryAgainVO = voice("TryAgainVO");
-    m->voiceoverAudioSource = managerObj->addComponent<platform::AudioSource>();
+    m->voiceoverAudioSource = m->gameObject()->addComponent<platform::AudioSource>();
     m->voiceoverAudioSource->setVolume(1.0f);
 
     match_look::placeBoard(s, canvas, *m, [&](GameObject* board, bool left, int row) {
@@ -139,12 +125,9 @@ void buildMatchGameScene(platform::Scene& s, const SceneContext& opened) {
     });
 
     // Home and back, the title and the score, where every game has them.
-    match_look::Bar bar = match_look::placeBar(s, canvas, MatchGameManager::titleFor(category));
+    GameBar bar = match_look::placeBar(s, canvas, MatchGameManager::titleFor(category));
     makeTutorial(s, m);
-    match_look::finishScene(s, *m, bar).script->matchGameManager = m;
-    // Incomplete content: no set (the manager deals none), and a friendly card.
-    if (data->shortCategories.has(MatchGameData::servedCategory(opened)))
-        placeComingSoonCard(s, canvas);
+    match_look::finishScene(s, canvas, *m, bar).script->matchGameManager = m;
 }
 
 }  // namespace pipoca::game

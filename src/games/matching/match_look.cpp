@@ -6,6 +6,8 @@
 
 #include "app/game_bar.h"
 #include "app/texts.h"
+#include "content/match_game_data.h"
+#include "content/match_game_data_loader.h"
 #include "games/common/game_over_dialog.h"
 #include "games/matching/match_buttons.h"
 #include "games/matching/match_line.h"
@@ -153,16 +155,15 @@ std::array<platform::ParticleSystem*, 2> makeBursts(platform::Scene& s) {
     return out;
 }
 
-Bar placeBar(platform::Scene& s, GameObject* canvas, const std::string& title) {
+GameBar placeBar(platform::Scene& s, GameObject* canvas, const std::string& title) {
     GameBarOptions o;
     o.score = true;
     o.scoreText = MatchRoundManager::scoreLabel(0);
     o.title = title.empty() ? " " : title;
-    GameBar parts = placeGameBar(s, canvas, o);
-    Bar bar{parts.title, parts.scoreText, parts.home, parts.back};
+    GameBar bar = placeGameBar(s, canvas, o);
     // A label longer than "Score : 10" ("Pontos: 10") is a size smaller, on one line.
-    if (bar.score && ui::letterCount(o.scoreText) > ui::letterCount("Score : 0"))
-        bar.score->fontSize = std::min(bar.score->fontSize, 36.f);
+    if (bar.scoreText && ui::letterCount(o.scoreText) > ui::letterCount("Score : 0"))
+        bar.scoreText->fontSize = std::min(bar.scoreText->fontSize, 36.f);
     // "Ligue o número de lados" must fit the ribbon on one line.
     size_t letters = ui::letterCount(title);
     if (bar.title && letters > 15) bar.title->fontSize *= 15.0f / static_cast<float>(letters);
@@ -170,7 +171,19 @@ Bar placeBar(platform::Scene& s, GameObject* canvas, const std::string& title) {
     return bar;
 }
 
-void fitManager(MatchRoundManager& m) {
+Stage openStage(platform::Scene& s, const SceneContext& opened) {
+    GameObject* back = ui::makeCanvas(s, "BackgroundCanvas", 0);
+    ui::makeBackdrop(s, back, ui::Backdrop::Meadow);
+    GameObject* canvas = ui::makeCanvas(s, "GameCanvas", 1);
+    auto* data = s.createObject("MatchGameData")->addComponent<MatchGameData>();
+    data->openedWith = opened;
+    loadMatchGameData(*data, MatchGameData::servedCategory(opened));
+    return {canvas, data};
+}
+
+void fitManager(MatchRoundManager& m, MatchGameData& data, const SceneContext& opened) {
+    m.openedWith = opened;
+    m.gameData = &data;
     m.SelectOptionSFX = platform::Assets::clip("sfx/select.ogg");
     m.CorrectOptionSFX = platform::Assets::clip("sfx/right.ogg");
     m.WrongOptionSFX = platform::Assets::clip("sfx/wrong.ogg");
@@ -190,20 +203,23 @@ void makeLines(platform::Scene& s, GameObject* layer, MatchRoundManager& m,
     }
 }
 
-GameOverDialogParts finishScene(platform::Scene& s, MatchRoundManager& m, const Bar& bar) {
+GameOverDialogParts finishScene(platform::Scene& s, GameObject* canvas, MatchRoundManager& m,
+                                const GameBar& bar) {
     MatchRoundManager* manager = &m;
-    GameBar::onClick(bar.home, [manager] { manager->GotoHomeScreen(); });
-    GameBar::onClick(bar.back, [manager] { manager->GotoPreviousScreen(); });
+    bindHomeAndBack(bar, manager);
     m.titleText = bar.title;
     if (bar.title)
         GameBar::onClick(bar.title->gameObject()->parent(),
                          [manager] { manager->PlayTitleVoice(); });
-    m.scoreText = bar.score;
+    m.scoreText = bar.scoreText;
     auto bursts = makeBursts(s);
     m.winParticles = bursts[0];
     m.winParticles2 = bursts[1];
     GameOverDialogParts dialog = placeGameOverDialog(s);
     m.gameOverScript = dialog.script;
+    // Incomplete content: no set (the manager deals none), and a friendly card.
+    if (m.gameData && m.gameData->shortCategories.has(MatchGameData::servedCategory(m.openedWith)))
+        placeComingSoonCard(s, canvas);
     return dialog;
 }
 

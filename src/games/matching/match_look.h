@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "app/game_bar.h"
+#include "app/scene_types.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "ui/kit.h"
@@ -17,6 +19,7 @@ class ParticleSystem;
 
 namespace pipoca::game {
 
+class MatchGameData;
 class MatchButtonBase;
 class MatchLineScript;
 class MatchRoundManager;
@@ -62,9 +65,32 @@ MatchLineScript* makeLine(platform::Scene& s, platform::GameObject* layer, int r
 // Two star bursts over the columns, on a canvas above the board.
 std::array<platform::ParticleSystem*, 2> makeBursts(platform::Scene& s);
 
-// What both managers are given alike: the sounds of a choice, a round's jingle and the colours
-// of a right and a wrong pair.
-void fitManager(MatchRoundManager& m);
+// What both managers are given alike: what the scene was opened with, the catalogue, the
+// sounds of a choice, a round's jingle and the colours of a right and a wrong pair.
+void fitManager(MatchRoundManager& m, MatchGameData& data, const SceneContext& opened);
+
+// The start of both scenes: the meadow, the game canvas and the catalogue (on
+// "MatchGameData", loaded for what the scene was opened with).
+struct Stage {
+    platform::GameObject* canvas = nullptr;
+    MatchGameData* data = nullptr;
+};
+Stage openStage(platform::Scene& s, const SceneContext& opened);
+
+// The stage, then the manager on "GameManager", fitted: the catalogue is made first so that it
+// is ready before the manager starts.
+template <class Manager>
+struct Opening {
+    platform::GameObject* canvas = nullptr;
+    Manager* manager = nullptr;
+};
+template <class Manager>
+Opening<Manager> openScene(platform::Scene& s, const SceneContext& opened) {
+    Stage stage = openStage(s, opened);
+    auto* m = s.createObject("GameManager")->template addComponent<Manager>();
+    fitManager(*m, *stage.data, opened);
+    return {stage.canvas, m};
+}
 
 // The four lines under `layer`, one from each left card, each told every right card, handed to
 // the manager on `managerObj`.
@@ -94,17 +120,13 @@ void placeBoard(platform::Scene& s, platform::GameObject* canvas, Manager& m, Ma
 }
 
 // The bar of both scenes: home, back, the title and the score; long titles step down a size.
-struct Bar {
-    platform::Text* title = nullptr;
-    platform::Text* score = nullptr;
-    platform::GameObject* home = nullptr;
-    platform::GameObject* back = nullptr;
-};
-Bar placeBar(platform::Scene& s, platform::GameObject* canvas, const std::string& title);
+GameBar placeBar(platform::Scene& s, platform::GameObject* canvas, const std::string& title);
 
 // The end of both scenes: the bar's home and back wired to the manager, its title and score
-// handed over, the star bursts and the game-over dialog (the caller tells the dialog whose it is).
-GameOverDialogParts finishScene(platform::Scene& s, MatchRoundManager& m, const Bar& bar);
+// handed over, the star bursts and the game-over dialog (the caller tells the dialog whose it
+// is), and where the category's content is incomplete, the coming-soon card on `canvas`.
+GameOverDialogParts finishScene(platform::Scene& s, platform::GameObject* canvas,
+                                MatchRoundManager& m, const GameBar& bar);
 
 }  // namespace match_look
 }  // namespace pipoca::game
