@@ -2,16 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/tracing/connect_the_dots.h"
 
-#include <string>
-
-#include "app/game_bar.h"
-#include "app/game_manager.h"
 #include "app/sound_manager.h"
 #include "app/texts.h"
 #include "games/common/two_digit_number.h"
-#include "games/tracing/dot_chain.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 #include "platform/tween.h"
 #include "ui/tween_ids.h"
 
@@ -38,29 +32,13 @@ void showNumber(GameObject* dot, int32_t n) {
 // ---------------------------------------------------------------- picture
 
 void ConnectPictureScript::start() {
-    if (OutlineSprite) OutlineSprite->gameObject()->SetActive(true);
-    if (OriginalSprite) OriginalSprite->gameObject()->SetActive(false);
-    initPos = gameObject()->position();
-    dots = tracing::childrenOf(DotsParent);
-    platform::Log::info("dotcount = " + std::to_string(dots.size()));
+    TracedPictureScript::start();
     for (size_t i = 0; i < dots.size(); ++i) showNumber(dots[i], static_cast<int32_t>(i) + 1);
-    if (!dots.empty()) restart(dots[0], ui::ids::kYoyo);
 }
 
-void ConnectPictureScript::update() {
-    if (!isInputActive || dots.empty()) return;
-    if (currentDot < 0 || currentDot >= static_cast<int32_t>(dots.size())) return;
-    GameObject* dot = dots[currentDot];
-    platform::CircleCollider2D* hit = tracing::pointerHit(m_DragLayers, dot);
-    if (!tracing::isHitAreaOf(hit, dot)) return;
-    platform::Log::info("Dot Collided");
-    tracing::rewindAll(dot);
-    if (passedDotColor)
-        if (auto* r = dot->getComponent<platform::SpriteRenderer>()) r->color = *passedDotColor;
+void ConnectPictureScript::onDotTouched() {
     if (gameManager && gameManager->isTutorialActive && currentDot >= 2)
         gameManager->HideTutorial();
-    currentDot += 1;
-    UpdateLineBetweenDots();
 }
 
 void ConnectPictureScript::UpdateLineBetweenDots() {
@@ -89,13 +67,7 @@ void ConnectPictureScript::UpdateLineBetweenDots() {
             for (int i = 0; i < n; ++i) ConnectLine->setPosition(i, dotPos(i));
         }
     } else if (isFinalDot) {
-        if (OutlineSprite) OutlineSprite->gameObject()->SetActive(false);
-        if (OriginalSprite) {
-            GameObject* done = OriginalSprite->gameObject();
-            restart(done, ui::ids::kFadeOut);
-            done->SetActive(true);
-            restart(done, ui::ids::kFadeIn);
-        }
+        revealFinished();
         for (int32_t i = 0; i < count; ++i)
             tween::scale(dots[i], {0, 0, 0}, 0.65f).setDelay(static_cast<float>(i) * 0.25f);
         isInputActive = false;
@@ -109,37 +81,13 @@ void ConnectPictureScript::UpdateLineBetweenDots() {
     }
 }
 
-void ConnectPictureScript::OnFadeInComplete() {
-    if (OriginalSprite) restart(OriginalSprite->gameObject(), ui::ids::kYoyo);
-}
-
-void ConnectPictureScript::ResetPos() {
-    gameObject()->setPosition(initPos);
-    gameObject()->SetActive(false);
-}
-
 // ---------------------------------------------------------------- manager
 
-void ConnectTheDotsManager::start() {
-    setInGameMusicLevel();
-    if (NextButton) NextButton->SetActive(false);
-    if (titleText) titleText->text = text(kTitle);
-    SoundManager::PlaySFX(currentLanguage().column ? IntroVoiceoverSFX_Por : IntroVoiceoverSFX,
-                          true);
-    SetupPicture();
+const Clip& ConnectTheDotsManager::introVoice() const {
+    return currentLanguage().column ? IntroVoiceoverSFX_Por : IntroVoiceoverSFX;
 }
 
-void ConnectTheDotsManager::update() {
-    if (backKeyPressed()) GotoPreviousScreen();
-}
-
-ConnectPictureScript* ConnectTheDotsManager::currentPicture() const {
-    if (currentPicID < 0 || currentPicID >= static_cast<int32_t>(connectPictures.size()))
-        return nullptr;
-    return connectPictures[currentPicID]->getComponent<ConnectPictureScript>();
-}
-
-void ConnectTheDotsManager::SetupPicture() {
+void ConnectTheDotsManager::setupPicture() {
     // Each picture may carry its own line (it then slides with the picture); the line reset
     // here is the current picture's.
     if (auto* p = currentPicture(); p && p->ConnectLine) lineRender = p->ConnectLine;
@@ -152,8 +100,8 @@ void ConnectTheDotsManager::SetupPicture() {
     }
     if (CrayonImage && currentPicID < static_cast<int32_t>(BackgroundColors.size()))
         tween::color(CrayonImage, BackgroundColors[currentPicID], 1.25f);
-    if (currentPicID < 0 || currentPicID >= static_cast<int32_t>(connectPictures.size())) return;
-    GameObject* picture = connectPictures[currentPicID];
+    if (!hasCurrent()) return;
+    GameObject* picture = connectPictures[static_cast<size_t>(currentPicID)];
     picture->SetActive(true);
     restart(picture, ui::ids::kMoveIn);
 }
@@ -166,26 +114,7 @@ void ConnectTheDotsManager::HideTutorial() {
 void ConnectTheDotsManager::OnDrawingComplete() {
     if (winParticleFX) winParticleFX->Play();
     SoundManager::PlaySFX(correctAnswerSFX, false);
-    if (currentPicID < static_cast<int32_t>(connectPictures.size()) - 1 && NextButton) {
-        NextButton->SetActive(true);
-        restart(NextButton, ui::ids::kScaleIn);
-    }
-}
-
-void ConnectTheDotsManager::OnPictureSlideInComplete() {
-    if (auto* p = currentPicture()) p->setIsInputActive(true);
-}
-
-void ConnectTheDotsManager::ShowNextPicture() {
-    SoundManager::PlaySFX(clickSFX, false);
-    if (NextButton) NextButton->SetActive(false);
-    if (currentPicID < static_cast<int32_t>(connectPictures.size()))
-        restart(connectPictures[currentPicID], ui::ids::kMoveOut);
-}
-
-void ConnectTheDotsManager::OnSlideOutComplete() {
-    currentPicID += 1;
-    SetupPicture();
+    offerNextPicture();
 }
 
 }  // namespace pipoca::game

@@ -6,21 +6,10 @@
 // the stroke order; passing the last dot replaces the outline by the finished letter, wipes
 // the ink, speaks the letter's name and brings a next button. The back key goes back.
 
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include "app/handles.h"
 #include "app/texts.h"
-#include "games/common/home_and_back.h"
+#include "games/tracing/tracing_sequence.h"
 #include "platform/object.h"
-#include "platform/render.h"
-#include "platform/ui.h"
-
-namespace pipoca::platform {
-class AudioClip;
-}
 
 namespace pipoca::game {
 
@@ -28,67 +17,39 @@ class GameDataLanguageScript;
 class MultiDrawingScript;
 class WriteAlphabetManager;
 
-class WriteLetterScript : public platform::Component {
+class WriteLetterScript : public TracedPictureScript {
   public:
-    platform::SpriteRenderer* OutlineSprite = nullptr;
-    platform::SpriteRenderer* OriginalSprite = nullptr;
-    platform::GameObject* DotsParent = nullptr;
-    std::vector<platform::GameObject*> dots;
-    int32_t currentDot = 0;
-    int m_DragLayers = ~0;
-    platform::Vec3 initPos;
     platform::GameObject* handAnimation = nullptr;
     WriteAlphabetManager* gameManager = nullptr;
-    // A passed dot takes this tint, so the child sees the way already done.
-    std::optional<platform::Color> passedDotColor;
-
-    bool IsInputActive() const { return isInputActive; }
-    void setIsInputActive(bool on) { isInputActive = on; }
-
-    void start() override;
-    void update() override;
 
     void HideHandAnimation();
-    void OnFadeInComplete();
-    void ResetPos();
 
-  private:
-    void UpdateLineBetweenDots();
-    bool isInputActive = false;
+  protected:
+    void UpdateLineBetweenDots() override;
 };
 
-class WriteAlphabetManager : public platform::Component, public HomeAndBack {
+class WriteAlphabetManager : public TracingSequenceManager {
   public:
     static constexpr const char* titleKey(bool cursive) {
         return cursive ? textKey("writing.title.cursive") : textKey("writing.title.print");
     }
-    std::vector<platform::GameObject*> connectPictures;
-    platform::GameObject* NextButton = nullptr;
-    int32_t currentPicID = 0;
-    platform::ParticleSystem* winParticleFX = nullptr;
     MultiDrawingScript* drawingScript = nullptr;
-    platform::Text* titleText = nullptr;
     bool isCursiveWriting = false;
-    Clip correctAnswerSFX;
-    Clip clickSFX;
     Clip IntroAlphabetVoiceoverSFX;
     Clip IntroAlphabetVoiceoverSFX_Por;
     Clip IntroCursiveVoiceoverSFX;
     Clip IntroCursiveVoiceoverSFX_Por;
     GameDataLanguageScript* gameData = nullptr;
 
-    void start() override;
-    void update() override;  // the back key
-
     void OnDrawingComplete();
-    void OnPictureSlideInComplete();
-    void ShowNextPicture();
-    void OnSlideOutComplete();
+    void OnPictureSlideInComplete() override;  // and the finger draws
 
-    WriteLetterScript* currentLetter() const;
+    WriteLetterScript* currentLetter() const { return current<WriteLetterScript>(); }
 
-  private:
-    void SetupLetter();
+  protected:
+    const char* titleKey() const override { return titleKey(isCursiveWriting); }
+    const Clip& introVoice() const override;
+    void setupPicture() override;
 };
 
 }  // namespace pipoca::game
