@@ -157,9 +157,8 @@ void buildGoodMannersScene(Scene& s, const SceneContext&) {
     options.title = text("manners.title");
     GameBar bar = placeGameBar(s, top, options);
     m->nextButton = bar.next;
-    GameBar::onClick(bar.home, [m] { m->GotoHomeScreen(); });
-    // The story opens from the menu, so back leads home too.
-    GameBar::onClick(bar.back, [m] { m->GotoHomeScreen(); });
+    // The story opens from the menu, so back leads home too (HomeAndBackToMenu).
+    bindHomeAndBack(bar, m);
     GameBar::onClick(bar.next, [m] { m->ShowNextManners(); });
 }
 
