@@ -5,23 +5,19 @@
 #include "app/sound_manager.h"
 #include "app/texts.h"
 #include "games/common/two_digit_number.h"
-#include "platform/engine.h"
+#include "games/tracing/dot_chain.h"
 #include "platform/tween.h"
 #include "ui/tween_ids.h"
 
 namespace pipoca::game {
 
 using platform::Color;
-using platform::Engine;
 using platform::GameObject;
 using platform::Vec3;
+using tracing::restart;
 namespace tween = platform::tween;
 
 namespace {
-
-void restart(GameObject* obj, const char* id) {
-    if (obj) Engine::get().tweens().restart(obj, id);
-}
 
 // The number shown on a dot (its TwoDigitNumber, where the scene gave it one).
 void showNumber(GameObject* dot, int32_t n) {

@@ -32,6 +32,10 @@ void rewindAll(GameObject* obj) {
     for (auto* a : obj->getComponents<platform::TweenAnimation>()) a->rewind();
 }
 
+void restart(GameObject* obj, const char* id) {
+    if (obj) platform::Engine::get().tweens().restart(obj, id);
+}
+
 }  // namespace pipoca::game::tracing
 
 namespace pipoca::game {

@@ -25,6 +25,9 @@ bool isHitAreaOf(const platform::CircleCollider2D* hit, const platform::GameObje
 // Back to the resting state: every authored animation of the dot, delays included.
 void rewindAll(platform::GameObject* obj);
 
+// Restarts obj's authored animations of `id` (nothing for a null obj).
+void restart(platform::GameObject* obj, const char* id);
+
 }  // namespace pipoca::game::tracing
 
 namespace pipoca::game {

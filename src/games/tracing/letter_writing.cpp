@@ -5,21 +5,14 @@
 #include "app/sound_manager.h"
 #include "app/texts.h"
 #include "content/game_data_language.h"
+#include "games/tracing/dot_chain.h"
 #include "games/tracing/multi_drawing.h"
-#include "platform/engine.h"
 #include "ui/tween_ids.h"
 
 namespace pipoca::game {
 
-using platform::Engine;
 using platform::GameObject;
-
-namespace {
-
-void restart(GameObject* obj, const char* id) {
-    if (obj) Engine::get().tweens().restart(obj, id);
-}
-}  // namespace
+using tracing::restart;
 
 // ---------------------------------------------------------------- letter
 

@@ -8,20 +8,13 @@
 #include "app/sound_manager.h"
 #include "app/texts.h"
 #include "games/tracing/dot_chain.h"
-#include "platform/engine.h"
 #include "platform/log.h"
 #include "ui/tween_ids.h"
 
 namespace pipoca::game {
 
-using platform::Engine;
 using platform::GameObject;
-
-namespace {
-void restart(GameObject* obj, const char* id) {
-    if (obj) Engine::get().tweens().restart(obj, id);
-}
-}  // namespace
+using tracing::restart;
 
 // ---------------------------------------------------------------- picture
 
