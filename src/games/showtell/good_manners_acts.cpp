@@ -255,32 +255,40 @@ void helpElders(Scene& s, GameObject* st, const Cast& c, CrossingParts* out) {
 }
 
 void share(Scene& s, GameObject* st, const Cast& c) {
+    // Close enough for their hands to meet: the teddy goes from his hand into hers.
     makeFigure(s, st, "Boy",
                {c("boy"), skin::light, cloth::blue, cloth::navy, Color::hex(0x4a3b5c), false, 250},
-               {-210, G});
+               {-120, G});
     makeFigure(
         s, st, "Girl",
         {c("girl"), skin::medium, cloth::pink, cloth::purple, Color::hex(0xc2255c), true, 245},
-        {210, G});
-    prop(s, st, "Car", c("toy_car"), {10, -200}, 80);
-    prop(s, st, "Teddy", c("teddy"), {-140, -80}, 92);
-    addAct(
-        st, 5.0f,
-        {rot("Boy/Body/ArmRight", {{0, 64}, {1.9f, 64}, {2.4f, 10}, {3.3f, 10}, {3.9f, 64}}),
-         rot("Girl/Body/ArmLeft", {{0, -10}, {1.1f, -10}, {1.6f, -64}, {4.2f, -64}, {4.7f, -10}}),
-         pos("Teddy", {{0, -140, -80},
-                       {1.3f, -140, -80},
-                       {1.8f, 0, -20},
-                       {2.3f, 140, -80},
-                       {3.7f, 140, -80},
-                       {4.2f, 0, -20},
-                       {4.7f, -140, -80}}),
-         rot("Teddy",
-             {{0, 0}, {1.3f, 0}, {1.8f, -12}, {2.3f, 0}, {3.7f, 0}, {4.2f, 12}, {4.7f, 0}}),
-         wiggle("Girl/Body", TweenProperty::AnchoredPosition, {0, 0, 0}, {0, 0, 7}, 0.45f, 2.3f,
-                3.2f),
-         wiggle("Boy/Body", TweenProperty::AnchoredPosition, {0, 0, 0}, {0, 0, 7}, 0.45f, 4.7f,
-                5.0f)});
+        {120, G});
+    prop(s, st, "Car", c("toy_car"), {-250, -200}, 72);
+    // In his hand at the start, held against his chest.
+    prop(s, st, "Teddy", c("teddy"), {-44, -112}, 84);
+    prop(s, st, "Heart", c("heart"), {0, 90}, 70, false)->setLocalScale({0, 0, 1});
+    addAct(st, 5.0f,
+           {rot("Boy/Body/ArmRight", {{0, 30}, {0.9f, 30}, {1.7f, 64}, {2.5f, 64}, {3.1f, 10}}),
+            rot("Girl/Body/ArmLeft", {{0, -10},
+                                      {1.0f, -10},
+                                      {1.7f, -64},
+                                      {2.5f, -64},
+                                      {3.1f, -30},
+                                      {4.6f, -30},
+                                      {5.0f, -10}}),
+            pos("Teddy", {{0, -44, -112},
+                          {0.9f, -44, -112},
+                          {1.7f, 0, -92},
+                          {2.5f, 0, -92},
+                          {3.1f, 48, -114},
+                          {4.6f, 48, -114}}),
+            rot("Teddy", {{0, 0}, {0.9f, 0}, {1.7f, -8}, {2.5f, 8}, {3.1f, 0}}),
+            alpha("Teddy", {{0, 1}, {4.6f, 1}, {4.85f, 0}, {4.99f, 0}}),
+            scale("Heart", {{3.0f, 0}, {3.4f, 1}, {4.5f, 1}, {4.8f, 0}}),
+            wiggle("Girl/Body", TweenProperty::AnchoredPosition, {0, 0, 0}, {0, 0, 7}, 0.45f, 3.1f,
+                   4.0f),
+            wiggle("Boy/Body", TweenProperty::AnchoredPosition, {0, 0, 0}, {0, 0, 5}, 0.45f, 3.1f,
+                   4.0f)});
 }
 
 void brushTeeth(Scene& s, GameObject* st, const Cast& c) {
@@ -335,19 +343,23 @@ void trash(Scene& s, GameObject* st, const Cast& c) {
                 false, 250},
                {-190, G});
     prop(s, st, "Bin", c("bin"), {210, -150}, 150);
-    prop(s, st, "Peel", c("banana"), {-120, -40}, 64, false);
+    // The peel starts in his hand, goes up with it and flies into the bin; while hidden it
+    // goes back to his hand for the next throw.
+    prop(s, st, "Peel", c("banana"), {-84, -100}, 64, false);
     addAct(st, 3.6f,
            {rot("Kid/Body/ArmRight",
-                {{0, 40}, {0.6f, 40}, {0.9f, 150}, {1.3f, 90}, {2.6f, 90}, {3.2f, 40}}),
+                {{0, 60}, {0.6f, 60}, {0.9f, 150}, {1.3f, 90}, {2.6f, 90}, {3.2f, 60}}),
             pos("Peel",
-                {{0, -120, -40},
-                 {0.6f, -120, -40},
-                 {1.0f, -60, 110},
-                 {1.6f, 90, 120},
-                 {2.0f, 205, -110}},
+                {{0, -84, -100},
+                 {0.6f, -84, -100},
+                 {0.9f, -112, -4},
+                 {1.4f, 40, 120},
+                 {2.0f, 205, -110},
+                 {3.3f, 205, -110},
+                 {3.35f, -84, -100}},
                 Ease::Linear),
-            rot("Peel", {{0, 0}, {0.6f, 0}, {2.0f, 400}}, Ease::Linear),
-            alpha("Peel", {{0, 1}, {1.95f, 1}, {2.05f, 0}, {3.4f, 0}, {3.6f, 1}}),
+            rot("Peel", {{0, 0}, {0.9f, 0}, {2.0f, 400}, {3.3f, 400}, {3.35f, 0}}, Ease::Linear),
+            alpha("Peel", {{0, 1}, {1.95f, 1}, {2.05f, 0}, {3.35f, 0}, {3.6f, 1}}),
             rot("Bin", {{0, 0}, {2.0f, 0}, {2.15f, 7}, {2.3f, -6}, {2.45f, 3}, {2.6f, 0}})});
 }
 
@@ -374,28 +386,41 @@ void sneeze(Scene& s, GameObject* st, const Cast& c) {
 }
 
 void waitTurn(Scene& s, GameObject* st, const Cast& c) {
+    // A queue at the slide: each child stands a step behind and a little above the one in
+    // front, so the three read as a line going back, not a row. The first climbs and slides
+    // down; the others each take one step up.
     prop(s, st, "Slide", c("slide"), {380, -90}, 300);
+    makeFigure(
+        s, st, "Third",
+        {c("kid"), skin::mediumDark, cloth::purple, cloth::denim, Color::hex(0x4a3b5c), false, 210},
+        {10, G + 44});
+    makeFigure(s, st, "Second",
+               {c("boy"), skin::light, cloth::red, cloth::navy, Color::hex(0x4a3b5c), false, 222},
+               {105, G + 22});
     makeFigure(
         s, st, "First",
         {c("girl"), skin::medium, cloth::yellow, cloth::teal, Color::hex(0xc2255c), true, 235},
-        {150, G});
-    makeFigure(s, st, "Second",
-               {c("boy"), skin::light, cloth::red, cloth::navy, Color::hex(0x4a3b5c), false, 240},
-               {-40, G});
-    makeFigure(
-        s, st, "Third",
-        {c("kid"), skin::mediumDark, cloth::purple, cloth::denim, Color::hex(0x4a3b5c), false, 230},
-        {-230, G});
-    addAct(
-        st, 3.0f,
-        {wiggle("First/Body", TweenProperty::AnchoredPosition, {0, 0, 0}, {0, 0, 5}, 1.0f, 0, 3.0f),
-         wiggle("Second/Body", TweenProperty::AnchoredPosition, {0, 0, 4}, {0, 0, 0}, 1.0f, 0,
-                3.0f),
-         wiggle("Third/Body", TweenProperty::AnchoredPosition, {0, 0, 0}, {0, 0, 5}, 0.75f, 0,
-                3.0f),
-         rot("First/Body/ArmRight", {{0, 20}, {1.5f, 35}, {3.0f, 20}}),
-         // The last in line taps a patient foot.
-         wiggle("Third/LegLeft", TweenProperty::Rotation, {0, 0}, {0, -12}, 0.5f, 0, 3.0f)});
+        {200, G});
+    const float T = 5.0f;
+    addAct(st, T,
+           {pos("First", {{0, 200, G},
+                          {0.8f, 200, G},
+                          {1.3f, 262, G + 20},
+                          {2.2f, 290, G + 150},
+                          {2.5f, 320, G + 170},
+                          {3.3f, 470, G + 20},
+                          {3.8f, 560, G},
+                          {4.6f, 780, G}}),
+            rot("First/Body/ArmRight", {{0, 20}, {2.2f, 20}, {2.5f, 150}, {3.3f, 150}, {3.6f, 20}}),
+            rot("First/Body/ArmLeft", {{0, 0}, {2.2f, 0}, {2.5f, -150}, {3.3f, -150}, {3.6f, 0}}),
+            pos("Second", {{0, 105, G + 22}, {1.3f, 105, G + 22}, {2.1f, 200, G}}),
+            pos("Third", {{0, 10, G + 44}, {1.6f, 10, G + 44}, {2.4f, 105, G + 22}}),
+            wiggle("Second/Body", TweenProperty::AnchoredPosition, {0, 0, 0}, {0, 0, 6}, 0.4f, 1.3f,
+                   2.1f),
+            wiggle("Third/Body", TweenProperty::AnchoredPosition, {0, 0, 0}, {0, 0, 6}, 0.4f, 1.6f,
+                   2.4f),
+            // The last in line taps a patient foot.
+            wiggle("Third/LegLeft", TweenProperty::Rotation, {0, 0}, {0, -12}, 0.5f, 2.4f, T)});
 }
 
 }  // namespace

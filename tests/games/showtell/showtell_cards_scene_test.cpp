@@ -6,6 +6,7 @@
 // authored tweens reaching only the objects the controllers address.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -277,6 +278,49 @@ TEST_F(StorySceneTest, TheGrandfatherStepsInOnEveryPassAndTheChildTakesHisHand) 
         EXPECT_LT(grandpa->parent()->find("Kid")->find("ArmLeft")->localRotation(), -30);
         turnPage(m);
     }
+}
+
+// Each act shows its manner at a glance: the peel starts in the thrower's hand, the teddy goes
+// from the boy's hand into the girl's, and the children at the slide stand one behind another.
+TEST_F(StorySceneTest, TheActsShowWhatTheyName) {
+    auto* m = openStory("ENG");
+    auto centre = [](platform::GameObject* o) {
+        platform::Vec3 c[4];
+        o->getWorldCorners(c);
+        return platform::Vec2{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    };
+    auto apart = [&](platform::GameObject* a, platform::GameObject* b) {
+        platform::Vec2 p = centre(a), q = centre(b);
+        return std::hypot(p.x - q.x, p.y - q.y);
+    };
+    auto stage = [&](int i) { return m->goodManners[i]->find("Stage"); };
+    while (m->currentManner != 4) turnPage(m);
+    hb().runSeconds(1.2);  // the page has moved in; the act is still at its start
+    auto* share = stage(4);
+    auto* teddy = share->find("Teddy");
+    auto* boyHand = share->find("Boy")->find("ArmRight")->find("Hand");
+    auto* girlHand = share->find("Girl")->find("ArmLeft")->find("Hand");
+    EXPECT_LT(apart(teddy, boyHand), 50);
+    EXPECT_GT(apart(teddy, girlHand), 80);
+    hb().runSeconds(2.4);
+    EXPECT_LT(apart(teddy, girlHand), 50);
+
+    while (m->currentManner != 7) turnPage(m);
+    hb().runFrames(1);
+    auto* trash = stage(7);
+    EXPECT_LT(apart(trash->find("Peel"), trash->find("Kid")->find("ArmRight")->find("Hand")), 45);
+
+    while (m->currentManner != 9) turnPage(m);
+    hb().runFrames(1);
+    auto* line = stage(9);
+    platform::GameObject* kids[] = {line->find("First"), line->find("Second"), line->find("Third")};
+    for (int i = 1; i < 3; ++i) {
+        float step = kids[i - 1]->anchoredPosition().x - kids[i]->anchoredPosition().x;
+        EXPECT_GT(step, 0) << i;
+        EXPECT_LT(step, 110) << "close enough to be a line, not a row: " << i;
+        EXPECT_GT(kids[i]->anchoredPosition().y, kids[i - 1]->anchoredPosition().y) << i;
+    }
+    expectNoErrors();
 }
 
 TEST_F(StorySceneTest, ScenesActFromTheirStartOnEachPassAndTweensReachTheirObjects) {
