@@ -18,7 +18,8 @@
 #                           [--perf DIR] [--shots DIR] [-- game options]
 # --shots DIR keeps a picture of each case's last moment of play in the first round.
 # --perf DIR records each case once with perf (linux-perf; scripts/install-deps.sh linux-perf)
-# and keeps its top entries in DIR/CASE-N.txt; those runs' figures carry perf's own cost.
+# and keeps its top entries in DIR/CASE-N.txt (the X server's in DIR/CASE-N-x.txt); those runs'
+# figures carry perf's own cost.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -60,14 +61,20 @@ cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {pri
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # Screen pixels, y down; xdotool moves the pointer in steps as a hand would.
+tap() { xdotool mousemove "$1" "$2" click 1; }
+# The play is one xdotool reading its commands: a new xdotool for every step of a drag costs
+# the X server far more than the game it measures (a connection each, 60 a second).
+# `say` writes commands; `planned` counts the milliseconds of play they make.
+planned=0
+say() { echo "$*"; }
+pause() { say "sleep $1"; planned=$((planned + $(awk -v s="$1" 'BEGIN {printf "%d", s * 1000}'))); }
 glide() {  # X0 Y0 X1 Y1 STEPS: the pointer slides (a button may be held)
   local i
   for i in $(seq 1 "$5"); do
-    xdotool mousemove $(($1 + ($3 - $1) * i / $5)) $(($2 + ($4 - $2) * i / $5))
-    sleep 0.016
+    say "mousemove $(($1 + ($3 - $1) * i / $5)) $(($2 + ($4 - $2) * i / $5)) sleep 0.016"
   done
+  planned=$((planned + 16 * $5))
 }
-tap() { xdotool mousemove "$1" "$2" click 1; }
 # Waits for the game's word that scene $1 takes presses (its stderr is $2), or, from a build
 # that does not say so, for its log's load line ($3) and the time a scene takes no press; then
 # $4 seconds for what the scene brings in (pictures that slide in, a letter that arrives).
@@ -102,37 +109,38 @@ reach() {
   esac
 }
 
-# SECONDS of play in the case's scene.
+# SECONDS of play in the case's scene, as xdotool commands.
 play() {
-  local end=$((SECONDS + seconds)) k=0
+  local end=$((seconds * 1000)) k=0
+  planned=0
   case "$case" in
     identify)
       local xs=(190 490 790 1090)
-      while [ $SECONDS -lt $end ]; do
-        glide 1187 605 "${xs[k % 4]}" 375 12; xdotool click 1; sleep 0.8
-        glide "${xs[k % 4]}" 375 1187 605 12; xdotool click 1; sleep 0.8
+      while [ $planned -lt $end ]; do
+        glide 1187 605 "${xs[k % 4]}" 375 12; say "click 1"; pause 0.8
+        glide "${xs[k % 4]}" 375 1187 605 12; say "click 1"; pause 0.8
         k=$((k + 1))
       done ;;
     match)
       local ys=(210 350 490 630)
-      while [ $SECONDS -lt $end ]; do
-        glide 970 "${ys[(k + 3) % 4]}" 310 "${ys[k % 4]}" 10; xdotool click 1; sleep 0.5
-        glide 310 "${ys[k % 4]}" 970 "${ys[(k + 1) % 4]}" 10; xdotool click 1; sleep 1.2
+      while [ $planned -lt $end ]; do
+        glide 970 "${ys[(k + 3) % 4]}" 310 "${ys[k % 4]}" 10; say "click 1"; pause 0.5
+        glide 310 "${ys[k % 4]}" 970 "${ys[(k + 1) % 4]}" 10; say "click 1"; pause 1.2
         k=$((k + 1))
       done ;;
     trace)
       # The A's first stroke runs from its apex (640, 210) to its foot (493, 588).
-      xdotool mousemove 640 210 mousedown 1
-      while [ $SECONDS -lt $end ]; do
+      say "mousemove 640 210 mousedown 1"
+      while [ $planned -lt $end ]; do
         glide 640 210 493 588 40
-        [ $SECONDS -lt $end ] && glide 493 588 640 210 40
+        [ $planned -lt $end ] && glide 493 588 640 210 40
       done
-      xdotool mouseup 1 ;;  # lifted away from where it went down, so the ink stays
+      say "mouseup 1" ;;  # lifted away from where it went down, so the ink stays
     cards)
-      while [ $SECONDS -lt $end ]; do
-        glide 640 400 1187 605 12; xdotool click 1; sleep 0.9
-        xdotool mousemove 800 400 mousedown 1; glide 800 400 480 400 12; xdotool mouseup 1
-        sleep 0.9
+      while [ $planned -lt $end ]; do
+        glide 640 400 1187 605 12; say "click 1"; pause 0.9
+        say "mousemove 800 400 mousedown 1"; glide 800 400 480 400 12; say "mouseup 1"
+        pause 0.9
       done ;;
   esac
 }
@@ -159,14 +167,17 @@ for run in $(seq 1 "$runs"); do
       if [ -n "$perfdir" ] && [ "$run" = 1 ]; then
         perf record -q -F 2000 ${PIPOCA_PERF_GRAPH:--g} -p "$game_pid" -o "$perfdir/$case-$bi.data" >/dev/null 2>&1 &
         perf_pid=$!
+        perf record -q -F 2000 -g -p "$xvfb_pid" -o "$perfdir/$case-$bi-x.data" >/dev/null 2>&1 &
+        perf_pid="$perf_pid $!"
         sleep 0.3
       fi
+      play >"$work/play.txt"
       g0=$(cpu_ns "$game_pid") x0=$(cpu_ns "$xvfb_pid") t0=$(now_ms)
-      play
+      xdotool - <"$work/play.txt"
       g1=$(cpu_ns "$game_pid") x1=$(cpu_ns "$xvfb_pid") t1=$(now_ms)
       [ -n "$shots" ] && [ "$run" = 1 ] && import -window root "$shots/$case-$bi.png"
       if [ -n "$perf_pid" ]; then
-        kill -INT "$perf_pid" && wait "$perf_pid" 2>/dev/null || true
+        kill -INT $perf_pid && wait $perf_pid 2>/dev/null || true
         # Where the time goes (self), and which of the game's own functions it is spent under.
         { perf report -i "$perfdir/$case-$bi.data" --no-children --percent-limit 1.5 --stdio \
             -g none 2>/dev/null | grep -v '^#' | grep -v '^$' | head -20
@@ -174,6 +185,8 @@ for run in $(seq 1 "$runs"); do
           perf report -i "$perfdir/$case-$bi.data" --children --sort symbol --stdio -g none \
             --percent-limit 2 2>/dev/null | grep -E "pipoca::|SDL_|\[k\]" | head -40 || true
         } >"$perfdir/$case-$bi.txt"
+        perf report -i "$perfdir/$case-$bi-x.data" --no-children --percent-limit 1.5 --stdio \
+          -g none 2>/dev/null | grep -v '^#' | grep -v '^$' | head -25 >"$perfdir/$case-$bi-x.txt"
       fi
       kill "$game_pid" && wait "$game_pid" 2>/dev/null || true
       [ -n "${PIPOCA_KEEP_OUT:-}" ] && cp "$work/out$idx.txt" "$PIPOCA_KEEP_OUT-$case-$bi.txt"

@@ -483,7 +483,13 @@ void SdlBackend::run() {
         }
         planned = period > options_.step ? period : 0;
         int waitMs = static_cast<int>(std::ceil((period - spent) * 1000.0));
-        if (waitMs > 0) SDL_WaitEventTimeout(nullptr, waitMs);
+        // While things move, a frame every step whatever comes in: a moving finger sends
+        // events faster than that, and waking for each drew and sent twice the frames. A
+        // longer rest is cut short by a touch, which then answers at once.
+        if (waitMs > 0 && !pollLoop_ && planned == 0)
+            SDL_Delay(static_cast<Uint32>(waitMs));
+        else if (waitMs > 0)
+            SDL_WaitEventTimeout(nullptr, waitMs);
     }
 }
 
