@@ -571,6 +571,40 @@ TEST(SdlBackendStart, NoDisplayIsAClearError) {
 
 namespace {
 
+// A still picture's drop shadow comes from a texture made at its size with its opacity in
+// it; while the picture changes size the small silhouette is stretched and tinted instead.
+// The two must look alike: the same soft shadow in the same place, as dark.
+TEST_F(RenderTest, AStillPicturesShadowLooksAsItsStretchedSilhouette) {
+    std::string png = scratchDir("shadows") + "/halves.png";
+    ASSERT_TRUE(demo::writeTestSprite(png));
+    GameObject* pic = nullptr;
+    show([&](Scene& s, GameObject* c) {
+        Image* a = rect(s, c, {640, 360}, {400, 200}, Color::white());
+        a->shape = ImageShape::Sprite;
+        a->sprite = Assets::sprite(png);
+        a->shadow = true;
+        pic = a->gameObject();
+    });
+    SDL_Surface* still = SDL_ConvertSurfaceFormat(frame, SDL_PIXELFORMAT_ARGB8888, 0);
+    ASSERT_NE(still, nullptr);
+    // A hair larger: its size changed, so this frame stretches the silhouette.
+    pic->setLocalScale({1.0005f, 1.0005f, 1});
+    b->step();
+    redraw();
+    int shaded = 0, worst = 0;
+    for (int y = 200; y < 540; ++y)
+        for (int x = 380; x < 900; ++x) {
+            if (x >= 436 && x < 844 && y >= 256 && y < 464) continue;  // the picture itself
+            Rgb a = pixel(still, x, y), c = pixel(frame, x, y);
+            if (!near(a, kWhite, 6)) ++shaded;
+            worst =
+                std::max({worst, std::abs(a.r - c.r), std::abs(a.g - c.g), std::abs(a.b - c.b)});
+        }
+    SDL_FreeSurface(still);
+    EXPECT_GT(shaded, 3000);  // there was a shadow to compare
+    EXPECT_LE(worst, 8);
+}
+
 TEST_F(RenderTest, OutlineOnlyShapesAndScaleTweensKeepTheirLook) {
     GameObject* ring = nullptr;
     show([&](Scene& s, GameObject* c) {

@@ -323,16 +323,6 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
             float k = std::min(r.w / tw, r.h / th);
             fit = {r.x + (r.w - tw * k) / 2, r.y + (r.h - th * k) / 2, tw * k, th * k};
         }
-        if (img.shadow) {
-            float px = 0, py = 0;
-            if (const Tex* sh = textures_->shadow(*img.sprite, px, py)) {
-                Affine drop = m;
-                drop.ty -= kShadowDrop;
-                drawTexture(*sh, {fit.x - fit.w * px, fit.y + fit.h * (1 + py)},
-                            {fit.x + fit.w * (1 + px), fit.y - fit.h * py}, drop, cs,
-                            toSdl(Color(0, 0, 0, kShadowAlpha * 1.4f * color.a)), false);
-            }
-        }
         // Upright and as large as last time (a card that slides): the picture made at the size
         // it is drawn, copied unscaled at whole pixels.
         float wpx = fit.w * m.a * lb_.scale, hpx = fit.h * m.d * lb_.scale;
@@ -343,6 +333,30 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
         layout.hasSprite = upright;
         layout.spriteW = wpx;
         layout.spriteH = hpx;
+        if (img.shadow) {
+            float px = 0, py = 0;
+            if (const Tex* sh = textures_->shadow(*img.sprite, px, py)) {
+                Affine drop = m;
+                drop.ty -= kShadowDrop;
+                Vec2 stl{fit.x - fit.w * px, fit.y + fit.h * (1 + py)};
+                Vec2 sbr{fit.x + fit.w * (1 + px), fit.y - fit.h * py};
+                const Tex* exactShadow = nullptr;
+                Vec2 a = toPx(cs, drop.apply({stl.x, stl.y, 0})),
+                     b = toPx(cs, drop.apply({sbr.x, sbr.y, 0}));
+                if (still)
+                    exactShadow = textures_->shadowExact(
+                        *img.sprite, static_cast<int>(std::lround(b.x - a.x)),
+                        static_cast<int>(std::lround(b.y - a.y)),
+                        toSdl(Color(0, 0, 0, kShadowAlpha * 1.4f)).a);
+                if (exactShadow)
+                    list_.copy(*exactShadow, std::round(a.x), std::round(a.y),
+                               static_cast<float>(exactShadow->w),
+                               static_cast<float>(exactShadow->h), toSdl(Color(1, 1, 1, color.a)));
+                else
+                    drawTexture(*sh, stl, sbr, drop, cs,
+                                toSdl(Color(0, 0, 0, kShadowAlpha * 1.4f * color.a)), false);
+            }
+        }
         const Tex* t = nullptr;
         if (still)
             t = textures_->exact(*img.sprite, static_cast<int>(std::lround(wpx)),

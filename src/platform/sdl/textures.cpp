@@ -44,6 +44,11 @@ void TextureCache::free(Entry& e) {
     }
     byTexId_.erase(e.shadow.id);
     release(e.shadow);
+    for (auto& sh : e.shadowExact) {
+        byTexId_.erase(sh.tex.id);
+        release(sh.tex);
+    }
+    e.shadowExact.clear();
     if (e.small) SDL_FreeSurface(e.small);
     e.small = nullptr;
     bytes_ -= e.bytes;
@@ -225,6 +230,35 @@ const Tex* TextureCache::shadow(const Sprite& s, float& padX, float& padY) {
     padX = e.padX;
     padY = e.padY;
     return e.shadow.texture ? &e.shadow : nullptr;
+}
+
+const Tex* TextureCache::shadowExact(const Sprite& s, int w, int h, Uint8 alpha) {
+    Entry& e = load(s);
+    if (e.failed || !e.small || w < 1 || h < 1 || w > 4096 || h > 4096) return nullptr;
+    for (const Entry::Shade& sh : e.shadowExact)
+        if (sh.tex.w == w && sh.tex.h == h && sh.alpha == alpha) return &sh.tex;
+    SDL_Surface* sil = shadowSilhouette(e.small, kShadowSide, kShadowPad);
+    SDL_Surface* sized = sil ? resample(sil, w, h) : nullptr;
+    if (sil) SDL_FreeSurface(sil);
+    if (!sized) return nullptr;
+    SDL_LockSurface(sized);
+    for (int y = 0; y < h; ++y) {
+        auto* px = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(sized->pixels) +
+                                               static_cast<size_t>(y) * sized->pitch);
+        for (int x = 0; x < w; ++x) {
+            uint32_t a = ((px[x] >> 24) * alpha + 127) / 255;
+            px[x] = a << 24;
+        }
+    }
+    SDL_UnlockSurface(sized);
+    Tex t = make(sized);
+    SDL_FreeSurface(sized);
+    if (!t.texture) return nullptr;
+    e.shadowExact.push_back({t, alpha});
+    byTexId_[t.id] = s.path;
+    e.bytes += texBytes(t);
+    bytes_ += texBytes(t);
+    return &e.shadowExact.back().tex;
 }
 
 }  // namespace pipoca::platform

@@ -37,6 +37,10 @@ class TextureCache {
     bool size(const Sprite& s, int& w, int& h);
     // The blurred silhouette and its padding as a fraction of the picture's width and height.
     const Tex* shadow(const Sprite& s, float& padX, float& padY);
+    // That silhouette made at exactly w x h pixels (padding included) with its opacity scaled
+    // by alpha / 255, for a still picture: drawn unscaled and untinted, it costs a plain blend
+    // where the stretched, tinted silhouette costs a scaled copy through temporary surfaces.
+    const Tex* shadowExact(const Sprite& s, int w, int h, Uint8 alpha);
 
     // A texture from a surface (the surface stays the caller's), linear filtering, blending.
     Tex make(SDL_Surface* s);
@@ -63,6 +67,11 @@ class TextureCache {
         std::vector<Tex> exact;   // made for the sizes it was drawn at while still
         SDL_Surface* small = nullptr;
         Tex shadow;
+        struct Shade {
+            Tex tex;
+            Uint8 alpha;
+        };
+        std::vector<Shade> shadowExact;
         float padX = 0, padY = 0;
         uint64_t lastUsed = 0;
         size_t bytes = 0;
