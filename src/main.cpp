@@ -18,6 +18,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/grownup_settings.h"
 #include "platform/assets.h"
@@ -29,6 +30,7 @@
 #include "platform/random.h"
 #include "platform/script.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_capture.h"
 #include "platform/settings.h"
 #include "platform/stop_signal.h"
 #include "platform/wav.h"
@@ -60,7 +62,8 @@ const char* kUsage =
     "  --script FILE       run a script of input and shots, then exit\n"
     "  --shots DIR         where the script's shots go (default .)\n"
     "  --audio-out FILE    write the mix heard to a WAV file at exit\n"
-    "  --capture-wav FILE  a WAV file stands in for the microphone of the family's recordings\n"
+    "  --capture-wav FILE  a WAV file stands in for the microphone of the family's recordings;\n"
+    "                      given again, each recording takes the next file\n"
     "  --version           print the version and exit\n";
 
 const char* kFilesAndCodes =
@@ -77,7 +80,8 @@ const char* kFilesAndCodes =
 
 struct Args {
     bool headless = false, fullscreen = false, help = false, version = false;
-    std::string script, dataDir, log, audioOut, shots, assets, captureWav;
+    std::string script, dataDir, log, audioOut, shots, assets;
+    std::vector<std::string> captureWavs;
     bool haveSeed = false;
     uint64_t seed = 1;
     int width = 1280, height = 720;
@@ -145,7 +149,9 @@ bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
         } else if (k == "--audio-out") {
             if (!value(a.audioOut)) return false;
         } else if (k == "--capture-wav") {
-            if (!value(a.captureWav)) return false;
+            std::string file;
+            if (!value(file)) return false;
+            a.captureWavs.push_back(file);
         } else if (k == "--shots") {
             if (!value(a.shots)) return false;
         } else if (k == "--assets") {
@@ -329,14 +335,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Refused before a window opens, like a script that can't be read.
-    std::unique_ptr<WavFileCapture> mic;
-    if (!args.captureWav.empty()) {
-        mic = std::make_unique<WavFileCapture>(args.captureWav);
-        if (!mic->open(error)) {
+    std::unique_ptr<AudioCapture> mic;
+    for (const auto& file : args.captureWavs) {
+        WavFileCapture check(file);
+        if (!check.open(error)) {
             std::fprintf(stderr, "pipoca: --capture-wav: %s\n", error.c_str());
             return 2;
         }
     }
+    if (!args.captureWavs.empty())
+        mic = std::make_unique<WavFileCapture>(args.captureWavs);
+    else if (!args.headless)
+        mic = std::make_unique<SdlCapture>();  // opened only when a grown-up presses record
 
 #ifndef __EMSCRIPTEN__
     installStopSignals();

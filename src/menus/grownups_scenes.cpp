@@ -8,6 +8,7 @@
 #include "app/grownup_settings.h"
 #include "app/language.h"
 #include "app/texts.h"
+#include "menus/corner_parts.h"
 #include "menus/grownup_texts.h"
 #include "menus/grownups_screen.h"
 #include "menus/menu_look.h"
@@ -19,37 +20,7 @@ namespace pipoca::game {
 namespace {
 
 constexpr Color kOff = Color::hex(0xadb5bd);
-constexpr float kRowHeight = 70;
-
-GameObject* leftLabel(Scene& s, GameObject* parent, const std::string& name,
-                      const std::string& text, float size, Vec2 pos, Vec2 box, bool bold) {
-    GameObject* l = ui::makeLabel(s, parent, name, text, size, pos, box, palette::ink, 0);
-    auto* t = l->getComponent<Text>();
-    t->align = platform::TextAlign::Left;
-    t->font = bold ? platform::FontFace::RoundedBold : platform::FontFace::Rounded;
-    auto* fit = l->addComponent<FitText>();
-    fit->maxFontSize = size;
-    fit->minFontSize = size * 0.7f;
-    return l;
-}
-
-// A pill button with a one-line label; returns its card.
-GameObject* pillButton(Scene& s, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
-                       Color color, const std::string& text, Text** label = nullptr) {
-    GameObject* card = ui::makeCard(s, parent, name, pos, size, color, size.y / 2);
-    GameObject* l =
-        ui::makeLabel(s, card, "Label", text, size.y * 0.42f, {0, 0}, {size.x - 24, size.y * 0.7f});
-    l->addComponent<FitText>()->maxFontSize = size.y * 0.42f;
-    if (label) *label = l->getComponent<Text>();
-    ui::buttonOf(card);
-    return card;
-}
-
-GameObject* pageCard(Scene& s, GameObject* canvas, Vec2 size) {
-    GameObject* card = ui::makeCard(s, canvas, "Page", {0, -55}, size, palette::cream, 40);
-    ui::popIn(card, 0.35f, 0.85f);
-    return card;
-}
+constexpr float kRowHeight = 64;
 
 }  // namespace
 
@@ -64,15 +35,15 @@ void buildGrownUpsScene(Scene& s, const SceneContext&) {
     GameBar parts = placeGameBar(s, canvas, bar);
     bindHomeAndBack(parts, screen);
 
-    GameObject* credits = pillButton(s, canvas, "CreditsButton", {505, 295}, {230, 90},
+    GameObject* credits = cornerPill(s, canvas, "CreditsButton", {505, 295}, {230, 90},
                                      palette::purple, text("corner.credits"));
     ui::buttonOf(credits)->onClick.push_back([screen] { screen->OpenCredits(); });
 
-    GameObject* card = pageCard(s, canvas, {1200, 530});
+    GameObject* card = cornerPage(s, canvas, {1200, 530});
     struct Def {
         const char* key;
         const char* text;
-        enum { Volume, Language, Switch } kind;
+        enum { Volume, Language, Switch, Voice } kind;
     } defs[] = {
         {"sfx_volume", "corner.sfx", Def::Volume},
         {"music_volume", "corner.music", Def::Volume},
@@ -81,8 +52,9 @@ void buildGrownUpsScene(Scene& s, const SceneContext&) {
         {"web_links", "corner.links", Def::Switch},
         {"hindi_enabled", "corner.hindi", Def::Switch},
         {"classroom", "corner.classroom", Def::Switch},
+        {"family_voice", "corner.voice", Def::Voice},
     };
-    float top = kRowHeight * 3;
+    float top = kRowHeight * 3.5f;
     int i = 0;
     for (const Def& d : defs) {
         float y = top - kRowHeight * static_cast<float>(i);
@@ -97,19 +69,22 @@ void buildGrownUpsScene(Scene& s, const SceneContext&) {
             band->color = palette::yellow.withAlpha(0.14f);
             band->raycastTarget = false;
         }
-        leftLabel(s, row, "Name", text(d.text), 27, {-282, 14}, {540, 36}, true);
+        cornerLabel(s, row, "Name", text(d.text), 27, {-282, 14}, {540, 36}, true);
         // The line says what it does in the room its control leaves.
-        float right = d.kind == Def::Volume ? 280.f : d.kind == Def::Language ? 255.f : 370.f;
-        leftLabel(s, row, "What", text(std::string(d.text) + ".what"), 19,
-                  {(-552.f + right) / 2, -16}, {right + 552.f, 30}, false);
+        float right = d.kind == Def::Volume     ? 280.f
+                      : d.kind == Def::Language ? 255.f
+                      : d.kind == Def::Voice    ? 175.f
+                                                : 370.f;
+        cornerLabel(s, row, "What", text(std::string(d.text) + ".what"), 19,
+                    {(-552.f + right) / 2, -16}, {right + 552.f, 30}, false);
 
         if (d.kind == Def::Volume) {
-            GameObject* minus = pillButton(s, row, key + "_less", {330, 0}, {80, 64}, palette::blue,
+            GameObject* minus = cornerPill(s, row, key + "_less", {330, 0}, {80, 64}, palette::blue,
                                            "\xE2\x88\x92");
             GameObject* value =
                 ui::makeLabel(s, row, key + "_value", "", 34, {430, 0}, {110, 56}, palette::ink, 0);
             GameObject* plus =
-                pillButton(s, row, key + "_more", {530, 0}, {80, 64}, palette::blue, "+");
+                cornerPill(s, row, key + "_more", {530, 0}, {80, 64}, palette::blue, "+");
             ui::buttonOf(minus)->onClick.push_back(
                 [screen, key] { screen->StepVolume(key, -GrownUpsScreenScript::kVolumeStep); });
             ui::buttonOf(plus)->onClick.push_back(
@@ -125,7 +100,7 @@ void buildGrownUpsScene(Scene& s, const SceneContext&) {
             const auto& table = languages();
             for (size_t k = 0; k < table.size(); ++k) {
                 std::string code = table[k].id;
-                GameObject* b = pillButton(s, row, "Language" + code,
+                GameObject* b = cornerPill(s, row, "Language" + code,
                                            {333.f + 160.f * static_cast<float>(k), 0}, {150, 64},
                                            palette::blue, table[k].name);
                 ui::buttonOf(b)->onClick.push_back(
@@ -140,16 +115,18 @@ void buildGrownUpsScene(Scene& s, const SceneContext&) {
                                                                   : kOff;
                                     }});
         } else {
+            if (d.kind == Def::Voice) {
+                GameObject* open = cornerPill(s, row, "FamilyVoiceButton", {280, 0}, {190, 64},
+                                              palette::purple, text("corner.voice.record"));
+                ui::buttonOf(open)->onClick.push_back([screen] { screen->OpenFamilyVoice(); });
+            }
             Text* label = nullptr;
             GameObject* sw =
-                pillButton(s, row, key + "_switch", {470, 0}, {170, 64}, kOff, "", &label);
+                cornerPill(s, row, key + "_switch", {470, 0}, {170, 64}, kOff, "", &label);
             ui::buttonOf(sw)->onClick.push_back([screen, key] { screen->ToggleSetting(key); });
             auto* fill = sw->getComponent<Image>();
             screen->rows.push_back({key, [fill, label, key] {
-                                        auto& set = platform::Engine::get().settings();
-                                        bool on = key == "fullscreen"  ? grownups::fullscreen()
-                                                  : key == "web_links" ? set.getBool(key, true)
-                                                                       : set.getBool(key, false);
+                                        bool on = GrownUpsScreenScript::isOn(key);
                                         fill->color = on ? palette::green : kOff;
                                         label->text = text(on ? "corner.on" : "corner.off");
                                     }});
@@ -176,7 +153,7 @@ void buildCreditsScene(Scene& s, const SceneContext&) {
     GameBar::onClick(parts.home, [click] { clickThenGoHome(click); });
     GameBar::onClick(parts.back, back);
 
-    GameObject* card = pageCard(s, canvas, {1160, 560});
+    GameObject* card = cornerPage(s, canvas, {1160, 560});
     const char* lines[] = {"credits.free",    "credits.emoji", "credits.fonts", "credits.voices",
                            "credits.letters", "credits.own",   "credits.code",  "credits.address"};
     const char* bullets[] = {"\xF0\x9F\x8D\xBF",         "\xF0\x9F\x96\xBC\xEF\xB8\x8F",
@@ -187,8 +164,8 @@ void buildCreditsScene(Scene& s, const SceneContext&) {
         float y = 230 - 64.f * static_cast<float>(i);
         ui::makeEmoji(s, card, std::string("Bullet") + std::to_string(i), bullets[i], 34,
                       {-520, y});
-        leftLabel(s, card, std::string("Line") + std::to_string(i), text(lines[i]),
-                  i == 0 ? 25 : 23, {30, y}, {1040, 50}, i == 0 || i == 7);
+        cornerLabel(s, card, std::string("Line") + std::to_string(i), text(lines[i]),
+                    i == 0 ? 25 : 23, {30, y}, {1040, 50}, i == 0 || i == 7);
     }
 }
 
@@ -213,7 +190,7 @@ void buildGoodbyeScene(Scene& s, const SceneContext&) {
                                       {680, 100}, palette::yellow, 6);
     title->addComponent<FitText>()->maxFontSize = 72;
     GameObject* play =
-        pillButton(s, card, "PlayAgainButton", {0, -160}, {400, 110}, palette::green, "");
+        cornerPill(s, card, "PlayAgainButton", {0, -160}, {400, 110}, palette::green, "");
     Text* label = play->find("Label")->getComponent<Text>();
     label->text = std::string("\xE2\x96\xB6 ") + text("goodbye.again");
     ui::buttonOf(play)->onClick.push_back(again);

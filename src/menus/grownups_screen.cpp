@@ -38,10 +38,14 @@ void GrownUpsScreenScript::StepVolume(const std::string& key, int delta) {
     refresh();
 }
 
+bool GrownUpsScreenScript::isOn(const std::string& key) {
+    if (key == "fullscreen") return grownups::fullscreen();
+    if (key == "family_voice") return grownups::familyVoiceOn();
+    return platform::Engine::get().settings().getBool(key, key == "web_links");
+}
+
 void GrownUpsScreenScript::ToggleSetting(const std::string& key) {
-    bool on = key == "web_links"    ? platform::Engine::get().settings().getBool(key, true)
-              : key == "fullscreen" ? grownups::fullscreen()
-                                    : platform::Engine::get().settings().getBool(key, false);
+    bool on = isOn(key);
     SoundManager::PlaySFX(clickSFX, false);
     grownups::change(key, on ? "off" : "on");
     refresh();
@@ -60,6 +64,14 @@ void GrownUpsScreenScript::OpenCredits() {
         auto& gm = GameManagerScript::Instance();
         gm.SetPreviousScreen(scenes::kGrownUps);
         gm.GotoScene(scenes::kCredits);
+    });
+}
+
+void GrownUpsScreenScript::OpenFamilyVoice() {
+    clickThen(clickSFX, [] {
+        auto& gm = GameManagerScript::Instance();
+        gm.SetPreviousScreen(scenes::kGrownUps);
+        gm.GotoScene(scenes::kFamilyVoice);
     });
 }
 

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grown-ups' corner, reached from the menu through the grown-ups' question: the sound
-// levels, the language, full screen, web links, the Hindi categories and classroom mode, each
+// levels, the language, full screen, web links, the Hindi categories, classroom mode and the
+// family's own voice (with the way to its recording screen), each
 // with one line saying what it does. Every change takes effect and is saved at once. Also the
 // credits page and the browser's goodbye screen, which need nothing but a way back.
 
@@ -40,10 +41,13 @@ class GrownUpsScreenScript : public platform::Component {
     void ToggleSetting(const std::string& key);
     void ChooseLanguage(const std::string& code);
     void OpenCredits();
+    void OpenFamilyVoice();
     void GotoHomeScreen();
     void GotoPreviousScreen();
 
     void refresh();
+    // Whether a switch's setting is on now, with each one's own default.
+    static bool isOn(const std::string& key);
 };
 
 // The credits and the goodbye screen: a back (or play-again) button and the back key.

@@ -14,6 +14,7 @@ namespace pipoca::game {
 void buildMenuScene(platform::Scene& scene, const SceneContext& opened);
 void buildActivitySelectionScene(platform::Scene& scene, const SceneContext& opened);
 void buildGrownUpsScene(platform::Scene& scene, const SceneContext& opened);
+void buildFamilyVoiceScene(platform::Scene& scene, const SceneContext& opened);
 void buildCreditsScene(platform::Scene& scene, const SceneContext& opened);
 void buildGoodbyeScene(platform::Scene& scene, const SceneContext& opened);
 

@@ -53,6 +53,11 @@ void Assets::setFamilyVoiceDir(const std::string& dir) {
     st().clipMissing.clear();
 }
 
+void Assets::forget(const std::string& rel) {
+    st().clips.erase(rel);
+    st().clipMissing.erase(rel);
+}
+
 void Assets::setRoot(const std::string& root) {
     st().root = root;
     clearCache();

@@ -44,6 +44,8 @@ class Assets {
     // A take of "voices/<lang>/<voice>.ogg" found there is the clip asked for, so every length
     // the games wait on is the take's own.
     static void setFamilyVoiceDir(const std::string& dir);
+    // Forgets one clip, so the next ask reads it again: a take just recorded or deleted.
+    static void forget(const std::string& relative);
     // Files that were missing are looked for again: the browser fetches a category's pictures
     // and voices when it is first opened, after catalogues may have named them. Pictures asked
     // for before their package came take their real size now, in place.

@@ -12,16 +12,22 @@
 namespace pipoca::platform {
 
 bool WavFileCapture::open(std::string& error) {
+    if (paths_.empty()) {
+        error = "no sound file to listen to";
+        return false;
+    }
+    const std::string& path = paths_[next_];
+    next_ = std::min(next_ + 1, paths_.size() - 1);
     std::vector<uint8_t> bytes;
-    FileRead r = readFile(path_, 64u << 20, bytes);
+    FileRead r = readFile(path, 64u << 20, bytes);
     if (!r.ok()) {
-        error = "cannot read " + path_ + ": " + r.error;
+        error = "cannot read " + path + ": " + r.error;
         return false;
     }
     PcmData pcm;
     std::string why;
     if (!decodeWav(bytes.data(), bytes.size(), pcm, why)) {
-        error = path_ + " is not a sound the game can read: " + why;
+        error = path + " is not a sound the game can read: " + why;
         return false;
     }
     size_t frames = pcm.samples.size() / static_cast<size_t>(pcm.channels);

@@ -18,20 +18,26 @@ class AudioCapture {
     // Up to `frames` mono samples at kTakeRate that came in since the last read; fewer (none
     // at the end of a file) when no more have come.
     virtual size_t read(float* out, size_t frames) = 0;
+    // Drops what came in and was not read: what the microphone heard during the count.
+    virtual void discard() {}
     virtual void close() = 0;
 };
 
-// Plays a WAV file in as if it were spoken into a microphone: mixed down to mono and brought to
-// the takes' rate. A missing or damaged file is refused by open().
+// Plays WAV files in as if they were spoken into a microphone: mixed down to mono and brought
+// to the takes' rate. Each open() takes the next file of the list (the last one again once
+// they are all used), so a scripted run can record different takes; a missing or damaged file
+// is refused by open(). read() gives no more than asked for, so the reader's clock paces it.
 class WavFileCapture : public AudioCapture {
   public:
-    explicit WavFileCapture(std::string path) : path_(std::move(path)) {}
+    explicit WavFileCapture(std::string path) : paths_{std::move(path)} {}
+    explicit WavFileCapture(std::vector<std::string> paths) : paths_(std::move(paths)) {}
     bool open(std::string& error) override;
     size_t read(float* out, size_t frames) override;
     void close() override { samples_.clear(), pos_ = 0; }
 
   private:
-    std::string path_;
+    std::vector<std::string> paths_;
+    size_t next_ = 0;
     std::vector<float> samples_;
     size_t pos_ = 0;
 };

@@ -109,6 +109,7 @@ class Clip:
         self.texts = texts
         self.source = source
         self.path = path
+        self.order = 0  # where it stands in the data, files in name order
         # What the synthesiser is given: texts with the pronunciation table applied.
         self.spoken = dict(texts)
         # Who says it: the language's voice, or the rendering the table chose for the text.
@@ -190,7 +191,8 @@ def collect_clips(assets_dir, table=None):
                 raise VoiceDataError("%s: cannot read: %s" % (source, e))
             _walk(data, source, "", clips)
     seen = {}
-    for clip in clips:
+    for order, clip in enumerate(clips):
+        clip.order = order
         first = seen.get(clip.voice)
         if first is not None:
             raise VoiceDataError('voice "%s" is defined twice: %s (%s) and %s (%s)' %
@@ -430,6 +432,13 @@ def build(assets_dir, out_dir, cache_dir, jobs, languages=None, table=None):
                 os.remove(os.path.join(lang_dir, name))
     tool_common.write_if_changed(os.path.join(voices_dir, "manifest.json"),
                       json.dumps({"voices": manifest}, indent=1, sort_keys=True,
+                                 ensure_ascii=False) + "\n")
+    # What each clip says, as the screen shows it: the grown-ups' recording screen lists it
+    # beside the clip, in the language being recorded.
+    # In the data's own order (Monday before Friday, 2 before 10), which the ids lose.
+    texts = [dict(clip.texts, voice=clip.voice) for clip in sorted(clips, key=lambda c: c.order)]
+    tool_common.write_if_changed(os.path.join(voices_dir, "texts.json"),
+                      json.dumps({"texts": texts}, indent=1, sort_keys=True,
                                  ensure_ascii=False) + "\n")
     return {"clips": len(clips), "rendered": len(work), "bytes": total_bytes}
 

@@ -319,6 +319,12 @@ class BuildTest(unittest.TestCase):
             manifest = json.load(f)["voices"]
         self.assertEqual(manifest["apple"], {"en": "voices/en/apple.ogg",
                                              "pt": "voices/pt/apple.ogg", "source": "a.json"})
+        with open(os.path.join(self.out, "voices", "texts.json"), encoding="utf-8") as f:
+            self.assertEqual(json.load(f)["texts"],
+                             [{"voice": "apple", "en": "Apple", "pt": "Maçã"},
+                              {"voice": "intro", "en": "Find the red apple!",
+                               "pt": "Encontre a maçã vermelha!"},
+                              {"voice": "letter_a", "en": "A", "pt": "A"}])
 
     @unittest.skipUnless(shutil.which("text2wave"), "Festival is needed")
     def test_the_table_chooses_who_says_a_text_and_how_slowly(self):
