@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Pipoca developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The kill test: the release game killed with SIGKILL at random moments while it saves, hundreds
-# of times on one data folder (scripts/kill_test.py says what it checks).
-#   scripts/kill-test.sh [KILLS (default 300)] [SEED]
+# of times on one data folder, then while it saves a family's recordings (scripts/kill_test.py
+# says what it checks).
+#   scripts/kill-test.sh [KILLS (default 300)] [SEED] [TAKE_KILLS (default 100)]
 # Uses the pictures and sounds of an existing build when there is one (the test is about saves).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,4 +25,4 @@ else
   cmake --build build/kill --target pipoca
   game=build/kill/pipoca
 fi
-python3 scripts/kill_test.py "$game" "$assets" "${1:-300}" "${2:-17}"
+python3 scripts/kill_test.py "$game" "$assets" "${1:-300}" "${2:-17}" "${3:-100}"

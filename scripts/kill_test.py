@@ -6,8 +6,13 @@ folder, and checks after every kill what the next start will find: a whole prefe
 whose values are the old or the new ones (never garbage), or none before the first save; never
 a file that has to be kept aside. Each next start also runs and must read it without an error.
 
-    kill_test.py GAME ASSETS [KILLS] [SEED]
+Then the family's recordings: the grown-ups' screen records take after take of one clip from two
+WAV files in turn, killed TAKE_KILLS times; after every kill the take on disk is whole and is
+the old or the new one, and the index lists only whole takes.
+
+    kill_test.py GAME ASSETS [KILLS] [SEED] [TAKE_KILLS (default 100)]
 """
+import math
 import os
 import random
 import re
@@ -15,7 +20,9 @@ import signal
 import subprocess
 import sys
 import tempfile
+import struct
 import time
+import wave
 import zlib
 
 HEADER = b"pipoca-prefs 1\n"
@@ -110,8 +117,98 @@ def main():
     if not problems and len(seen_langs) < 2:
         print("kill test: the saves never changed the language; the script did not reach them")
         return 1
+    if not problems:
+        take_kills = int(sys.argv[5]) if len(sys.argv) > 5 else 100
+        problems = kill_takes(game, assets, work, take_kills, rng, env)
     subprocess.run(["rm", "-rf", work])
     return 1 if problems else 0
+
+
+def write_note(path, freq, seconds):
+    rate = 16000
+    frames = bytearray()
+    for i in range(int((seconds + 1.5) * rate)):
+        t = i / rate
+        v = 0.3 * math.sin(2 * math.pi * freq * t) if 0.2 <= t < 0.2 + seconds else 0.0
+        frames += struct.pack("<h", int(v * 32767))
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(bytes(frames))
+
+
+def whole_take(path):
+    """The take's samples if the file is a whole WAV, else raises ValueError."""
+    data = open(path, "rb").read()
+    if len(data) < 44 or data[:4] != b"RIFF" or data[8:12] != b"WAVE":
+        raise ValueError("not a WAV file (%d bytes)" % len(data))
+    if struct.unpack("<I", data[4:8])[0] + 8 != len(data):
+        raise ValueError("cut short: the header says %d bytes, the file has %d" %
+                         (struct.unpack("<I", data[4:8])[0] + 8, len(data)))
+    with wave.open(path, "rb") as w:
+        frames = w.readframes(w.getnframes())
+        if len(frames) != w.getnframes() * w.getsampwidth() * w.getnchannels():
+            raise ValueError("fewer samples than its header says")
+    return data
+
+
+def kill_takes(game, assets, work, kills, rng, env):
+    data = os.path.join(work, "takes-data")
+    # Two takes of different lengths in turn, so the old and the new one can be told apart.
+    notes = [os.path.join(work, "note%d.wav" % i) for i in (0, 1)]
+    write_note(notes[0], 440, 0.6)
+    write_note(notes[1], 660, 1.1)
+    script = os.path.join(work, "takes.txt")
+    with open(script, "w") as f:
+        f.write("wait 3\ntap-object GrownUpsButton\nwait 1\ntap-object FamilyVoiceButton\n"
+                "wait 1\n")
+        for _ in range(400):
+            f.write("tap-object Record0\nwait 5.5\n")
+    mics = []
+    for i in range(400):
+        mics += ["--capture-wav", notes[i % 2]]
+    take = os.path.join(data, "family-voice", "en", "letter_a.wav")
+    index = os.path.join(data, "family-voice", "index")
+    seen, cut_mid_save, problems = set(), 0, []
+    start = time.time()
+    for n in range(1, kills + 1):
+        log = os.path.join(work, "takes%d.log" % n)
+        p = subprocess.Popen([game, "--headless", "--script", script, "--data-dir", data,
+                              "--assets", assets, "--seed", str(n), "--log", log,
+                              "--set", "adult_gate=off"] + mics,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+        time.sleep(rng.uniform(0.15, 0.9))
+        if p.poll() is not None:
+            problems.append("take run %d ended by itself (code %d) before the kill" %
+                            (n, p.returncode))
+        p.send_signal(signal.SIGKILL)
+        p.wait()
+        if os.path.exists(take + ".tmp") or os.path.exists(index + ".tmp"):
+            cut_mid_save += 1
+        if os.path.exists(take):
+            try:
+                seen.add(whole_take(take))
+            except ValueError as e:
+                problems.append("take kill %d: the take is broken (%s)" % (n, e))
+        if os.path.exists(index):
+            listed = open(index, "rb").read()
+            if listed not in (b"", b"en/letter_a\n"):
+                problems.append("take kill %d: the index holds %r" % (n, listed[:80]))
+            elif listed and not os.path.exists(take):
+                problems.append("take kill %d: the index lists a take that is not there" % n)
+        if len(seen) > 2:
+            problems.append("take kill %d: %d different takes seen, not the old or the new one"
+                            % (n, len(seen)))
+        if problems:
+            break
+    print("kill test: %d kills during take saves in %.0f s, %d in the middle of a save, "
+          "%d different whole takes seen" % (n, time.time() - start, cut_mid_save, len(seen)))
+    if not problems and len(seen) < 2:
+        problems.append("the takes never changed; the script did not reach the saves")
+    for p in problems:
+        print("kill test: " + p)
+    return problems
 
 
 if __name__ == "__main__":

@@ -23,6 +23,7 @@
 #include "app/grownup_settings.h"
 #include "platform/assets.h"
 #include "platform/capture.h"
+#include "platform/family_voice.h"
 #include "platform/file_read.h"
 #include "platform/log.h"
 #include "platform/network.h"
@@ -64,6 +65,8 @@ const char* kUsage =
     "  --audio-out FILE    write the mix heard to a WAV file at exit\n"
     "  --capture-wav FILE  a WAV file stands in for the microphone of the family's recordings;\n"
     "                      given again, each recording takes the next file\n"
+    "  --export-voices FILE  write every family recording of the data folder to FILE, and exit\n"
+    "  --import-voices FILE  add the recordings of FILE (from --export-voices), and exit\n"
     "  --version           print the version and exit\n";
 
 const char* kFilesAndCodes =
@@ -82,6 +85,7 @@ struct Args {
     bool headless = false, fullscreen = false, help = false, version = false;
     std::string script, dataDir, log, audioOut, shots, assets;
     std::vector<std::string> captureWavs;
+    std::string exportVoices, importVoices;
     bool haveSeed = false;
     uint64_t seed = 1;
     int width = 1280, height = 720;
@@ -148,6 +152,10 @@ bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
             if (!value(a.log)) return false;
         } else if (k == "--audio-out") {
             if (!value(a.audioOut)) return false;
+        } else if (k == "--export-voices") {
+            if (!value(a.exportVoices)) return false;
+        } else if (k == "--import-voices") {
+            if (!value(a.importVoices)) return false;
         } else if (k == "--capture-wav") {
             std::string file;
             if (!value(file)) return false;
@@ -355,6 +363,19 @@ int main(int argc, char** argv) {
     // A folder that can't be made is reported once, by the preferences' first save, which
     // then keeps the child's progress in memory.
     makeDirectories(dataDir);
+    if (!args.exportVoices.empty() || !args.importVoices.empty()) {
+        // Moving a family's recordings to another device needs no window.
+        FamilyVoice takes(dataDir + "/family-voice");
+        bool ok = args.exportVoices.empty() || takes.exportAll(args.exportVoices, error);
+        if (ok && !args.importVoices.empty()) ok = takes.importAll(args.importVoices, error);
+        if (!ok) {
+            std::fprintf(stderr, "pipoca: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("pipoca: %zu family recordings in %s\n", takes.list().size(),
+                    takes.dir().c_str());
+        return 0;
+    }
     Assets::setRoot(args.assets.empty() ? defaultAssetDir() : args.assets);
 
     SdlOptions opt;

@@ -123,7 +123,10 @@ std::shared_ptr<AudioClip> Assets::clip(const std::string& rel) {
     if (st().clipMissing.count(rel)) return nullptr;  // one error line per file, not per play
     std::shared_ptr<AudioClip> c;
     std::string take = familyTake(rel);
-    if (!take.empty()) c = AudioClip::load(take);  // a damaged take falls back to the voice
+    if (!take.empty()) {
+        c = AudioClip::load(take);  // a damaged take falls back to the voice
+        if (c) Log::info("Family voice: " + rel + " plays the family's take");
+    }
     if (!c && packages::pending(rel) && !exists(rel)) return nullptr;  // looked for on arrival
     if (!c) c = AudioClip::load(resolve(rel));
     if (!c) {
