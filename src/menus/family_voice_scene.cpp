@@ -84,7 +84,7 @@ void buildFamilyVoiceScene(Scene& s, const SceneContext&) {
                     {"Delete", "family.delete", 507, 100, palette::orange}};
         for (const Btn& b : btns) {
             GameObject* o =
-                cornerPill(s, row, b.name + n, {b.x, 0}, {b.w, 54}, b.color, text(b.key));
+                cornerPill(s, row, b.name + n, {b.x, 0}, {b.w, 60}, b.color, text(b.key));
             auto* button = ui::buttonOf(o);
             std::string which = b.name;
             button->onClick.push_back([screen, which, r] {

@@ -1,0 +1,230 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The family's recording screen: takes kept or refused with their message, when a take stops,
+// no microphone or a refused one, deleting, calling a take off, and the clip list itself.
+
+#include "menus/family_voice_screen.h"
+
+#include <cmath>
+#include <set>
+
+#include "app/grownup_settings.h"
+#include "app/texts.h"
+#include "content/spoken_clips.h"
+#include "platform/capture.h"
+#include "platform/family_voice.h"
+#include "platform/file_read.h"
+#include "platform/prefs.h"
+#include "support/scene_test.h"
+
+namespace pipoca::game::testing {
+namespace {
+
+using platform::kTakeRate;
+
+// A microphone that hears `sound` from the moment the take starts, then quiet (or the same
+// sound for ever when `endless`).
+class FakeMic : public platform::AudioCapture {
+  public:
+    std::vector<float> sound;
+    bool endless = false, refuse = false;
+    int opens = 0, closes = 0;
+    bool open(std::string& error) override {
+        ++opens;
+        pos = 0;
+        if (refuse) error = "permission denied";
+        return !refuse;
+    }
+    size_t read(float* out, size_t frames) override {
+        for (size_t i = 0; i < frames; ++i, ++pos)
+            out[i] = pos < sound.size() ? sound[pos] : endless ? sound[pos % sound.size()] : 0.f;
+        return frames;
+    }
+    void close() override { ++closes; }
+    size_t pos = 0;
+};
+
+std::vector<float> note(double seconds, float amp, double lead = 0.2) {
+    std::vector<float> s(static_cast<size_t>((lead + seconds) * kTakeRate), 0.f);
+    for (size_t i = static_cast<size_t>(lead * kTakeRate); i < s.size(); ++i)
+        s[i] = amp * static_cast<float>(std::sin(2 * M_PI * 300.0 * i / kTakeRate));
+    return s;
+}
+
+class FamilyVoiceScreenTest : public SceneTest {
+  protected:
+    FakeMic* open(bool withMic = true, const std::string& lang = "ENG") {
+        Entry entry;
+        entry.previous = scenes::kGrownUps;
+        entry.lang = lang;
+        openAs(scenes::kFamilyVoice, entry);
+        engine().setPrefs(std::make_unique<platform::Prefs>(data.path + "/prefs"));
+        FakeMic* mic = nullptr;
+        if (withMic) {
+            auto m = std::make_unique<FakeMic>();
+            mic = m.get();
+            engine().setCapture(std::move(m));
+        }
+        hb().runSeconds(0.5);
+        return mic;
+    }
+    FamilyVoiceScreenScript* screen() { return find<FamilyVoiceScreenScript>(); }
+    std::string status() { return screen()->statusText->text; }
+    platform::FamilyVoice takes() { return platform::FamilyVoice(data.path + "/family-voice"); }
+    TempDir data;
+};
+
+// Each take is kept or refused with the message a grown-up can act on; only a kept one is
+// stored and shown as done.
+TEST_F(FamilyVoiceScreenTest, ATakeIsKeptOrRefusedWithItsReason) {
+    struct Case {
+        const char* what;
+        std::vector<float> sound;
+        const char* message;  // empty: kept
+    } cases[] = {
+        {"a word", note(0.7, 0.2f), ""},
+        {"silence", std::vector<float>(kTakeRate, 0.f), "family.refused.silent"},
+        {"too loud", std::vector<float>(kTakeRate, 1.0f), "family.refused.clipped"},
+        {"a click", note(0.08, 0.3f), "family.refused.short"},
+    };
+    for (const auto& c : cases) {
+        FakeMic* mic = open();
+        mic->sound = c.sound;
+        tap("Record0");
+        EXPECT_EQ(screen()->state(), FamilyVoiceScreenScript::State::Counting) << c.what;
+        hb().runSeconds(8);
+        EXPECT_EQ(screen()->state(), FamilyVoiceScreenScript::State::Idle) << c.what;
+        EXPECT_EQ(mic->closes, mic->opens) << c.what;
+        const std::string voice = screen()->groups()[0].clips[0].voice;
+        bool kept = !*c.message;
+        EXPECT_EQ(takes().has("en", voice), kept) << c.what;
+        EXPECT_EQ(screen()->rows[0].done->activeSelf(), kept) << c.what;
+        EXPECT_EQ(screen()->rows[0].ours->interactable, kept) << c.what;
+        if (kept)
+            EXPECT_NE(screen()->progressText->text.find("1 of"), std::string::npos);
+        else
+            EXPECT_EQ(status(), text(c.message)) << c.what;
+        std::string err;
+        takes().remove("en", voice, err);
+    }
+}
+
+// After the count the take stops itself: soon after the speech ends, or at 4 s when it does
+// not; what is kept is the speech, trimmed.
+TEST_F(FamilyVoiceScreenTest, ATakeStopsAfterAPauseOrAtFourSeconds) {
+    struct Case {
+        bool endless;
+        double lo, hi;  // seconds from the start of the take to its end
+    } cases[] = {{false, 0.2 + 0.7 + 0.7, 0.2 + 0.7 + 1.0}, {true, 3.95, 4.1}};
+    for (const auto& c : cases) {
+        FakeMic* mic = open();
+        mic->sound = note(0.7, 0.2f);
+        mic->endless = c.endless;
+        tap("Record0");
+        hb().runSeconds(FamilyVoiceScreenScript::kCountSeconds);
+        double from = now();
+        while (screen()->state() != FamilyVoiceScreenScript::State::Idle && now() - from < 6)
+            hb().runFrames(1);
+        EXPECT_GE(now() - from, c.lo) << c.endless;
+        EXPECT_LE(now() - from, c.hi) << c.endless;
+        auto clip =
+            platform::Assets::clip(takes().takePath("en", screen()->groups()[0].clips[0].voice));
+        ASSERT_NE(clip, nullptr);
+        if (!c.endless) {
+            EXPECT_LT(clip->length(), 0.7 + 0.2);  // the quiet either side is gone
+        }
+    }
+}
+
+// No microphone, or one the system refuses, is said on the screen; nothing is recorded.
+TEST_F(FamilyVoiceScreenTest, NoMicrophoneOrARefusedOneIsSaid) {
+    open(false);
+    tap("Record0");
+    hb().runFrames(2);
+    EXPECT_EQ(screen()->state(), FamilyVoiceScreenScript::State::Idle);
+    EXPECT_EQ(status(), text("family.no_mic"));
+
+    FakeMic* mic = open();
+    mic->refuse = true;
+    platform::LogCapture lines;
+    tap("Record0");
+    hb().runFrames(2);
+    EXPECT_EQ(status(), text("family.mic_refused"));
+    EXPECT_TRUE(lines.contains("Microphone: cannot be opened (permission denied)"));
+    EXPECT_TRUE(takes().list().empty());
+}
+
+// Delete takes the family's take away (the game's voice speaks again); the back key during the
+// count calls a take off and keeps the old one.
+TEST_F(FamilyVoiceScreenTest, DeleteAndCallingATakeOff) {
+    FakeMic* mic = open();
+    mic->sound = note(0.7, 0.2f);
+    tap("Record1");
+    hb().runSeconds(8);
+    const std::string voice = screen()->groups()[0].clips[1].voice;
+    ASSERT_TRUE(takes().has("en", voice));
+    std::vector<uint8_t> before;
+    platform::readFile(takes().takePath("en", voice), 1 << 20, before);
+
+    mic->sound = note(1.5, 0.1f);
+    tap("Record1");
+    hb().runSeconds(1);
+    hb().key(platform::Key::Escape);
+    hb().runFrames(2);
+    EXPECT_EQ(screen()->state(), FamilyVoiceScreenScript::State::Idle);
+    EXPECT_EQ(status(), text("family.cancelled"));
+    EXPECT_EQ(mic->closes, mic->opens);
+    std::vector<uint8_t> after;
+    platform::readFile(takes().takePath("en", voice), 1 << 20, after);
+    EXPECT_EQ(before, after);
+
+    tap("Delete1");
+    hb().runFrames(2);
+    EXPECT_FALSE(takes().has("en", voice));
+    EXPECT_FALSE(screen()->rows[1].ours->interactable);
+    EXPECT_FALSE(screen()->rows[1].remove->interactable);
+}
+
+// The list holds every clip of the language once, letters first and praise after the
+// introductions, each with its text in that language, and the arrows walk all of it.
+TEST_F(FamilyVoiceScreenTest, EveryClipIsListedOnceInItsLanguage) {
+    for (const char* lang : {"en", "pt"}) {
+        auto groups = spokenClips(lang);
+        ASSERT_GE(groups.size(), 5u) << lang;
+        EXPECT_EQ(groups.front().id, "letters");
+        std::set<std::string> voices;
+        size_t n = 0;
+        int intros = -1, praise = -1;
+        for (size_t g = 0; g < groups.size(); ++g) {
+            if (groups[g].id == "intros") intros = static_cast<int>(g);
+            if (groups[g].id == "feedback") praise = static_cast<int>(g);
+            for (const auto& c : groups[g].clips) {
+                voices.insert(c.voice);
+                ++n;
+                EXPECT_FALSE(c.text.empty());
+                EXPECT_TRUE(platform::Assets::exists("voices/" + std::string(lang) + "/" + c.voice +
+                                                     ".ogg"))
+                    << c.voice;
+            }
+        }
+        EXPECT_EQ(voices.size(), n) << lang;
+        EXPECT_GT(praise, intros);
+        EXPECT_GE(intros, 0);
+    }
+    // Numbers in counting order, and the Portuguese texts in Portuguese.
+    auto pt = spokenClips("pt");
+    EXPECT_EQ(pt[1].clips[2].text, "Dois");
+    EXPECT_EQ(pt[1].clips[10].text, "Dez");
+
+    open(true, "POR");
+    EXPECT_EQ(screen()->lang(), "pt");
+    EXPECT_EQ(screen()->rows[0].text->text, pt[0].clips[0].text);
+    for (size_t g = 1; g <= pt.size(); ++g) tap("GroupNext"), hb().runFrames(1);
+    EXPECT_EQ(screen()->group(), 0);  // round again to the letters
+    tap("PagePrev");
+    hb().runFrames(1);
+    EXPECT_EQ(screen()->page(), (static_cast<int>(pt[0].clips.size()) + 4) / 5 - 1);
+}
+
+}  // namespace
+}  // namespace pipoca::game::testing
