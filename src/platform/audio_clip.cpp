@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/audio_clip.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -172,6 +175,8 @@ bool checkOggStream(const uint8_t* data, size_t size, bool vorbis, std::string& 
 #ifdef PIPOCA_HAVE_OPUSFILE
 // Opus always decodes at 48 kHz, whatever rate the clip was made from.
 constexpr int kOpusRate = 48000;
+// The voices come from 16 and 22 kHz synthesisers: at 24 kHz nothing they hold is lost.
+constexpr int kVoiceRate = kOpusRate / 2;
 
 bool decodeOpus(const uint8_t* data, size_t size, int& rate, int& channels,
                 std::vector<int16_t>& samples, std::string& error) {
@@ -222,7 +227,8 @@ bool decodeOpus(const uint8_t* data, size_t size, int& rate, int& channels,
         error = "Ogg Opus stream holds no sound";
         return false;
     }
-    samples.shrink_to_fit();
+    samples = halveRate(samples, channels);
+    rate = kVoiceRate;
     return true;
 }
 #endif
@@ -297,6 +303,47 @@ bool decodeOgg(const uint8_t* data, size_t size, int& rate, int& channels,
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, int64_t frames)
     : name_(std::move(name)), sampleRate_(sampleRate), channels_(channels), frames_(frames) {}
+
+namespace {
+// A half-band low-pass (windowed sinc, Blackman): flat to about 10 kHz at 48 kHz, more than
+// 70 dB down from 14 kHz. Every other tap but the centre one is zero.
+constexpr int kHalfTaps = 23;  // on each side of the centre
+std::array<float, kHalfTaps + 1> halfBandTaps() {
+    std::array<float, kHalfTaps + 1> h{};
+    const double pi = 3.14159265358979323846;
+    const int n = 2 * kHalfTaps;
+    double sum = 0;
+    for (int k = 0; k <= kHalfTaps; ++k) {
+        double sinc = k == 0 ? 0.5 : std::sin(pi * k / 2) / (pi * k);
+        double x = static_cast<double>(k + kHalfTaps) / n;
+        double w = 0.42 - 0.5 * std::cos(2 * pi * x) + 0.08 * std::cos(4 * pi * x);
+        h[k] = static_cast<float>(sinc * w);
+        sum += (k == 0 ? 1 : 2) * h[k];
+    }
+    for (float& v : h) v = static_cast<float>(v / sum);
+    return h;
+}
+}  // namespace
+
+std::vector<int16_t> halveRate(const std::vector<int16_t>& in, int channels) {
+    static const std::array<float, kHalfTaps + 1> h = halfBandTaps();
+    const int64_t frames = static_cast<int64_t>(in.size()) / channels;
+    const int64_t outFrames = (frames + 1) / 2;
+    std::vector<int16_t> out(static_cast<size_t>(outFrames * channels));
+    auto at = [&](int64_t f, int c) {
+        return f < 0 || f >= frames ? 0.0f : static_cast<float>(in[f * channels + c]);
+    };
+    for (int c = 0; c < channels; ++c)
+        for (int64_t o = 0; o < outFrames; ++o) {
+            int64_t centre = 2 * o;
+            float acc = h[0] * at(centre, c);
+            for (int k = 1; k <= kHalfTaps; k += 2)
+                acc += h[k] * (at(centre - k, c) + at(centre + k, c));
+            long v = std::lround(acc);
+            out[o * channels + c] = static_cast<int16_t>(std::clamp(v, -32768L, 32767L));
+        }
+    return out;
+}
 
 namespace {
 bool shapeOk(const std::string& name, int sampleRate, int channels, size_t count) {

@@ -13,6 +13,10 @@
 
 namespace pipoca::platform {
 
+// Interleaved 16-bit samples at half the rate, low-passed first so nothing above the new
+// Nyquist folds back: how voices (Opus always decodes at 48 kHz) are kept, at half the memory.
+std::vector<int16_t> halveRate(const std::vector<int16_t>& in, int channels);
+
 class AudioClip {
   public:
     // Decodes a WAV, Ogg Vorbis or Ogg Opus file (told apart by content, not extension); the name

@@ -832,22 +832,23 @@ class OpusTest : public ::testing::Test {
     std::string opus;
 };
 
-TEST_F(OpusTest, DecodesAt48kHzWithTheLengthThatWasEncoded) {
+TEST_F(OpusTest, DecodesAt24kHzWithTheLengthThatWasEncoded) {
     LogCapture log;
     auto clip = AudioClip::load(opus);
     ASSERT_TRUE(clip) << (log.lines().empty() ? "" : log.lines()[0].text);
     EXPECT_TRUE(log.lines().empty());
     EXPECT_EQ(clip->name(), "voice");
-    EXPECT_EQ(clip->sampleRate(), 48000);
+    // Voices are kept at half Opus's rate: half the memory, and all the synthesisers made.
+    EXPECT_EQ(clip->sampleRate(), 24000);
     EXPECT_EQ(clip->channels(), 1);
     // The encoder's pre-skip is dropped and the end trimmed to the granule position: the
     // decoded clip is the encoded length, so no sound is lost at either end.
-    EXPECT_NEAR(clip->frames(), 24000, 2);
+    EXPECT_NEAR(clip->frames(), 12000, 2);
     EXPECT_NE(clip->pcm16Data(), nullptr);
     auto s = clip->samples();
     EXPECT_NEAR(rms(s, 0, 1), 0.5 / std::sqrt(2.0), 0.03);
     // Loud from the first hundredth of a second: nothing at the start is eaten.
-    std::vector<float> head(s.begin() + 480, s.begin() + 960);
+    std::vector<float> head(s.begin() + 240, s.begin() + 480);
     EXPECT_GT(rms(head, 0, 1), 0.2);
 
     Mixer m;
@@ -856,6 +857,35 @@ TEST_F(OpusTest, DecodesAt48kHzWithTheLengthThatWasEncoded) {
     v->play();
     m.renderToBuffer(1.0);
     EXPECT_FALSE(v->isPlaying());
+}
+
+// Halving the rate keeps what a voice holds (up to 10 kHz) at its level and removes what
+// would fold back (from 14 kHz), in each channel on its own.
+TEST(HalveRateTest, KeepsTheVoiceBandAndDropsWhatWouldAlias) {
+    struct Case {
+        double hz;
+        double minGain, maxGain;
+    };
+    const Case cases[] = {{300, 0.98, 1.02}, {1000, 0.98, 1.02}, {6000, 0.97, 1.03},
+                          {9500, 0.9, 1.03}, {15000, 0, 0.003},  {20000, 0, 0.003}};
+    const int n = 9600;
+    for (const Case& c : cases) {
+        std::vector<int16_t> in(2 * n);
+        for (int i = 0; i < n; ++i) {
+            in[2 * i] = static_cast<int16_t>(16000 * std::sin(2 * M_PI * c.hz * i / 48000));
+            in[2 * i + 1] = 8000;  // a steady level
+        }
+        std::vector<int16_t> out = halveRate(in, 2);
+        ASSERT_EQ(out.size(), in.size() / 2);
+        double sum = 0;
+        int from = 200, to = n / 2 - 200;  // away from the ends
+        for (int i = from; i < to; ++i) sum += double(out[2 * i]) * out[2 * i];
+        double gain = std::sqrt(sum / (to - from)) / (16000 / std::sqrt(2.0));
+        EXPECT_GE(gain, c.minGain) << c.hz << " Hz";
+        EXPECT_LE(gain, c.maxGain) << c.hz << " Hz";
+        for (int i = from; i < to; ++i) ASSERT_NEAR(out[2 * i + 1], 8000, 2) << c.hz << " Hz";
+    }
+    EXPECT_EQ(halveRate(std::vector<int16_t>(5, 100), 1).size(), 3u);
 }
 
 TEST_F(OpusTest, CutOrDamagedStreamsGiveOneErrorLine) {

@@ -323,6 +323,49 @@ TEST(WindowFrames, CachedBackPartGivesTheSamePicture) {
 
 namespace {
 
+// Past full HD the frame is drawn at full HD and scaled up: what the game holds for drawing
+// stays what a full HD window holds, the picture fills the window, and a click lands where
+// the picture shows it. Up to full HD the window is drawn pixel for pixel.
+TEST_F(InputTest, ALargeWindowIsDrawnAtFullHdAndScaledUp) {
+    SDL_SetWindowSize(b->window(), 1920, 1080);
+    for (int i = 0; i < 3; ++i) b->presentFrame(true);  // the old size's textures go
+    ASSERT_EQ(b->letterbox().outW, 1920);
+    size_t fullHd = b->drawer().shapes().bytes() + b->drawer().textures().bytes();
+    ASSERT_GT(fullHd, 0u);
+
+    SDL_SetWindowSize(b->window(), 3840, 2160);
+    b->presentFrame(true);
+    EXPECT_EQ(b->letterbox().outW, 1920);
+    EXPECT_EQ(b->letterbox().outH, 1080);
+    EXPECT_LE(b->drawer().shapes().bytes() + b->drawer().textures().bytes(), fullHd * 11 / 10);
+    SDL_Surface* s = b->readPixels();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 3840);
+    Vec2 m = b->letterbox().toPixels({demo::kMarkerX, demo::kMarkerY});
+    EXPECT_TRUE(pixelIs(s, static_cast<int>(2 * m.x), static_cast<int>(2 * m.y), {255, 0, 0}));
+    SDL_FreeSurface(s);
+    SDL_Point p = px({320, 180});
+    mouseMove(2 * p.x, 2 * p.y);
+    mouseButton(true, 2 * p.x, 2 * p.y);
+    b->step();
+    expectNear(in().mousePosition(), {320, 180}, 1.5f);
+    mouseButton(false, 2 * p.x, 2 * p.y);
+    b->step();
+
+    // A wide window past full HD: the canvas's own size counts, not its bars.
+    SDL_SetWindowSize(b->window(), 4096, 1400);
+    b->presentFrame(true);
+    EXPECT_LT(b->letterbox().outH, 1400);
+    double canvas = b->letterbox().scale * 1280.0 * b->letterbox().scale * 720.0;
+    EXPECT_LE(canvas, kMaxCanvasPixels);
+    EXPECT_GT(canvas, kMaxCanvasPixels / 2);
+
+    SDL_SetWindowSize(b->window(), 1280, 720);
+    b->presentFrame(true);
+    EXPECT_EQ(b->letterbox().outW, 1280);
+    EXPECT_FLOAT_EQ(b->letterbox().scale, 1.0f);
+}
+
 TEST_F(InputTest, ResizingTheWindowMovesTheLetterbox) {
     SDL_SetWindowSize(b->window(), 640, 720);
     b->step();

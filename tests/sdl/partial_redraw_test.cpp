@@ -135,9 +135,9 @@ void animate(Parts& p, int f) {
 struct Frames {
     std::unique_ptr<SdlBackend> b;
     Parts parts;
-    explicit Frames(bool window, bool onlyInk = false) {
+    explicit Frames(bool window, bool onlyInk = false, int w = kW, int h = kH) {
         parts.onlyInk = onlyInk;
-        b = makeBackend(!window, kW, kH);
+        b = makeBackend(!window, w, h);
         std::string err;
         EXPECT_EQ(b->init(err), SdlBackend::InitResult::Ok) << err;
         b->engine().registry().add("t", [this](Scene& s) { build(s, parts); });
@@ -145,11 +145,11 @@ struct Frames {
         b->engine().start();
     }
     // The frame's picture, as the window shows it or as a full redraw draws it.
-    SDL_Surface* frame(int f) {
+    SDL_Surface* frame(int f, bool whole = false) {
         animate(parts, f);
         b->engine().tick(1.0f / 60);
         if (b->window()) {
-            b->presentFrame(false);
+            b->presentFrame(whole);
             return SDL_ConvertSurfaceFormat(SDL_GetWindowSurface(b->window()),
                                             SDL_PIXELFORMAT_ARGB8888, 0);
         }
@@ -231,6 +231,49 @@ TEST(PartialRedraw, APulsingRingRedrawsItsBandAndASlideItsPath) {
         EXPECT_LT(px, kW * kH / 6) << "frame " << f;
     }
     EXPECT_LE(whole, 2);
+}
+
+// A window larger than full HD is drawn smaller and shown scaled up: redrawn in part, it
+// shows what a whole redraw shows (within what filtering blends a little differently at the
+// edge of a changed area).
+TEST(PartialRedraw, ALargeWindowDrawnInPartShowsWhatAWholeRedrawShows) {
+    const int w = 2000, h = 1125, frames = 16;
+    // One run redrawn in part, then one redrawn whole (SDL keeps one backend at a time).
+    auto run = [&](bool whole, int& partial) {
+        Frames r(true, false, w, h);
+        std::vector<std::vector<Uint32>> out;
+        for (int f = 0; f < frames; ++f) {
+            SDL_Surface* s = r.frame(f, whole);
+            EXPECT_EQ(r.b->letterbox().outW, 1600);  // drawn at 1600 x 900, shown at 5/4
+            if (!s || s->w != w) break;
+            if (!r.b->drawer().drewAll()) ++partial;
+            std::vector<Uint32> px(static_cast<size_t>(w) * h);
+            for (int y = 0; y < h; ++y)
+                std::memcpy(&px[static_cast<size_t>(y) * w],
+                            static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
+                            sizeof(Uint32) * w);
+            SDL_FreeSurface(s);
+            out.push_back(std::move(px));
+        }
+        return out;
+    };
+    int partial = 0, unused = 0;
+    auto shown = run(false, partial);
+    auto want = run(true, unused);
+    ASSERT_EQ(shown.size(), size_t(frames));
+    ASSERT_EQ(want.size(), size_t(frames));
+    for (int f = 0; f < frames; ++f) {
+        long off = 0;
+        for (size_t i = 0; i < shown[f].size(); ++i)
+            for (int sh : {0, 8, 16})
+                if (std::abs(static_cast<int>((shown[f][i] >> sh) & 255) -
+                             static_cast<int>((want[f][i] >> sh) & 255)) > 24) {
+                    ++off;
+                    break;
+                }
+        EXPECT_EQ(off, 0) << "frame " << f;
+    }
+    EXPECT_GE(partial, 10);
 }
 
 // A shape laid out while its look changed (a pop-in) is drawn as triangles; once it holds

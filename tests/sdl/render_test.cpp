@@ -720,6 +720,34 @@ TEST_F(RenderTest, PicturesAreFreedWithTheirSceneAndWhenLongUnused) {
     EXPECT_TRUE(is(640 + 60, 360, kBlue));
 }
 
+// Shapes a scene stopped showing are kept only up to a few screens' worth of pixels: big
+// cards shown one after another do not pile up, while the one on screen always stays.
+TEST_F(RenderTest, ShapesNoLongerShownAreKeptToAFewScreensWorth) {
+    std::vector<Image*> cards;
+    show([&](Scene& s, GameObject* c) {
+        for (int i = 0; i < 30; ++i) {
+            Image* card = rect(s, c, {640, 360}, {1200, 660}, Color(0.1f + 0.02f * i, 0.5f, 0.9f));
+            card->shape = ImageShape::RoundedRect;
+            card->cornerRadius = 30;
+            card->gameObject()->SetActive(i == 0);
+            cards.push_back(card);
+        }
+    });
+    const size_t screen = 1280 * 720 * 4;
+    for (int i = 1; i < 30; ++i) {
+        cards[i - 1]->gameObject()->SetActive(false);
+        cards[i]->gameObject()->SetActive(true);
+        for (int k = 0; k < 3; ++k) {  // it holds still, so it gets its texture
+            b->step();
+            b->renderFrame();
+        }
+        EXPECT_LE(b->drawer().shapes().bytes(), std::max<size_t>(3 * screen, 8u << 20) + screen)
+            << "card " << i;
+    }
+    redraw();
+    EXPECT_TRUE(is(640, 360, rgb(Color(0.1f + 0.02f * 29, 0.5f, 0.9f)), 6));
+}
+
 // What lies off the canvas (another section of a menu, a card waiting to slide in) makes no
 // texture until it comes into view, and then draws as it would have.
 TEST_F(RenderTest, NothingOffTheCanvasIsLoadedUntilItComesIntoView) {

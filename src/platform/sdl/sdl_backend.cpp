@@ -72,6 +72,7 @@ SdlBackend::~SdlBackend() {
     audio_.close();
     if (frameTimes_) std::fclose(frameTimes_);
     drawer_.reset();
+    if (stage_) SDL_DestroyTexture(stage_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (target_) SDL_FreeSurface(target_);
     if (window_) SDL_DestroyWindow(window_);
@@ -245,8 +246,98 @@ void SdlBackend::updateGeometry() {
         SDL_GetWindowSize(window_, &ww, &wh);
     else
         ww = ow, wh = oh;
-    letterbox_ = Letterbox::fit(ow, oh);
+    outW_ = ow;
+    outH_ = oh;
+    stageScale_ = 1;
+    // Past full HD the frame is drawn smaller and scaled up by a whole number of quarters, so
+    // that a changed area maps to whole window pixels exactly as the whole frame does. Input
+    // maps through the same scale, so a touch lands where it shows.
+    int dw = ow, dh = oh;
+    Letterbox full = Letterbox::fit(ow, oh);
+    double canvas = static_cast<double>(kDesignWidth * full.scale) * (kDesignHeight * full.scale);
+    if (window_ && !stageFailed_ && canvas > kMaxCanvasPixels) {
+        stageScale_ = std::ceil(std::sqrt(canvas / kMaxCanvasPixels) * 4) / 4;
+        dw = std::max(1, static_cast<int>(ow / stageScale_));
+        dh = std::max(1, static_cast<int>(oh / stageScale_));
+        // The window's points over the part the scaled frame covers (a pixel or two at the
+        // right and bottom edges may be left over, in the bars' colour).
+        ww = static_cast<int>(std::lround(dw * stageScale_ * ww / ow));
+        wh = static_cast<int>(std::lround(dh * stageScale_ * wh / oh));
+    }
+    letterbox_ = Letterbox::fit(dw, dh);
     input_.setGeometry(ww, wh, letterbox_);
+}
+
+bool SdlBackend::useStage() {
+    int w = letterbox_.outW, h = letterbox_.outH;
+    if (w == outW_ && h == outH_) {
+        if (stage_) SDL_DestroyTexture(stage_);
+        stage_ = nullptr;
+        drawer_->setScreen(nullptr);
+        return false;
+    }
+    int tw = 0, th = 0;
+    if (stage_ &&
+        (SDL_QueryTexture(stage_, nullptr, nullptr, &tw, &th) != 0 || tw != w || th != h)) {
+        SDL_DestroyTexture(stage_);
+        stage_ = nullptr;
+    }
+    if (!stage_) {
+        Uint32 format = SDL_GetWindowPixelFormat(window_);
+        if (SDL_BYTESPERPIXEL(format) != 4 || SDL_ISPIXELFORMAT_INDEXED(format))
+            format = SDL_PIXELFORMAT_ARGB8888;
+        stage_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!stage_) {
+            Log::error(std::string("No texture to draw a large window's frames into (") +
+                       SDL_GetError() + "): drawing at the window's size");
+            stageFailed_ = true;
+            drawer_->setScreen(nullptr);
+            updateGeometry();
+            return false;
+        }
+        SDL_SetTextureBlendMode(stage_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(stage_, SDL_ScaleModeLinear);
+        dirty_ = true;  // a new texture holds no frame yet
+    }
+    drawer_->setScreen(stage_);
+    SDL_SetRenderTarget(renderer_, stage_);
+    return true;
+}
+
+void SdlBackend::showStage(bool whole) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    stageWhole_ = whole;
+    stageAreas_.clear();
+    const int w = letterbox_.outW, h = letterbox_.outH;
+    const double k = stageScale_;
+    // Stage pixels that map to whole window pixels: multiples of the scale's denominator.
+    const int quarters = static_cast<int>(std::lround(k * 4));
+    const int q = quarters % 2 ? 4 : quarters % 4 ? 2 : 1;
+    auto copy = [&](int x0, int y0, int x1, int y1) {
+        SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+        SDL_Rect dst{static_cast<int>(std::lround(x0 * k)), static_cast<int>(std::lround(y0 * k)),
+                     static_cast<int>(std::lround((x1 - x0) * k)),
+                     static_cast<int>(std::lround((y1 - y0) * k))};
+        SDL_RenderCopy(renderer_, stage_, &src, &dst);
+        return dst;
+    };
+    if (whole) {
+        SDL_Rect all = copy(0, 0, w, h);
+        SDL_Color bar = toSdl(drawer_->barColor);
+        SDL_SetRenderDrawColor(renderer_, bar.r, bar.g, bar.b, 255);
+        SDL_Rect strips[2] = {{all.w, 0, outW_ - all.w, outH_}, {0, all.h, all.w, outH_ - all.h}};
+        for (const SDL_Rect& r : strips)
+            if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
+        return;
+    }
+    auto down = [&](int v) { return std::max(0, v - v % q); };
+    auto up = [&](int v, int most) { return std::min(most, (v + q - 1) / q * q); };
+    for (const SDL_Rect& a : drawer_->drawnAreas()) {
+        // Two pixels more on each side: filtering blends each shown pixel with its neighbours.
+        int x0 = down(a.x - 2), y0 = down(a.y - 2);
+        int x1 = up(a.x + a.w + 2, w), y1 = up(a.y + a.h + 2, h);
+        if (x1 > x0 && y1 > y0) stageAreas_.push_back(copy(x0, y0, x1, y1));
+    }
 }
 
 bool SdlBackend::quitRequested() const {
@@ -299,24 +390,33 @@ bool SdlBackend::pumpEvents() {
 void SdlBackend::renderFrame() {
     updateGeometry();
     drawer_->build(*engine_, letterbox_);
+    bool staged = window_ && useStage();
     drawer_->draw();
+    if (staged) showStage(true);
 }
 
 bool SdlBackend::presentFrame(bool force) {
     updateGeometry();
     drawer_->build(*engine_, letterbox_);
+    bool staged = window_ && useStage();
     bool full = force || dirty_;
-    if (!full && drawer_->fingerprint() == lastFingerprint_) return false;
-    drawer_->draw(keepsPixels_ && !full);
+    if (!full && drawer_->fingerprint() == lastFingerprint_) {
+        if (staged) SDL_SetRenderTarget(renderer_, nullptr);
+        return false;
+    }
+    // A drawn texture keeps its pixels, whatever the renderer.
+    drawer_->draw((keepsPixels_ || staged) && !full);
+    if (staged) showStage(full || drawer_->drewAll() || !keepsPixels_);
+    bool whole = staged ? stageWhole_ : drawer_->drewAll();
+    const std::vector<SDL_Rect>& areas = staged ? stageAreas_ : drawer_->drawnAreas();
     if (keepsPixels_ && !pollLoop_) {
         // The renderer drew straight into the window's surface: send the window server only
         // what changed, not the whole window.
         SDL_RenderFlush(renderer_);
-        if (drawer_->drewAll())
+        if (whole)
             SDL_UpdateWindowSurface(window_);
-        else if (!drawer_->drawnAreas().empty())
-            SDL_UpdateWindowSurfaceRects(window_, drawer_->drawnAreas().data(),
-                                         static_cast<int>(drawer_->drawnAreas().size()));
+        else if (!areas.empty())
+            SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
     } else {
         SDL_RenderPresent(renderer_);
     }

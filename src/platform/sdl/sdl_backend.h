@@ -31,6 +31,11 @@ namespace pipoca::platform {
 // The largest window side the game draws at. Every frame is drawn into buffers the size of
 // the window: a window the desktop lets grow to 32767 x 32767 would take gigabytes.
 inline constexpr int kMaxWindowSide = 4096;
+// The most canvas pixels a window's frame is drawn at (full HD). A larger window shows the
+// frame scaled up from a texture of that size, so the pictures, labels and shapes the game
+// holds for drawing do not grow with the window; up to full HD the window is drawn pixel for
+// pixel.
+inline constexpr double kMaxCanvasPixels = 1920.0 * 1080.0;
 
 struct SdlOptions {
     bool headless = false;
@@ -122,6 +127,12 @@ class SdlBackend : public ScriptHost {
     bool hasGpu() const;
     void updateGeometry();
     void reportFirstFrame();
+    // For a window larger than the drawing size: makes the texture frames are drawn into and
+    // makes it the target (true), or, at ordinary sizes, draws into the window (false).
+    bool useStage();
+    // Shows the drawn texture in the window: whole, or only where the last draw changed it
+    // (`stageAreas_` then holds those places in window pixels).
+    void showStage(bool whole);
 
     SdlOptions options_;
     std::unique_ptr<Engine> engine_;
@@ -129,6 +140,12 @@ class SdlBackend : public ScriptHost {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;  // headless
+    SDL_Texture* stage_ = nullptr;   // a large window's frames, drawn at the letterbox's size
+    int outW_ = 0, outH_ = 0;        // the window's pixels
+    double stageScale_ = 1;          // window pixels per drawn pixel, in quarters
+    bool stageFailed_ = false;
+    bool stageWhole_ = true;
+    std::vector<SDL_Rect> stageAreas_;
     std::unique_ptr<SdlRenderer> drawer_;
     SdlAudio audio_;
     SdlInputMapper input_;

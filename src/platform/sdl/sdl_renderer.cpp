@@ -7,6 +7,10 @@
 #include <cstring>
 #include <typeinfo>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/render.h"
@@ -20,6 +24,9 @@ namespace {
 constexpr float kShadowDrop = 7;
 constexpr float kShadowBlur = 18;
 constexpr float kShadowAlpha = 0.22f;
+// Cache sizes in screens of pixels (3.7 MB at 1280 x 720).
+constexpr size_t kPictureScreens = 3, kShapeScreens = 3, kTextScreens = 1;
+constexpr size_t kMinCacheBytes = size_t{8} << 20;
 
 bool nearlyZero(float v) {
     return std::fabs(v) < 1e-4f;
@@ -51,6 +58,13 @@ Vec2 SdlRenderer::toPx(const Space& s, Vec3 p) const {
 
 void SdlRenderer::build(Engine& e, const Letterbox& lb) {
     lb_ = lb;
+    // What no frame draws any more is kept up to a few screens' worth of pixels, whatever
+    // the window's size: a scene's own pictures, shapes and labels stay (what the last frame
+    // drew is never dropped), and what it stopped showing goes first.
+    size_t screen = static_cast<size_t>(lb_.outW) * lb_.outH * 4;
+    textures_->setMaxBytes(std::max(kPictureScreens * screen, kMinCacheBytes));
+    shapes_->setMaxBytes(std::max(kShapeScreens * screen, kMinCacheBytes));
+    text_->setMaxBytes(std::max(kTextScreens * screen, kMinCacheBytes / 2));
     list_.clear();
     // A new scene: what the old one drew goes before the new one is drawn, so the two are
     // never held at once (the few things both show are simply made again).
@@ -61,6 +75,11 @@ void SdlRenderer::build(Engine& e, const Letterbox& lb) {
         shapes_->dropAll();
         text_->dropLabels();
         textures_->dropAll();
+#ifdef __GLIBC__
+        // What the old scene freed is scattered in holes of the heap: its pages go back to
+        // the system now, not only the heap's tail, so one scene's peak is not the next one's.
+        malloc_trim(0);
+#endif
     }
     loads_ = e.loadCount();
 

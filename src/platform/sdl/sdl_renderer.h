@@ -48,6 +48,9 @@ class SdlRenderer {
     // changed since the last draw, for targets that keep their pixels between frames.
     void draw(bool partial = false);
 
+    // Where draw() puts the frame: the window (null), or a texture the window shows scaled.
+    void setScreen(SDL_Texture* t) { screen_ = t; }
+
     // Windows keep a picture of the unchanged back part of the last frame and draw only what
     // follows it (a bobbing button over a still backdrop costs the button, not the backdrop).
     void setCaching(bool on) { caching_ = on; }
@@ -122,6 +125,7 @@ class SdlRenderer {
                      const Space& s, SDL_Color c, bool snap);
 
     SDL_Renderer* renderer_;
+    SDL_Texture* screen_ = nullptr;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextCache> text_;
     std::unique_ptr<ShapeTextures> shapes_;

@@ -135,7 +135,7 @@ void SdlRenderer::draw(bool partial) {
             SDL_RenderSetClipRect(renderer_, &clip);
             list_.submit(renderer_, cached, same);
             SDL_RenderSetClipRect(renderer_, nullptr);
-            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_SetRenderTarget(renderer_, screen_);
             cachedHashes_.assign(h.begin(), h.begin() + same);
             grown = true;
         } else if (!reuse || growFrames_ >= 3) {
@@ -159,7 +159,7 @@ void SdlRenderer::draw(bool partial) {
                 SDL_RenderSetClipRect(renderer_, &clip);
                 list_.submit(renderer_, 0, same);
                 SDL_RenderSetClipRect(renderer_, nullptr);
-                SDL_SetRenderTarget(renderer_, nullptr);
+                SDL_SetRenderTarget(renderer_, screen_);
                 cachedHashes_.assign(h.begin(), h.begin() + same);
                 rebuilt = true;
             }

@@ -12,7 +12,6 @@
 namespace pipoca::platform {
 namespace {
 constexpr uint64_t kUnusedFrames = 300;
-constexpr size_t kMaxBytes = 96u << 20;
 
 std::vector<Vec2> outlineOf(ImageShape shape, Rect r, float radius, float pxPerUnit, int segments) {
     switch (shape) {
@@ -181,7 +180,7 @@ void ShapeTextures::endFrame(bool sceneChanged) {
         textures_.release(it->second.tex);
         return entries_.erase(it);
     };
-    evictStale(entries_, frame_, sceneChanged ? 1 : kUnusedFrames, bytes_, kMaxBytes, drop);
+    evictStale(entries_, frame_, sceneChanged ? 1 : kUnusedFrames, bytes_, maxBytes_, drop);
 }
 
 std::vector<SDL_Rect> hollowParts(int w, int h, int edge, int corner) {

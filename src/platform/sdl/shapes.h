@@ -78,6 +78,7 @@ class ShapeTextures {
     void dropAll();
     int count() const { return static_cast<int>(entries_.size()); }
     size_t bytes() const { return bytes_; }
+    void setMaxBytes(size_t bytes) { maxBytes_ = bytes; }
 
   private:
     struct Entry {
@@ -95,6 +96,7 @@ class ShapeTextures {
     std::unordered_map<uint64_t, Key> byTexId_;
     uint64_t frame_ = 0;
     size_t bytes_ = 0;
+    size_t maxBytes_ = size_t{96} << 20;
     bool unsupported_ = false;
 };
 

@@ -16,7 +16,6 @@ namespace {
 // Noto Color Emoji is a bitmap font with one strike: it opens at this size only.
 constexpr int kEmojiStrike = 109;
 constexpr uint64_t kUnusedFrames = 300;
-constexpr size_t kMaxBytes = 64u << 20;
 // One label's texture at most (each of its layers is made at this size): a name of fifty
 // thousand letters is shortened with an ellipsis rather than drawn into gigabytes.
 constexpr int kMaxTextureW = 4096;
@@ -234,7 +233,7 @@ void TextCache::endFrame(bool sceneChanged) {
         bytes_ -= it->second.bytes;
         return entries_.erase(it);
     };
-    evictStale(entries_, frame_, sceneChanged ? 1 : kUnusedFrames, bytes_, kMaxBytes, drop);
+    evictStale(entries_, frame_, sceneChanged ? 1 : kUnusedFrames, bytes_, maxBytes_, drop);
     for (auto it = fonts_.begin(); it != fonts_.end();) {
         bool keep = it->second.second + kUnusedFrames * 2 >= frame_ || !it->second.first;
         if (!keep) TTF_CloseFont(it->second.first);

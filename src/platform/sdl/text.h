@@ -50,6 +50,7 @@ class TextCache {
     void dropLabels();
     int cachedCount() const { return static_cast<int>(entries_.size()); }
     size_t bytes() const { return bytes_; }
+    void setMaxBytes(size_t bytes) { maxBytes_ = bytes; }
 
     // Font files (overridable for tests and odd systems).
     static std::string fontPath(FontFace face);
@@ -78,6 +79,7 @@ class TextCache {
     std::map<std::string, Entry> entries_;
     uint64_t frame_ = 0;
     size_t bytes_ = 0;
+    size_t maxBytes_ = size_t{64} << 20;
 };
 
 }  // namespace pipoca::platform

@@ -20,7 +20,6 @@ constexpr int kShadowSide = 96;
 constexpr int kShadowPad = 12;
 // About 10 s at the idle rate; a scene change drops what the new scene does not show at once.
 constexpr uint64_t kUnusedFrames = 300;
-constexpr size_t kMaxBytes = 32u << 20;
 // Failed entries never go stale.
 constexpr uint64_t kForever = UINT64_MAX / 4;
 
@@ -72,7 +71,7 @@ void TextureCache::endFrame(bool sceneChanged) {
         free(it->second);
         return entries_.erase(it);
     };
-    evictStale(entries_, frame_, sceneChanged ? 1 : kUnusedFrames, bytes_, kMaxBytes, drop);
+    evictStale(entries_, frame_, sceneChanged ? 1 : kUnusedFrames, bytes_, maxBytes_, drop);
 }
 
 Tex TextureCache::make(SDL_Surface* s) {

@@ -49,6 +49,8 @@ class TextureCache {
     void release(Tex& t);
     int loadedCount() const { return static_cast<int>(entries_.size()); }
     size_t bytes() const { return bytes_; }
+    // What the pictures no frame is drawing may hold before the longest unused go.
+    void setMaxBytes(size_t bytes) { maxBytes_ = bytes; }
 
     // Marks the picture a texture with this id belongs to as drawn this frame (a replayed
     // layout draws it without asking for it again).
@@ -84,6 +86,7 @@ class TextureCache {
     std::unordered_map<uint64_t, std::string> byTexId_;
     uint64_t frame_ = 0;
     size_t bytes_ = 0;
+    size_t maxBytes_ = size_t{32} << 20;
 };
 
 }  // namespace pipoca::platform
