@@ -77,8 +77,12 @@ def group_pictures(source, group):
     """{language: [(item key, picture path)]}: the pictures a child sees together in each
     language (an item's language variant stands in for its picture there)."""
     out = {lang: [] for lang in catalogue.LANGS}
-    for iid in source.order[group]:
-        key = "%s/%s" % (group, iid)
+    # An item's own named parts count too (the young one of a mother and its young): a group
+    # whose pictures all sit one level down must not pass by having none to compare.
+    keys = ["%s/%s" % (group, iid) for iid in source.order[group]]
+    keys += [k for k, (_, g, _) in source.items.items()
+             if g == group and k.count("/") == 1 and k not in keys]
+    for key in keys:
         data, _, _ = source.lookup(key)
         pictures = data.get("pictures", {})
         for lang in catalogue.LANGS:

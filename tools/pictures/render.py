@@ -891,21 +891,27 @@ def _draw_dots(w, h):
 # mother in the picture. Each kind differs by what a child knows it by (ears, snout, coat, tail).
 BABIES = {
     "calf": {"coat": (250, 248, 244), "dark": (60, 56, 60), "spots": True, "ears": "side",
-             "muzzle": (246, 176, 180), "tail": "tuft", "horns": False},
+             "muzzle": (246, 176, 180), "tail": "tuft", "horns": False, "body": (0.23, 0.15), "legs": (0.14, 0.055)},
     "puppy": {"coat": (226, 180, 128), "dark": (140, 92, 56), "ears": "floppy",
-              "muzzle": (246, 222, 196), "nose": (60, 40, 36), "tail": "wag", "patch": True},
+              "muzzle": (246, 222, 196), "nose": (60, 40, 36), "tail": "wag", "patch": True,
+              "body": (0.19, 0.14), "legs": (0.10, 0.055), "head": 0.20},
     "kitten": {"coat": (250, 168, 72), "dark": (206, 112, 32), "ears": "pointed", "stripes": True,
-               "muzzle": (255, 236, 214), "nose": (236, 120, 140), "tail": "up", "whiskers": True},
+               "muzzle": (255, 236, 214), "nose": (236, 120, 140), "tail": "up", "whiskers": True,
+               "body": (0.18, 0.12), "legs": (0.10, 0.045), "head": 0.18},
     "lamb": {"coat": (252, 250, 246), "dark": (120, 110, 110), "face": (236, 222, 206),
              "ears": "side", "fleece": True, "tail": None},
     "foal": {"coat": (196, 134, 84), "dark": (110, 70, 40), "ears": "upright", "mane": (96, 60, 36),
-             "muzzle": (226, 186, 150), "tail": "hair", "long_legs": True, "blaze": True},
+             "muzzle": (226, 186, 150), "tail": "hair", "long_legs": True, "blaze": True,
+             "body": (0.21, 0.13), "legs": (0.21, 0.045), "head": 0.17},
     "piglet": {"coat": (255, 196, 204), "dark": (228, 140, 156), "ears": "pig",
-               "snout": (255, 160, 176), "tail": "curl"},
+               "snout": (255, 160, 176), "tail": "curl",
+               "body": (0.25, 0.19), "legs": (0.07, 0.065), "head": 0.18},
     "kid": {"coat": (206, 160, 112), "dark": (112, 76, 50), "ears": "side_long", "horns": True,
-            "muzzle": (240, 222, 200), "tail": "stub", "beard": True},
+            "muzzle": (240, 222, 200), "tail": "stub", "beard": True,
+            "body": (0.2, 0.13), "legs": (0.16, 0.045), "head": 0.17},
     "cub": {"coat": (160, 110, 70), "dark": (98, 64, 40), "ears": "round", "muzzle": (222, 184, 140),
-            "nose": (50, 34, 28), "tail": None},
+            "nose": (50, 34, 28), "tail": None,
+            "body": (0.25, 0.18), "legs": (0.09, 0.075), "head": 0.2},
     "joey": {"coat": (214, 164, 112), "dark": (150, 104, 64), "ears": "tall", "muzzle": (240, 214, 180),
              "nose": (60, 40, 32), "tail": "kangaroo", "sitting": True},
 }
@@ -915,6 +921,22 @@ def _ell(d, cx, cy, rx, ry, fill, outline=None, width=0):
     d.ellipse((cx - rx, cy - ry, cx + rx, cy + ry), fill=fill, outline=outline, width=width)
 
 
+def _top_light(img, top=1.06, bottom=0.86):
+    """Light from above, as the emoji animals have it: lighter at the top, deeper below."""
+    bbox = img.getbbox()
+    if not bbox:
+        return img
+    y0, y1 = bbox[1], bbox[3]
+    ramp = Image.new("L", (1, img.height))
+    for y in range(img.height):
+        t = min(1.0, max(0.0, (y - y0) / max(1, y1 - y0)))
+        ramp.putpixel((0, y), int(255 * (top + (bottom - top) * t) / 1.1))
+    ramp = ramp.resize(img.size)
+    r, g, b, a = img.split()
+    lit = [ImageChops.multiply(c, ramp).point(lambda v: min(255, int(v * 1.1))) for c in (r, g, b)]
+    return Image.merge("RGBA", (*lit, a))
+
+
 def _draw_baby(w, h, kind):
     p = BABIES[kind]
     s = SUPERSAMPLE
@@ -922,16 +944,21 @@ def _draw_baby(w, h, kind):
     img = Image.new("RGBA", (W, H), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     coat, dark = p["coat"], p["dark"]
-    line = shade(dark, 0.7) + (255,)
-    lw = max(2, W // 110)
+    # No dark ink line: like the emoji the grown animals are drawn with, each shape is edged
+    # only by a deeper tone of its own coat.
+    line = shade(coat, 0.74) + (255,)
+    lw = max(2, W // 150)
     far = shade(coat, 0.86) + (255,)
     fill = coat + (255,)
     sitting = p.get("sitting")
     # Body and head placed so the head is as big as the body: a baby's proportions.
-    bx, by, brx, bry = W * 0.40, H * 0.60, W * 0.22, H * 0.16
-    hx, hy, hr = W * 0.64, H * 0.38, W * 0.19
-    leg_len = H * (0.17 if p.get("long_legs") else 0.11)
-    leg_w = W * 0.055
+    # Each kind keeps its own build: a round piglet, a leggy foal, a chunky cub.
+    body_rx, body_ry = p.get("body", (0.22, 0.16))
+    bx, by, brx, bry = W * 0.40, H * 0.60, W * body_rx, H * body_ry
+    hx, hy, hr = W * 0.64, H * 0.38, W * p.get("head", 0.19)
+    leg_len_f, leg_w_f = p.get("legs", (0.17 if p.get("long_legs") else 0.11, 0.055))
+    leg_len = H * leg_len_f
+    leg_w = W * leg_w_f
     if sitting:
         bx, by, brx, bry = W * 0.42, H * 0.62, W * 0.17, H * 0.22
         hx, hy = W * 0.56, H * 0.30
@@ -1084,6 +1111,7 @@ def _draw_baby(w, h, kind):
         _ell(d, x - hr * 0.03, y + hr * 0.06, hr * 0.025, hr * 0.025, (255, 255, 255, 220))
     for ex in (-0.62, 0.7):
         _ell(d, hx + hr * ex, hy + hr * 0.3, hr * 0.13, hr * 0.08, (255, 150, 160, 150))
+    img = _top_light(img)
     img = img.resize((w, h), Image.LANCZOS)
     return sticker(_fit(img.crop(img.getbbox()), int(w * 0.84), int(h * 0.84)), max(2, w // 40))
 

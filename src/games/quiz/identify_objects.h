@@ -125,9 +125,11 @@ class IdentifyObjectsGameManager : public platform::Component {
     void ShowGameOverScreen();
     void showNextButton();
     OptionImageButtonScript* option(int32_t slot) const;
+    void SpeakOption(int32_t optionIndex);
     int32_t itemAt(int32_t position) const;
     int32_t optionCount() const { return static_cast<int32_t>(optionsArray.size()); }
 
+    double nameBusyUntil_ = 0;
     SceneTypes::eSceneType sceneType_ = SceneTypes::eSceneType::scn_Numbers;
     SceneTypes::eSubActivityType subActivity_ = SceneTypes::eSubActivityType::actSub_Numbers1to50;
 };

@@ -8,6 +8,7 @@
 #include "app/texts.h"
 #include "content/lookup.h"
 #include "games/showtell/grandpa.h"
+#include "platform/audio_clip.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/tween.h"
@@ -52,6 +53,23 @@ void GoodMannersManager::update() {
         }
     }
     if (backKeyPressed()) GotoHomeScreen();
+}
+
+void GoodMannersManager::sayOnce(const Clip& clip) {
+    if (!clip) return;
+    double now = platform::Engine::get().time();
+    if (now < voiceBusyUntil_) return;
+    SoundManager::PlaySFX(clip, true);
+    voiceBusyUntil_ = now + clip->length();
+}
+
+void GoodMannersManager::PlayTitleVoice() {
+    sayOnce(currentLanguage().column ? goodMannerIntroVO_Por : goodMannerIntroVO);
+}
+
+void GoodMannersManager::SaySentence() {
+    bool por = currentLanguage().column;
+    sayOnce(itemOrNone(por ? goodMannerVOs_Por : goodMannerVOs, currentManner));
 }
 
 void GoodMannersManager::SetupCurrentGoodManner() {

@@ -48,11 +48,17 @@ class GoodMannersManager : public platform::Component, public HomeAndBackToMenu 
     void update() override;
 
     void ShowNextManners();
+    // Bound to the title and to the sentence: the introduction, or the sentence on show, said
+    // again, one voice at a time.
+    void PlayTitleVoice();
+    void SaySentence();
     // Bound to the completion of the current manner's "moveout".
     void OnCurrentMannerMoveoutCompleted();
 
   private:
     void SetupCurrentGoodManner();
+    void sayOnce(const Clip& clip);
+    double voiceBusyUntil_ = -1;
     int32_t mannerCount() const { return static_cast<int32_t>(goodManners.size()); }
 };
 

@@ -135,7 +135,8 @@ void buildGoodMannersScene(Scene& s, const SceneContext&) {
     // The sentence, on a ribbon that slides up with each manner.
     GameObject* ribbon = ui::makeCard(s, canvas, "SentenceRibbon", kRibbonAway, kRibbonSize,
                                       palette::teal, kRibbonSize.y / 2);
-    ribbon->getComponent<Image>()->raycastTarget = false;
+    // A tap on the sentence says it again, for a child who cannot read it.
+    GameBar::onClick(ribbon, [m] { m->SaySentence(); });
     ribbon->getComponent<Image>()->outlineWidth = 6;
     ribbon->getComponent<Image>()->outlineColor = Color::white();
     GameObject* sentence = ui::makeLabel(s, ribbon, "Sentence", "", 38, {0, 0},
@@ -160,6 +161,8 @@ void buildGoodMannersScene(Scene& s, const SceneContext&) {
     // The story opens from the menu, so back leads home too (HomeAndBackToMenu).
     bindHomeAndBack(bar, m);
     GameBar::onClick(bar.next, [m] { m->ShowNextManners(); });
+    if (bar.title)
+        GameBar::onClick(bar.title->gameObject()->parent(), [m] { m->PlayTitleVoice(); });
 }
 
 }  // namespace pipoca::game

@@ -101,6 +101,10 @@ void buildConnectTheDotsScene(platform::Scene& s, const SceneContext&) {
     GameBar::onClick(bar.next, [manager] { manager->ShowNextPicture(); });
     fitTitle(bar.title, ConnectTheDotsManager::kTitle);
     manager->titleText = bar.title;
+    // A child who cannot read taps the title to hear the task.
+    if (bar.title)
+        GameBar::onClick(bar.title->gameObject()->parent(),
+                         [manager] { manager->PlayTitleVoice(); });
     manager->NextButton = bar.next;
     manager->winParticleFX = makeWinParticles(s);
 }

@@ -121,6 +121,10 @@ void buildLetterWritingScene(platform::Scene& s, const SceneContext& opened, boo
     GameBar::onClick(bar.next, [manager] { manager->ShowNextPicture(); });
     fitTitle(bar.title, title);
     manager->titleText = bar.title;
+    // A child who cannot read taps the title to hear the task.
+    if (bar.title)
+        GameBar::onClick(bar.title->gameObject()->parent(),
+                         [manager] { manager->PlayTitleVoice(); });
     manager->NextButton = bar.next;
     manager->winParticleFX = makeWinParticles(s);
 }

@@ -8,6 +8,8 @@
 #include "app/sound_manager.h"
 #include "app/texts.h"
 #include "games/tracing/dot_chain.h"
+#include "platform/audio_clip.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "ui/tween_ids.h"
 
@@ -69,6 +71,15 @@ void TracingSequenceManager::start() {
     if (titleText) titleText->text = text(titleKey());
     SoundManager::PlaySFX(introVoice(), true);
     setupPicture();
+}
+
+void TracingSequenceManager::PlayTitleVoice() {
+    const Clip& clip = introVoice();
+    if (!clip) return;
+    double now = platform::Engine::get().time();
+    if (now < titleVoiceBusyUntil_) return;
+    SoundManager::PlaySFX(clip, true);
+    titleVoiceBusyUntil_ = now + clip->length();
 }
 
 void TracingSequenceManager::update() {

@@ -74,6 +74,8 @@ class TracingSequenceManager : public platform::Component, public HomeAndBack {
     virtual void OnPictureSlideInComplete();
     // Bound to the next button: the picture slides out.
     void ShowNextPicture();
+    // Bound to the title: says the task again, once at a time however often it is tapped.
+    void PlayTitleVoice();
     // Bound to the slide-out completion: the following picture.
     void OnSlideOutComplete();
 
@@ -95,6 +97,9 @@ class TracingSequenceManager : public platform::Component, public HomeAndBack {
     bool hasCurrent() const {
         return currentPicID >= 0 && currentPicID < static_cast<int32_t>(connectPictures.size());
     }
+
+  private:
+    double titleVoiceBusyUntil_ = -1;
 };
 
 }  // namespace pipoca::game

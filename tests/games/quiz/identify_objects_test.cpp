@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,39 @@ TEST_F(IdentifyTest, OnlyTheFirstTapOfAQuestionCounts) {
         EXPECT_EQ(
             log.count("centerpoint = " + vectorText(m->winParticles->gameObject()->position())),
             firstRight ? 1 : 0);
+    }
+}
+
+// Once a question is answered every card says its own name when tapped, after the right or
+// wrong voice, in the child's language; the score and the marks stay.
+TEST_F(IdentifyTest, AnAnsweredQuestionsCardsSayTheirNames) {
+    for (const char* lang : {"ENG", "POR"}) {
+        SCOPED_TRACE(lang);
+        openIdentify(Scene::scn_Fruits, Sub::actSub_Animals, lang);
+        hb().runSeconds(4.5);
+        auto* m = manager();
+        int answer = m->answerIndex;
+        std::string asked = m->voiceoverAudioSource->clip()->name();
+        tapSlot(wrongSlot());
+        int score = m->score;
+        double t = now();
+        tapSlot(answer);  // while the wrong voice speaks: it keeps the floor
+        hb().runSeconds(3.5);
+        EXPECT_EQ(countHeard(asked, t - 0.05), 0);
+        std::set<std::string> names;
+        for (int slot = 0; slot < 4; ++slot) {
+            t = now();
+            tapSlot(slot);
+            auto said = heardSince(t - 0.05);
+            ASSERT_EQ(said.size(), 1u) << slot;
+            if (slot == answer) {
+                EXPECT_EQ(said[0].clip, asked);
+            }
+            names.insert(said[0].clip);
+            hb().runSeconds(2.0);
+        }
+        EXPECT_EQ(names.size(), 4u);
+        EXPECT_EQ(m->score, score);
     }
 }
 

@@ -282,6 +282,29 @@ TEST_F(StorySceneTest, TheGrandfatherStepsInOnEveryPassAndTheChildTakesHisHand) 
 
 // Each act shows its manner at a glance: the peel starts in the thrower's hand, the teddy goes
 // from the boy's hand into the girl's, and the children at the slide stand one behind another.
+// The sentence and the title say themselves again when tapped, in the child's language.
+TEST_F(StorySceneTest, TheSentenceAndTheTitleSpeakWhenTapped) {
+    for (const char* lang : {"ENG", "POR"}) {
+        SCOPED_TRACE(lang);
+        bool por = std::string(lang) == "POR";
+        auto* m = openStory(lang);
+        turnPage(m);
+        hb().runSeconds(8);  // past the sentence's own voice
+        const auto& voices = por ? m->goodMannerVOs_Por : m->goodMannerVOs;
+        double t = now();
+        tap("SentenceRibbon");
+        tap("SentenceRibbon");
+        EXPECT_EQ(countHeard(clipName(voices[1]), t - 0.05), 1);
+        EXPECT_EQ(m->currentManner, 1);
+        hb().runSeconds(6);
+        t = now();
+        tap("TitleRibbon");
+        EXPECT_EQ(
+            countHeard(clipName(por ? m->goodMannerIntroVO_Por : m->goodMannerIntroVO), t - 0.05),
+            1);
+    }
+}
+
 TEST_F(StorySceneTest, TheActsShowWhatTheyName) {
     auto* m = openStory("ENG");
     auto centre = [](platform::GameObject* o) {

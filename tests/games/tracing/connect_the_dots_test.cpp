@@ -231,6 +231,12 @@ TEST_F(ConnectTheDotsTest, PortugueseTitleAndIntroduction) {
         ASSERT_NE(manager->IntroVoiceoverSFX_Por, manager->IntroVoiceoverSFX);
         EXPECT_EQ(intro->clipObject,
                   por ? manager->IntroVoiceoverSFX_Por.get() : manager->IntroVoiceoverSFX.get());
+        // A tapped title says the task again, once however often it is tapped.
+        hb().runSeconds(6);
+        double t = now();
+        tap("TitleRibbon");
+        tap("TitleRibbon");
+        EXPECT_EQ(countHeard("intro_connect_dots", t - 0.05), 1);
     }
 }
 

@@ -265,7 +265,13 @@ TEST_F(LetterWritingTest, TitlesIntroductionsAndLetterNamesInBothLanguages) {
                                          : (por ? manager->IntroAlphabetVoiceoverSFX_Por
                                                 : manager->IntroAlphabetVoiceoverSFX);
         EXPECT_EQ(intro->clipObject, expected.get());
+        hb().runSeconds(6);
         double t = now();
+        tap("TitleRibbon");
+        tap("TitleRibbon");
+        EXPECT_EQ(countHeard(c.intro, t - 0.05), 1) << "a tapped title says the task once";
+        hb().runSeconds(6);
+        t = now();
         drag(dotPath());
         const auto& names = por ? data->portugeseVoiceOvers : data->englishVoiceOvers;
         ASSERT_FALSE(names.empty());

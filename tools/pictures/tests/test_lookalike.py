@@ -54,5 +54,24 @@ class Lookalike(unittest.TestCase):
         self.assertNotEqual(sets["en"], sets["pt"])
 
 
+    def test_a_group_of_nested_pictures_is_compared_and_its_young_are_told_apart(self):
+        # The young ones sit one level down, under each mother: they must be compared, not
+        # skipped, and no two of them may be one drawing.
+        import catalogue
+        source = catalogue.Source(os.path.join(HERE, "..", "..", "..", "assets"))
+        sets = lookalike.group_pictures(source, "young")
+        keys = [k for k, _ in sets["en"]]
+        self.assertIn("young/calf", keys)
+        self.assertIn("young/piglet", keys)
+        self.assertGreaterEqual(len(keys), 12)
+        drawn = {}
+        pictures = []
+        for key, _ in sets["en"]:
+            data, _, _ = source.lookup(key)
+            drawn[key] = render.render_picture(data["picture"], 160, 160)
+            pictures.append((key, key))
+        self.assertEqual(lookalike.lookalikes(pictures, drawn.__getitem__), [])
+
+
 if __name__ == "__main__":
     unittest.main()
