@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/log.h"
 #include "platform/object.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -64,10 +65,14 @@ struct GameBar {
 };
 
 // Binds the bar's home and back buttons (where placed) to a controller's GotoHomeScreen and
-// GotoPreviousScreen, the handlers every game scene's bar leads to.
+// GotoPreviousScreen, the handlers every scene's bar leads to. A controller with no home
+// handler is for a bar without home (the activity selection's, whose back is the way home).
 template <class Controller>
 void bindHomeAndBack(const GameBar& bar, Controller* controller) {
-    GameBar::onClick(bar.home, [controller] { controller->GotoHomeScreen(); });
+    if constexpr (requires { controller->GotoHomeScreen(); })
+        GameBar::onClick(bar.home, [controller] { controller->GotoHomeScreen(); });
+    else if (bar.home)
+        platform::Log::error("the bar's home button leads nowhere: its controller has no home");
     GameBar::onClick(bar.back, [controller] { controller->GotoPreviousScreen(); });
 }
 

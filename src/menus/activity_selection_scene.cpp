@@ -70,7 +70,7 @@ void buildActivitySelectionScene(Scene& s, const SceneContext& opened) {
     // The shared bar's back button: the same place and size as in every game.
     GameBarOptions bar;
     bar.home = false;
-    GameBar::onClick(placeGameBar(s, canvas, bar).back, [screen] { screen->GotoPreviousScreen(); });
+    bindHomeAndBack(placeGameBar(s, canvas, bar), screen);
 
     GameObject* row = s.createUI("ActivityRow", canvas);
     ui::place(row, {0.5f, 0.5f}, {0, -70}, {1240, kCardSize.y});

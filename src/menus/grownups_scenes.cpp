@@ -141,17 +141,14 @@ void buildCreditsScene(Scene& s, const SceneContext&) {
     auto* page = s.createObject("CreditsController")->addComponent<SimplePageScript>();
     page->sceneName = scenes::kCredits;
     page->clickSFX = platform::Assets::clip("sfx/click.ogg");
-    auto click = page->clickSFX;
-    auto back = [click] {
+    page->onBack = [click = page->clickSFX] {
         clickThen(click, [] { GameManagerScript::Instance().GotoScene(scenes::kGrownUps); });
     };
-    page->onBack = back;
 
     GameBarOptions bar;
     bar.title = text("credits.title");
     GameBar parts = placeGameBar(s, canvas, bar);
-    GameBar::onClick(parts.home, [click] { clickThenGoHome(click); });
-    GameBar::onClick(parts.back, back);
+    bindHomeAndBack(parts, page);
 
     GameObject* card = cornerPage(s, canvas, {1160, 560});
     const char* lines[] = {"credits.free",    "credits.emoji", "credits.fonts", "credits.voices",

@@ -90,7 +90,15 @@ void SimplePageScript::start() {
 }
 
 void SimplePageScript::update() {
-    if (backKeyPressed() && onBack) onBack();
+    if (backKeyPressed()) GotoPreviousScreen();
+}
+
+void SimplePageScript::GotoHomeScreen() {
+    clickThenGoHome(clickSFX);
+}
+
+void SimplePageScript::GotoPreviousScreen() {
+    if (onBack) onBack();
 }
 
 }  // namespace pipoca::game

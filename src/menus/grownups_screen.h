@@ -59,6 +59,9 @@ class SimplePageScript : public platform::Component {
     std::shared_ptr<platform::AudioClip> clickSFX;
     void start() override;
     void update() override;
+    // The shared bar's handlers: home with the click, back as the page says.
+    void GotoHomeScreen();
+    void GotoPreviousScreen();
 };
 
 }  // namespace pipoca::game
