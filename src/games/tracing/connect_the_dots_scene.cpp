@@ -59,14 +59,10 @@ void buildConnectTheDotsScene(platform::Scene& s, const SceneContext&) {
 
     for (size_t k = 0; k < pictures.size(); ++k) {
         const DotPicture& p = pictures[k];
-        GameObject* root = s.createObject("Picture_" + p.name);
-        root->setLocalPosition(kPictureCentre);
-        auto* script = root->addComponent<ConnectPictureScript>();
+        auto* script = makeTracedPicture<ConnectPictureScript>(s, "Picture_" + p.name, p.outline,
+                                                               p.done, Color::hex(0xb2f2bb));
+        GameObject* root = script->gameObject();
         script->gameManager = manager;
-        script->m_DragLayers = kDotMask;
-        script->passedDotColor = Color::hex(0xb2f2bb);
-        script->OutlineSprite = picture(s, root, "Outline", p.outline, kSortOutline);
-        script->OriginalSprite = picture(s, root, "Done", p.done, kSortDone);
         script->ConnectLine = makeLine(s, root);
         GameObject* dots = s.createObject("Dots", root);
         script->DotsParent = dots;
@@ -84,11 +80,7 @@ void buildConnectTheDotsScene(platform::Scene& s, const SceneContext&) {
                 path.push_back(toWorld(p.dots[i], {0, 0, 0}, kPictureSize));
             manager->TutorialObj = makeHand(s, root, {path});
         }
-        addSlides(root, false, [manager] { manager->OnPictureSlideInComplete(); },
-                  {[script] { script->ResetPos(); }, [manager] { manager->OnSlideOutComplete(); }});
-        addReveal(script->OriginalSprite->gameObject(), [script] { script->OnFadeInComplete(); });
-        root->SetActive(false);
-        manager->connectPictures.push_back(root);
+        joinSequence(*script, *manager, false);
         manager->BackgroundColors.push_back(p.background);
     }
 

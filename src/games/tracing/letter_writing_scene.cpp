@@ -80,14 +80,10 @@ void buildLetterWritingScene(platform::Scene& s, const SceneContext& opened, boo
 
     for (size_t k = 0; k < letters.size(); ++k) {
         const TracingLetter& l = letters[k];
-        GameObject* root = s.createObject("Letter_" + l.letter);
-        root->setLocalPosition(kPictureCentre);
-        auto* script = root->addComponent<WriteLetterScript>();
+        auto* script = makeTracedPicture<WriteLetterScript>(
+            s, "Letter_" + l.letter, l.outline, l.done, Color::white().withAlpha(0.35f));
+        GameObject* root = script->gameObject();
         script->gameManager = manager;
-        script->m_DragLayers = kDotMask;
-        script->passedDotColor = Color::white().withAlpha(0.35f);
-        script->OutlineSprite = picture(s, root, "Outline", l.outline, kSortOutline);
-        script->OriginalSprite = picture(s, root, "Done", l.done, kSortDone);
         GameObject* dots = s.createObject("Dots", root);
         script->DotsParent = dots;
         for (size_t i = 0; i < l.dots.size(); ++i) {
@@ -104,11 +100,7 @@ void buildLetterWritingScene(platform::Scene& s, const SceneContext& opened, boo
             }
             script->handAnimation = makeHand(s, root, strokes);
         }
-        addSlides(root, true, [manager] { manager->OnPictureSlideInComplete(); },
-                  {[script] { script->ResetPos(); }, [manager] { manager->OnSlideOutComplete(); }});
-        addReveal(script->OriginalSprite->gameObject(), [script] { script->OnFadeInComplete(); });
-        root->SetActive(false);
-        manager->connectPictures.push_back(root);
+        joinSequence(*script, *manager, true);
     }
 
     GameObject* canvas = ui::makeCanvas(s, "GameCanvas", 1);

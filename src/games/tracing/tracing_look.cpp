@@ -7,6 +7,7 @@
 #include "app/texts.h"
 #include "games/common/two_digit_number.h"
 #include "games/tracing/dot_chain.h"
+#include "games/tracing/tracing_sequence.h"
 #include "platform/assets.h"
 #include "platform/camera.h"
 #include "platform/tween.h"
@@ -156,6 +157,26 @@ void addReveal(GameObject* done, std::function<void()> fadeInDone) {
         .ease(Ease::InOutSine)
         .loops(-1, platform::LoopType::Yoyo)
         .autoPlay(false);
+}
+
+void fitTracedPicture(platform::Scene& s, TracedPictureScript& script, const std::string& outline,
+                      const std::string& done, Color passed) {
+    GameObject* root = script.gameObject();
+    script.m_DragLayers = kDotMask;
+    script.passedDotColor = passed;
+    script.OutlineSprite = picture(s, root, "Outline", outline, kSortOutline);
+    script.OriginalSprite = picture(s, root, "Done", done, kSortDone);
+}
+
+void joinSequence(TracedPictureScript& picture, TracingSequenceManager& manager, bool autoPlayIn) {
+    TracedPictureScript* script = &picture;
+    TracingSequenceManager* m = &manager;
+    GameObject* root = picture.gameObject();
+    addSlides(root, autoPlayIn, [m] { m->OnPictureSlideInComplete(); },
+              {[script] { script->ResetPos(); }, [m] { m->OnSlideOutComplete(); }});
+    addReveal(picture.OriginalSprite->gameObject(), [script] { script->OnFadeInComplete(); });
+    root->SetActive(false);
+    manager.connectPictures.push_back(root);
 }
 
 void fitTitle(platform::Text* title, const std::string& key) {

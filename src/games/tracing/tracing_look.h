@@ -15,6 +15,11 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 
+namespace pipoca::game {
+class TracedPictureScript;
+class TracingSequenceManager;
+}  // namespace pipoca::game
+
 namespace pipoca::game::tracing {
 
 // The picture (letter or dot picture) is this many world units wide, centred here.
@@ -61,6 +66,23 @@ void addSlides(platform::GameObject* picture, bool autoPlayIn, std::function<voi
                std::vector<std::function<void()>> outDone);
 // "fadeout", "fadein" (with a small pop) and the finished picture's gentle "yoyo".
 void addReveal(platform::GameObject* done, std::function<void()> fadeInDone);
+
+// A traced picture's root, `name` at the board's centre, with the game's script: touched on
+// the dot layer, a passed dot tinted `passed`, its "Outline" and its finished picture "Done".
+void fitTracedPicture(platform::Scene& s, TracedPictureScript& script, const std::string& outline,
+                      const std::string& done, platform::Color passed);
+template <class Script>
+Script* makeTracedPicture(platform::Scene& s, const std::string& name, const std::string& outline,
+                          const std::string& done, platform::Color passed) {
+    platform::GameObject* root = s.createObject(name);
+    root->setLocalPosition(kPictureCentre);
+    auto* script = root->template addComponent<Script>();
+    fitTracedPicture(s, *script, outline, done, passed);
+    return script;
+}
+// The picture takes its place in the manager's sequence: its slides in ("movein" playing at
+// once if autoPlayIn) and out, the reveal of its finished picture, and inactive till its turn.
+void joinSequence(TracedPictureScript& picture, TracingSequenceManager& manager, bool autoPlayIn);
 
 // Sizes the bar's title so the text `key` fits the ribbon on one line in every language.
 void fitTitle(platform::Text* title, const std::string& key);
