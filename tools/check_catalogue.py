@@ -135,7 +135,9 @@ class Entry:
         self.fields = {}
         for kind in ("pictures", "clips", "texts", "numbers"):
             for name, value in data.get(kind, {}).items():
-                self.fields[name] = value
+                # A field said in every language is checked in the first (English); the
+                # generic check holds the others to its length.
+                self.fields[name] = first_language(value)
         self.origins = data.get("origins", {})
 
     def error(self, field, msg, index=None):
@@ -193,8 +195,27 @@ class Entry:
                 seen[v] = i
 
 
+def first_language(value):
+    return next(iter(value.values()), None) if isinstance(value, dict) else value
+
+
+def each_language(value):
+    """The values of a field, every language's for one said in every language."""
+    if not isinstance(value, dict):
+        return value if isinstance(value, list) else [value]
+    return [v for per in value.values() for v in (per if isinstance(per, list) else [per])]
+
+
 def check_generic(e, voices, out_dir, have_voice_files):
     """Twins, and every picture and clip resolvable (files are looked at when out_dir is set)."""
+    for kind in ("clips", "texts"):
+        for name, value in e.data.get(kind, {}).items():
+            if not isinstance(value, dict):
+                continue
+            first = first_language(value)
+            for code, per in value.items():
+                if isinstance(per, list) != isinstance(first, list) or (isinstance(per, list) and len(per) != len(first)):
+                    e.error(name, "in %s does not match its first language's %s" % (code, "length" if isinstance(per, list) else "kind"))
     for name, value in e.fields.items():
         for suffix in TWIN_SUFFIXES:
             if name.endswith(suffix):
@@ -223,23 +244,25 @@ def check_generic(e, voices, out_dir, have_voice_files):
             if not ok:
                 e.error(name, "%s is not a PNG" % path, idx)
     for name, value in e.data.get("clips", {}).items():
-        for i, path in enumerate(value if isinstance(value, list) else [value]):
-            idx = i if isinstance(value, list) else None
+        listed = isinstance(first_language(value), list)
+        for i, path in enumerate(each_language(value)):
+            idx = i % max(1, len(first_language(value))) if listed else None
             parts = path.split("/")
-            if len(parts) != 3 or parts[0] != "voices" or parts[1] not in catalogue.LANGS or not parts[2].endswith(".ogg"):
-                e.error(name, "clip %s is not voices/<en|pt>/<id>.ogg" % path, idx)
+            if len(parts) != 3 or parts[0] != "voices" or not parts[2].endswith(".ogg"):
+                e.error(name, "clip %s is not voices/<language>/<id>.ogg" % path, idx)
                 continue
             voice, lang = parts[2][:-4], parts[1]
             if voice not in voices:
                 e.error(name, "voice %r is not defined anywhere under assets/" % voice, idx)
-            elif not str(voices[voice][0].get(lang, "")).strip():
+            elif not str(voices[voice][0].get(lang) or "").strip():
                 e.error(name, "voice %r has no %s text (%s)" % (voice, lang, voices[voice][1]), idx)
             elif have_voice_files and not os.path.exists(os.path.join(out_dir, path)):
                 e.error(name, "clip %s was not rendered" % path, idx)
     for name, value in e.data.get("texts", {}).items():
-        for i, text in enumerate(value if isinstance(value, list) else [value]):
+        listed = isinstance(first_language(value), list)
+        for i, text in enumerate(each_language(value)):
             if isinstance(text, str) and not text.strip():
-                e.error(name, "is empty", i if isinstance(value, list) else None)
+                e.error(name, "is empty", i % max(1, len(first_language(value))) if listed else None)
 
 
 def check_game_data(e):
@@ -569,9 +592,9 @@ def check_labels(files):
     errors = []
     for file, content in sorted(files.items()):
         for cls, data in content.get("catalogues", {}).items():
-            texts = data.get("texts", {})
-            for name, values in texts.items():
-                for i, text in enumerate(values if isinstance(values, list) else [values]):
+            texts = {name: first_language(v) for name, v in data.get("texts", {}).items()}
+            for name, values in data.get("texts", {}).items():
+                for i, text in enumerate(each_language(values)):
                     if isinstance(text, str) and ("[[" in text or "]]" in text):
                         errors.append("%s: %s: %s[%d] shows phoneme input %r: give the item a "
                                       "\"name\" spelled as it is written" % (file, cls, name, i, text))
@@ -611,6 +634,20 @@ def check_classes(files, voices, out_dir, have_voice_files=None):
     return errors
 
 
+def spoken_texts(source):
+    """{voice id: ({language: what it says}, file)} of every clip of the content."""
+    out = {}
+    for voice, rel in source.voices().items():
+        said = {}
+        for code in source.languages():
+            try:
+                said[code] = source.language_texts(code).get("voice." + voice)
+            except catalogue.CatalogueError as e:
+                source.errors.append(str(e))
+        out[voice] = (said, rel)
+    return out
+
+
 def load_generated(out_dir, errors):
     files = {}
     manifest_path = os.path.join(out_dir, "catalogue", "manifest.json")
@@ -638,13 +675,13 @@ def main(argv=None):
     args = ap.parse_args(argv)
 
     source = catalogue.Source(args.assets)
-    voices = source.voices()
+    voices = spoken_texts(source)
     for voice, (say, rel) in sorted(voices.items()):
         if not catalogue.VOICE_ID.match(str(voice)):
             source.errors.append("%s: voice id %r must be lowercase letters, digits and _" % (rel, voice))
-        for lang in catalogue.LANGS:
-            if not isinstance(say, dict) or not str(say.get(lang, "")).strip():
-                source.errors.append("%s: voice %r has no %s text" % (rel, voice, lang))
+        for lang in source.languages():
+            if not str(say.get(lang) or "").strip():
+                source.errors.append("%s: voice %r has no text in text/%s.json" % (rel, voice, lang))
     source.resolve_all()
     errors = list(source.errors) + check_content(source)
     files = load_generated(args.out, errors)

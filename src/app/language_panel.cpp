@@ -26,7 +26,7 @@ void LanguagePanelScript::update() {
     // Once per language the child picks, not every frame.
     if (saidMissingFor_ == language.code) return;
     saidMissingFor_ = language.code;
-    auto id = static_cast<size_t>(language.column);
+    auto id = static_cast<size_t>(LanguageData::currentLanguageId);
     if (id < voicesMissingVOPaths.size() && !voicesMissingVOPaths[id].empty())
         SoundManager::PlaySFX(platform::Assets::clip(voicesMissingVOPaths[id]), true);
 }

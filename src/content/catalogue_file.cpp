@@ -113,7 +113,28 @@ const json* CatalogueFile::field(const std::string& cls, const char* kind, const
         if (!quiet) fail(cls, name, std::string("missing among the ") + kind);
         return nullptr;
     }
-    return &*f;
+    if (!f->is_object()) return &*f;
+    const Language& current = currentLanguage();
+    const std::string& code = current.column == 0 ? current.code : languages().front().code;
+    auto said = f->find(code);
+    if (said == f->end()) {
+        if (!quiet) fail(cls, name, "has nothing in " + code);
+        return nullptr;
+    }
+    return &*said;
+}
+
+std::vector<std::string> CatalogueFile::perLanguage(const std::string& cls, const char* kind,
+                                                    const std::string& name) const {
+    std::vector<std::string> out;
+    const json* f = field(cls, kind, name);
+    if (!f) return out;
+    const json& all = root_["catalogues"][cls][kind][name];
+    for (const Language& l : languages()) {
+        auto it = all.is_object() ? all.find(l.code) : all.end();
+        out.push_back(it != all.end() && it->is_string() ? it->get<std::string>() : "");
+    }
+    return out;
 }
 
 bool CatalogueFile::has(const std::string& cls, const char* kind, const std::string& name) const {

@@ -7,6 +7,10 @@
 // Strict: a missing file, class or field gives one error line naming the file, the class and
 // the field, and an empty result (a missing picture or clip then draws nothing or stays
 // silent), so a scene always builds; nothing throws.
+// A field said in every language (an item's voice or name) is a map of language code -> value
+// in the file: it reads in the current language where that language reads the plain fields
+// (column 0 of the language table), and in the table's first language otherwise, since a
+// language that reads the `_Por` twins hears its own there; `perLanguage` reads every row's.
 
 #include <cstdint>
 #include <initializer_list>
@@ -42,6 +46,9 @@ class CatalogueFile {
     std::string string(const std::string& cls, const char* kind, const std::string& name) const;
     bool number(const std::string& cls, const std::string& name, double& out) const;
     bool has(const std::string& cls, const char* kind, const std::string& name) const;
+    // A single-valued field in each language of the table, by row (empty where it has none).
+    std::vector<std::string> perLanguage(const std::string& cls, const char* kind,
+                                         const std::string& name) const;
 
     std::vector<std::shared_ptr<platform::Sprite>> pictures(const std::string& cls,
                                                             const std::string& name) const;

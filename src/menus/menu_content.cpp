@@ -3,6 +3,7 @@
 #include "menus/menu_content.h"
 
 #include "app/scene_types.h"
+#include "app/texts.h"
 #include "content/catalogue_file.h"
 #include "menus/activity_selection.h"
 #include "platform/assets.h"
@@ -12,7 +13,6 @@ namespace pipoca::game {
 namespace {
 
 constexpr size_t kCategories = static_cast<size_t>(toInt(SceneTypes::eSceneType::scn_CategoryMax));
-constexpr size_t kLanguages = 2;
 constexpr size_t kMaxActivities = 4;
 
 template <class T>
@@ -46,6 +46,7 @@ MenuContent MenuContent::load() {
     c.englishSectionTrans = f.texts(labels, "englishSectionTrans");
     c.numberSectionTrans = f.texts(labels, "numberSectionTrans");
     c.scienceSectionTrans = f.texts(labels, "scienceSectionTrans");
+    const size_t kLanguages = game::languages().size();
     for (auto* v : {&c.exitTextTrans, &c.rateusTextTrans, &c.englishSectionTrans,
                     &c.numberSectionTrans, &c.scienceSectionTrans})
         pad(*v, kLanguages);
@@ -55,8 +56,7 @@ MenuContent MenuContent::load() {
     c.langImages = f.pictures(panel, "langImages");
     c.langNames = f.texts(panel, "langNames");
     c.chooselangTexts = f.texts(panel, "chooselangTexts");
-    c.voicesMissingVOPaths = {f.string(panel, "clips", "voicesMissingVO"),
-                              f.string(panel, "clips", "voicesMissingVO_Por")};
+    c.voicesMissingVOPaths = f.perLanguage(panel, "clips", "voicesMissingVO");
     pad(c.languages, kLanguages);
     pad(c.langImages, kLanguages);
     pad(c.langNames, kLanguages);

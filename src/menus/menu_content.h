@@ -27,7 +27,7 @@ struct MenuContent {
     std::vector<std::string> buttonNames_por;
     platform::Color LockedColor{0.55f, 0.55f, 0.6f, 1};
 
-    // The menu's fixed labels, indexed by language (English 0, Portuguese 1).
+    // The menu's fixed labels, indexed by row of the language table (English 0, Portuguese 1).
     std::vector<std::string> exitTextTrans;
     std::vector<std::string> rateusTextTrans;
     std::vector<std::string> englishSectionTrans;
@@ -40,7 +40,8 @@ struct MenuContent {
     std::vector<std::string> langNames;
     std::vector<std::string> chooselangTexts;
     // Said when a language's voices could not be fetched (the browser page, offline): the
-    // clip paths by language column, loaded when said, as the language may change meanwhile.
+    // clip paths by row of the language table, loaded when said, as the language may change
+    // meanwhile.
     std::vector<std::string> voicesMissingVOPaths;
 
     static MenuContent load();

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <functional>
 
+#include "app/language.h"
+#include "app/texts.h"
 #include "platform/assets.h"
 #include "platform/log.h"
 
@@ -89,6 +91,55 @@ TEST(CatalogueFileTest, BrokenOrMissingContentGivesOneLineAndEmptyResults) {
         EXPECT_EQ(errorCount(log), c.errors) << c.what;
     }
     platform::Assets::setRoot(PIPOCA_ASSET_DIR);
+}
+
+// A field said in every language reads the current language where it reads the plain fields,
+// and the first row's where it reads the `_Por` twins; a third language of the table, with no
+// code of its own, hears itself.
+TEST(CatalogueFileTest, AFieldSaidInEveryLanguageReadsTheLanguageOfItsColumn) {
+    std::string root = testing::TempDir() + "/catalogue_file_languages";
+    std::filesystem::create_directories(root + "/catalogue");
+    std::filesystem::create_directories(root + "/text");
+    std::ofstream(root + "/text/languages.json")
+        << R"({"languages": [{"code": "en", "id": "ENG", "name": "English"},
+                             {"code": "pt", "id": "POR", "name": "P", "column": 1},
+                             {"code": "es", "id": "ESP", "name": "E"}]})";
+    for (const char* code : {"en", "pt", "es"})
+        std::ofstream(root + "/text/" + code + ".json") << "{}";
+    std::ofstream(root + "/catalogue/manifest.json")
+        << R"({"catalogues": {"Fruits": "catalogue/fruits.json"}})";
+    std::ofstream(root + "/catalogue/fruits.json") << R"({"catalogues": {"Fruits": {
+                "texts": {"names": {"en": ["Apple"], "pt": ["Maçã"], "es": ["Manzana"]},
+                          "names_Por": ["Maçã"], "short": {"en": "Hi", "pt": "Oi"}},
+                "clips": {"said": {"en": "voices/en/a.ogg", "pt": "voices/pt/a.ogg",
+                                   "es": "voices/es/a.ogg"}}}}})";
+    platform::Assets::setRoot(root);
+    game::resetTexts();
+    const CatalogueFile& f = CatalogueFile::forClass("Fruits");
+    struct Case {
+        const char* lang;
+        const char* name;  // the plain field
+        const char* twin;  // the `_Por` twin, which stays Portuguese's
+    } cases[] = {{"ENG", "Apple", "Maçã"}, {"POR", "Apple", "Maçã"}, {"ESP", "Manzana", "Maçã"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        game::LanguageData::currentLanguage = c.lang;
+        platform::LogCapture log;
+        EXPECT_EQ(f.texts("Fruits", "names"), std::vector<std::string>{c.name});
+        EXPECT_EQ(f.texts("Fruits", "names_Por"), std::vector<std::string>{c.twin});
+        EXPECT_EQ(errorCount(log), 0);
+    }
+    // Every row's, for what is said in the language picked later (the panel's voices).
+    EXPECT_EQ(f.perLanguage("Fruits", "clips", "said"),
+              (std::vector<std::string>{"voices/en/a.ogg", "voices/pt/a.ogg", "voices/es/a.ogg"}));
+    // A language the field lacks: one line naming the field and the language, and nothing.
+    platform::LogCapture log;
+    EXPECT_EQ(f.string("Fruits", "texts", "short"), "");
+    ASSERT_EQ(errorCount(log), 1);
+    EXPECT_NE(log.lines().back().text.find("Fruits.short: has nothing in es"), std::string::npos);
+    game::LanguageData::resetForTests();
+    platform::Assets::setRoot(PIPOCA_ASSET_DIR);
+    game::resetTexts();
 }
 
 }  // namespace

@@ -67,9 +67,17 @@ void cut(json& root, const std::string& cls, const std::string& field, size_t ke
     bool done = false;
     for (auto& [kind, fields] : root["catalogues"][cls].items()) {
         if (!fields.is_object() || !fields.contains(field) || kind == "origins") continue;
-        json& array = fields[field];
-        EXPECT_GT(array.size(), keep) << field;
-        array.erase(array.begin() + static_cast<std::ptrdiff_t>(keep), array.end());
+        // A field said in every language is cut in each of them.
+        json& value = fields[field];
+        std::vector<json*> arrays;
+        if (value.is_object())
+            for (auto& [code, list] : value.items()) arrays.push_back(&list);
+        else
+            arrays.push_back(&value);
+        for (json* array : arrays) {
+            EXPECT_GT(array->size(), keep) << field;
+            array->erase(array->begin() + static_cast<std::ptrdiff_t>(keep), array->end());
+        }
         done = true;
     }
     EXPECT_TRUE(done) << cls << "." << field;

@@ -26,7 +26,9 @@ TEST(GameDataStrictTest, ShortArraysGiveOneLineNamingFileClassAndField) {
     g["pictures"]["colorSprites"] = nlohmann::json::array();
     size_t vegs = g["pictures"]["vegSprites"].size();
     g["texts"]["vegNames_Por"].erase(g["texts"]["vegNames_Por"].size() - 1);
-    g["clips"]["fruitsVoiceOvers"] = nlohmann::json::array({g["clips"]["fruitsVoiceOvers"][0]});
+    // Said in every language: the English list is the one an English game reads.
+    auto& fruitVoices = g["clips"]["fruitsVoiceOvers"]["en"];
+    fruitVoices = nlohmann::json::array({fruitVoices[0]});
     std::string dir = ::testing::TempDir() + "/game_data_strict";
     std::filesystem::create_directories(dir);
     std::string file = dir + "/short.json";

@@ -137,7 +137,7 @@ def write_json(path, data):
 
 
 def write_catalogues(source, resolved, out_dir):
-    manifest = {"catalogues": {}, "pictures": set(), "voices": {lang: set() for lang in catalogue.LANGS}}
+    manifest = {"catalogues": {}, "pictures": set(), "voices": {code: set() for code in source.languages()}}
     written = set()
     for rel, classes in sorted(resolved.items()):
         name = catalogue.output_name(rel)
@@ -154,9 +154,8 @@ def write_catalogues(source, resolved, out_dir):
                 for v in value if isinstance(value, list) else [value]:
                     manifest["pictures"].add(v)
             for value in entry["clips"].values():
-                for v in value if isinstance(value, list) else [value]:
-                    lang, voice = v.split("/")[1], os.path.splitext(os.path.basename(v))[0]
-                    manifest["voices"][lang].add(voice)
+                for code, v in catalogue.per_language_paths(value, source.languages()):
+                    manifest["voices"][code].add(os.path.splitext(os.path.basename(v))[0])
     # Stale catalogue files would be read by a loader that globs the folder.
     cat_dir = os.path.join(out_dir, "catalogue")
     for n in os.listdir(cat_dir):

@@ -6,13 +6,17 @@ Two kinds of JSON file live under assets/catalogue and assets/ui (see
 assets/README.md):
 
 - group files ("group", "items", optional "lists"): the things themselves,
-  each with an id, its spoken text or names in both languages and its picture;
+  each with an id, its voice id and its picture; what an item says and shows
+  is in each language's text file (text/<code>.json: "voice.<voice id>" for
+  the spoken text, "name.<group>.<id>" for a shown name nothing speaks);
 - catalogue files ("catalogue" + "fields", or "catalogues": {class: fields}):
   the arrays the game's catalogues read, by the field names the game uses,
   each built from items of the groups.
 
 Resolving a catalogue gives plain values: picture paths, clip paths, texts and
-numbers, all relative to the generated asset tree.
+numbers, all relative to the generated asset tree. A voice or a name taken
+without a language ("voice", "name") is one value per language of the table:
+{"en": ..., "pt": ...}, in the table's order.
 """
 
 import copy
@@ -20,12 +24,15 @@ import json
 import os
 import re
 
+# The languages the content has always had; the table (ui/languages.json) may hold more.
 LANGS = ("en", "pt")
 VOICE_ID = re.compile(r"^[a-z0-9_]+$")
 ITEM_ID = re.compile(r"^[a-z0-9_]+$")
+# A number shown as digits is read as its words ("21", "Twenty-one").
+NUMERAL = re.compile(r"[\d\s.,:%+-]+")
 CONTENT_DIRS = ("catalogue", "ui")
 # Keys of an item that hold data, never nested items.
-_LEAF_KEYS = {"say", "name", "picture", "pictures"}
+_LEAF_KEYS = {"picture", "pictures"}
 
 
 class CatalogueError(Exception):
@@ -247,22 +254,13 @@ class Source:
                 return "picture", self.picture_path(key)
             if seg == "pictures" and len(rest) == 1:
                 return "picture", self.picture_path(key, rest[0])
-            if seg == "voice" and len(rest) == 1:
-                lang = rest[0]
-                if lang not in LANGS:
-                    raise CatalogueError("unknown language %r" % lang)
+            if seg == "voice" and len(rest) <= 1:
                 voice = data.get("voice")
                 if not isinstance(voice, str):
                     raise CatalogueError("%s has no voice" % key)
-                say = data.get("say", {})
-                if not isinstance(say, dict) or not str(say.get(lang, "")).strip():
-                    raise CatalogueError("voice %s of %s has no %s text" % (voice, key, lang))
-                return "clip", "voices/%s/%s.ogg" % (lang, voice)
-            if seg == "name" and len(rest) == 1:
-                names = data.get("name", data.get("say"))
-                if not isinstance(names, dict) or not str(names.get(rest[0], "")).strip():
-                    raise CatalogueError("%s has no %s name" % (key, rest[0]))
-                return "text", names[rest[0]]
+                return "clip", self._per_language(rest, lambda code: self._clip_path(voice, key, code))
+            if seg == "name" and len(rest) <= 1 and not isinstance(data.get("name"), str):
+                return "text", self._per_language(rest, lambda code: self.item_text(data, group, key, code))
             if seg not in data:
                 raise CatalogueError("%s has no field %r" % (key, seg))
             value = data[seg]
@@ -279,6 +277,45 @@ class Source:
             segs = rest
         raise CatalogueError("empty path")
 
+    def languages(self):
+        """The codes of the language table's rows, in its order."""
+        codes = self.order.get("languages")
+        if not codes:
+            raise CatalogueError("no language table (group languages) to take texts in")
+        return codes
+
+    def _per_language(self, rest, one):
+        # "voice.en" is that language's alone; "voice" is every language's, as a map.
+        if rest:
+            if rest[0] not in self.languages():
+                raise CatalogueError("unknown language %r" % rest[0])
+            return one(rest[0])
+        return {code: one(code) for code in self.languages()}
+
+    def voice_folder(self, code):
+        data, _, _ = self.lookup("languages/" + code)
+        return data.get("voices", code)
+
+    def _clip_path(self, voice, key, code):
+        if not str(self.language_texts(code).get("voice." + voice, "")).strip():
+            raise CatalogueError("voice %s of %s has no text in text/%s.json (\"voice.%s\")" % (voice, key, code, voice))
+        return "voices/%s/%s.ogg" % (self.voice_folder(code), voice)
+
+    def item_text(self, data, group, key, code):
+        """What an item shows in a language: its own name, else what its voice says."""
+        texts = self.language_texts(code)
+        own = "name.%s.%s" % (group, key.split("/", 1)[1])
+        voice = data.get("voice")
+        if str(texts.get(own, "")).strip():
+            said = texts.get("voice.%s" % voice) if isinstance(voice, str) else None
+            if said and " ".join(said.split()) != " ".join(texts[own].split()) and not NUMERAL.fullmatch(texts[own]):
+                raise CatalogueError("%s shows %r in %s but says %r: say what is shown (a word said "
+                                     "wrongly goes in the pronunciation table)" % (key, texts[own], code, said))
+            return texts[own]
+        if isinstance(voice, str) and str(texts.get("voice." + voice, "")).strip():
+            return texts["voice." + voice]
+        raise CatalogueError("%s has no name in text/%s.json (\"%s\"%s)" % (key, code, own, ' or "voice.%s"' % voice if isinstance(voice, str) else ""))
+
     def language_texts(self, code):
         if code not in self.texts:
             path = os.path.join(self.asset_dir, "text", code + ".json")
@@ -291,11 +328,8 @@ class Source:
 
     def text_in_every_language(self, key):
         """The text of key in each language of the table (ui/languages.json), in its order."""
-        codes = self.order.get("languages")
-        if not codes:
-            raise CatalogueError("no language table (group languages) to take texts in")
         values = []
-        for code in codes:
+        for code in self.languages():
             value = self.language_texts(code).get(key)
             if not isinstance(value, str) or not value.strip():
                 raise CatalogueError("text/%s.json has no text %r" % (code, key))
@@ -328,6 +362,9 @@ class Source:
                 values.append(value)
             if len(kinds) > 1:
                 raise CatalogueError("mixes %s" % ", ".join(sorted(kinds)))
+            if values and all(isinstance(v, dict) for v in values):
+                # One list per language, not a language map per item.
+                values = {code: [v[code] for v in values] for code in values[0]}
             return (kinds.pop() if kinds else "text"), values, keys
         return literal_kind(fdef), fdef, None
 
@@ -351,40 +388,41 @@ class Source:
         return out
 
     def voices(self):
-        """Every spoken clip under assets/: {voice id: (say, file)}; duplicates are errors."""
+        """Every spoken clip under assets/: {voice id: file}; duplicates are errors."""
         found = {}
-        base = os.path.dirname(self.asset_dir)
-        for root, dirs, names in os.walk(self.asset_dir):
-            dirs.sort()
-            for n in sorted(names):
-                if not n.endswith(".json"):
-                    continue
-                rel = os.path.relpath(os.path.join(root, n), base)
-                data = self.files.get(rel)
-                if data is None:
-                    try:
-                        with open(os.path.join(root, n), encoding="utf-8") as f:
-                            data = json.load(f)
-                    except (OSError, ValueError):
-                        continue
-                for voice, say, where in _walk_voices(data, ""):
-                    if voice in found:
-                        self._error("%s: %s: voice id %r is already used in %s" % (rel, where or "/", voice, found[voice][1]))
-                    else:
-                        found[voice] = (say, rel)
+        for rel, data in sorted(self.files.items()):
+            for voice, where in walk_voices(data, ""):
+                if voice in found:
+                    self._error("%s: %s: voice id %r is already used in %s" % (rel, where or "/", voice, found[voice]))
+                else:
+                    found[voice] = rel
         return found
 
 
-def _walk_voices(node, where):
+def walk_voices(node, where):
+    """(voice id, place) of every object with a "voice" under node."""
     if isinstance(node, dict):
-        if "voice" in node and "say" in node:
-            yield node["voice"], node["say"], where
+        if isinstance(node.get("voice"), str):
+            yield node["voice"], where
         for k, v in node.items():
-            if k != "say":
-                yield from _walk_voices(v, "%s/%s" % (where, k))
+            yield from walk_voices(v, "%s/%s" % (where, k))
     elif isinstance(node, list):
         for i, v in enumerate(node):
-            yield from _walk_voices(v, "%s[%d]" % (where, i))
+            yield from walk_voices(v, "%s[%d]" % (where, i))
+
+
+def per_language_paths(value, codes):
+    """(language code, clip path) of a clips value: a path, a list, or a map of either by
+    language; a plain path's language is its voice folder (voices/<code>/...)."""
+    if isinstance(value, dict):
+        for code in codes:
+            for v in value.get(code, []) if isinstance(value.get(code), list) else [value.get(code)]:
+                if isinstance(v, str):
+                    yield code, v
+        return
+    for v in value if isinstance(value, list) else [value]:
+        if isinstance(v, str) and v.count("/") == 2:
+            yield v.split("/")[1], v
 
 
 def split_picture_ref(ref):

@@ -7,6 +7,7 @@ import os
 
 from PIL import Image, ImageDraw, ImageFont
 
+import catalogue
 import render
 
 CELL = 150
@@ -16,17 +17,18 @@ LABEL_H = 50
 
 
 def _label(source, key, variant):
-    data, _, _ = source.lookup(key)
+    data, group, key = source.lookup(key)
     # The shown name, and what is spoken where it differs: the sheet is also where texts get
     # reviewed.
-    shown, said = data.get("name", data.get("say")), data.get("say")
-    if not isinstance(shown, dict):
-        return "", ""
     out = []
     for lang in ("en", "pt"):
-        text = shown.get(lang, "")
-        if isinstance(said, dict) and said.get(lang) and said[lang] != text:
-            text += " (says %s)" % said[lang]
+        try:
+            text = source.item_text(data, group, key, lang)
+        except catalogue.CatalogueError:
+            text = ""
+        said = source.language_texts(lang).get("voice.%s" % data.get("voice"), "")
+        if said and said != text:
+            text += " (says %s)" % said
         out.append(text)
     en, pt = out
     return en, pt

@@ -42,7 +42,8 @@ def check(data):
     if not isinstance(data, dict):
         raise TableError("%s: must be an object of languages" % TABLE)
     table = {}
-    for lang in LANGS:
+    # English and Portuguese always; any other language of the table may have entries too.
+    for lang in list(LANGS) + sorted(k for k in data if k not in LANGS and re.fullmatch(r"[a-z]{2,3}", k)):
         part = data.get(lang, {})
         if not isinstance(part, dict):
             raise TableError("%s: %s must be an object" % (TABLE, lang))

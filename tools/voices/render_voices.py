@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Pipoca developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Renders every spoken clip named in assets/ to Ogg Opus, in English and Portuguese.
+"""Renders every spoken clip named in assets/ to Ogg Opus, in every language of the table.
 
-A clip is any JSON object with a string "voice" (its id) and "say": {"en": ..., "pt": ...}.
-What is said is what is shown: a "name" beside "say" must be the same text. How a word is
-said, where a synthesiser gets it wrong, is in the pronunciation table
+A clip is any JSON object of the content (assets/catalogue, assets/ui) with a string "voice"
+(its id); what it says in each language of the table (assets/ui/languages.json) is that
+language's text "voice.<id>" (assets/text/<code>.json), which is also what the screen shows
+for it. How a word is said, where a synthesiser gets it wrong, is in the pronunciation table
 (assets/voices/pronunciation.json). Rendered audio is cached by a hash of everything that
 shapes it, so editing the JSON around a text, or adding clips, never re-renders the ones that
 did not change.
@@ -64,7 +65,8 @@ CHAIN = {"rate": SAMPLE_RATE, "opus_kbps": OPUS_BITRATE, "onset": ONSET_DB, "con
 # 403 clips), at its own pace: stretched by 1.1 it was heard right less often (closed set 390
 # against 396 of 408), and short words are slowed on their own (MIN_SPEECH_S). Portuguese has
 # no such voice packaged, so it is espeak-ng, a raised female voice at a slow rate: easier for
-# small children to follow.
+# small children to follow. The voice render list (LANGUAGES) has a row per language of the
+# table; a language no other synthesiser here speaks is espeak-ng's.
 ENGINES = {
     "espeak": {"espeak": "en-us+f3", "rate": 130, "pitch": 60, "gap": 1},
     "espeak_f4": {"espeak": "en-us+f4", "rate": 120, "pitch": 55, "gap": 1},
@@ -116,58 +118,65 @@ class Clip:
         self.settings = dict(LANGUAGES)
 
 
-def _numeral(text):
-    # A number shown as digits is read as its words ("21", "Twenty-one").
-    return re.fullmatch(r"[\d\s.,:%+-]+", text) is not None
+CONTENT_DIRS = ("catalogue", "ui")
+TABLE = os.path.join("ui", "languages.json")
+
+
+def _read(path, source):
+    try:
+        with open(path, encoding="utf-8") as f:
+            return json.load(f)
+    except (OSError, ValueError) as e:
+        raise VoiceDataError("%s: cannot read: %s" % (source, e))
+
+
+def language_table(assets_dir):
+    """[(code, voice folder)] of the language table's rows, in its order."""
+    data = _read(os.path.join(assets_dir, TABLE), TABLE)
+    rows = []
+    for item in data.get("items", []) if isinstance(data, dict) else []:
+        if isinstance(item, dict) and isinstance(item.get("id"), str):
+            rows.append((item["id"], item.get("voices") or item["id"]))
+    if not rows:
+        raise VoiceDataError("%s: no languages" % TABLE)
+    return rows
 
 
 def _walk(node, source, path, found):
     if isinstance(node, dict):
-        has_voice = "voice" in node
-        has_say = "say" in node
-        if has_say and not has_voice:
-            raise VoiceDataError('%s: %s has "say" but no "voice" id' % (source, path or "/"))
-        if has_voice and has_say:
-            found.append(_clip(node, source, path))
+        if "say" in node:
+            raise VoiceDataError('%s: %s has "say": what a clip says lives in each language\'s '
+                                 'text file, as "voice.<id>"' % (source, path or "/"))
+        if "voice" in node:
+            voice = node["voice"]
+            if not isinstance(voice, str) or not VOICE_ID.match(voice):
+                raise VoiceDataError("%s: %s: voice id %r must be lowercase letters, digits and _"
+                                     % (source, path or "/", voice))
+            found.append(Clip(voice, {}, source, path))
         for key, value in node.items():
-            if key != "say":
-                _walk(value, source, "%s/%s" % (path, key), found)
+            _walk(value, source, "%s/%s" % (path, key), found)
     elif isinstance(node, list):
         for i, value in enumerate(node):
             _walk(value, source, "%s[%d]" % (path, i), found)
 
 
-def _clip(node, source, path):
-    voice = node["voice"]
-    where = "%s: %s" % (source, path or "/")
-    if not isinstance(voice, str) or not VOICE_ID.match(voice):
-        raise VoiceDataError("%s: voice id %r must be lowercase letters, digits and _" %
-                             (where, voice))
-    say = node["say"]
-    if not isinstance(say, dict):
-        raise VoiceDataError('%s: voice "%s": "say" must be an object of languages' %
-                             (where, voice))
-    shown = node.get("name")
-    texts = {}
-    for lang in LANGUAGES:
-        text = say.get(lang)
+def _texts_of(clip, texts):
+    where = "%s: %s" % (clip.source, clip.path or "/")
+    for code, table in texts.items():
+        text = table.get("voice." + clip.voice)
         if not isinstance(text, str) or not text.strip():
-            raise VoiceDataError('%s: voice "%s" has no "%s" text' % (where, voice, lang))
-        texts[lang] = " ".join(text.split())
+            raise VoiceDataError('%s: voice "%s" has no text in text/%s.json ("voice.%s")' %
+                                 (where, clip.voice, code, clip.voice))
         if "[[" in text or "]]" in text:
-            raise VoiceDataError('%s: voice "%s": the "%s" text holds phonemes; they belong in '
+            raise VoiceDataError('%s: voice "%s": the %s text holds phonemes; they belong in '
                                  'the pronunciation table, the text is what the screen shows' %
-                                 (where, voice, lang))
-        name = shown.get(lang) if isinstance(shown, dict) else None
-        if isinstance(name, str) and not _numeral(name) and " ".join(name.split()) != texts[lang]:
-            raise VoiceDataError('%s: voice "%s" says %r in "%s" but the screen shows %r: say '
-                                 'what is shown (a word said wrongly goes in the pronunciation '
-                                 'table)' % (where, voice, texts[lang], lang, name))
-    return Clip(voice, texts, source, path)
+                                 (where, clip.voice, code))
+        clip.texts[code] = " ".join(text.split())
 
 
 def collect_clips(assets_dir, table=None):
-    """Every clip under assets_dir, sorted by id; duplicates and gaps raise VoiceDataError.
+    """Every clip under assets_dir, sorted by id, with its text in every language of the
+    table; duplicates, gaps and texts no clip says raise VoiceDataError.
 
     Each clip's spoken texts come from the pronunciation table (read from assets_dir unless
     given)."""
@@ -176,20 +185,23 @@ def collect_clips(assets_dir, table=None):
             table = pronunciation.load(assets_dir)
         except pronunciation.TableError as e:
             raise VoiceDataError(str(e))
+    texts = {}
+    for code, _ in language_table(assets_dir):
+        rel = os.path.join("text", code + ".json")
+        data = _read(os.path.join(assets_dir, rel), rel)
+        if not isinstance(data, dict):
+            raise VoiceDataError("%s: must be an object of key -> text" % rel)
+        texts[code] = data
     clips = []
-    for root, dirs, files in os.walk(assets_dir):
-        dirs.sort()
-        for name in sorted(files):
-            if not name.endswith(".json"):
-                continue
-            full = os.path.join(root, name)
-            source = os.path.relpath(full, assets_dir)
-            try:
-                with open(full, encoding="utf-8") as f:
-                    data = json.load(f)
-            except (OSError, ValueError) as e:
-                raise VoiceDataError("%s: cannot read: %s" % (source, e))
-            _walk(data, source, "", clips)
+    for sub in CONTENT_DIRS:
+        for root, dirs, files in os.walk(os.path.join(assets_dir, sub)):
+            dirs.sort()
+            for name in sorted(files):
+                if not name.endswith(".json"):
+                    continue
+                full = os.path.join(root, name)
+                source = os.path.relpath(full, assets_dir)
+                _walk(_read(full, source), source, "", clips)
     seen = {}
     for order, clip in enumerate(clips):
         clip.order = order
@@ -199,18 +211,25 @@ def collect_clips(assets_dir, table=None):
                                  (clip.voice, first.source, first.path or "/", clip.source,
                                   clip.path or "/"))
         seen[clip.voice] = clip
+        _texts_of(clip, texts)
         clip.spoken = {lang: pronunciation.spoken(text, lang, table)
                        for lang, text in clip.texts.items()}
         for lang, text in clip.texts.items():
             name = pronunciation.rendering(text, lang, table)
             if name is None:
                 continue
-            if name not in RENDERINGS[lang]:
+            if name not in RENDERINGS.get(lang, {}):
                 raise VoiceDataError('%s: the %s text %r is to be said by rendering "%s", which '
                                      'is none of %s' % (pronunciation.TABLE, lang, text, name,
-                                                        ", ".join(sorted(RENDERINGS[lang]))
+                                                        ", ".join(sorted(RENDERINGS.get(lang, {})))
                                                         or "(none)"))
             clip.settings[lang] = RENDERINGS[lang][name]
+    for code, data in texts.items():
+        for key in sorted(data):
+            if key.startswith("voice.") and key[len("voice."):] not in seen:
+                raise VoiceDataError('text/%s.json: "%s" is said by no clip of the content '
+                                     '(no object has "voice": "%s")' %
+                                     (code, key, key[len("voice."):]))
     return sorted(clips, key=lambda c: c.voice)
 
 
@@ -388,6 +407,11 @@ def build(assets_dir, out_dir, cache_dir, jobs, languages=None, table=None):
     languages overrides the engine settings per language for every clip, the table's
     renderings included (to compare engines); table overrides the pronunciation table."""
     clips = collect_clips(assets_dir, table)
+    rows = language_table(assets_dir)
+    for code, _ in rows:
+        if code not in LANGUAGES and code not in (languages or {}):
+            raise VoiceDataError("language %s of the table has no voice settings: give it a row "
+                                 "in LANGUAGES (tools/voices/render_voices.py)" % code)
     for clip in clips:
         clip.settings.update(languages or {})
     os.makedirs(cache_dir, exist_ok=True)
@@ -410,8 +434,8 @@ def build(assets_dir, out_dir, cache_dir, jobs, languages=None, table=None):
     manifest = {}
     voices_dir = os.path.join(out_dir, "voices")
     total_bytes = 0
-    for lang in LANGUAGES:
-        lang_dir = os.path.join(voices_dir, lang)
+    for lang, folder in rows:
+        lang_dir = os.path.join(voices_dir, folder)
         os.makedirs(lang_dir, exist_ok=True)
         wanted = set()
         for clip in clips:
@@ -425,7 +449,7 @@ def build(assets_dir, out_dir, cache_dir, jobs, languages=None, table=None):
                 os.replace(dest + ".tmp", dest)
             total_bytes += os.path.getsize(dest)
             entry = manifest.setdefault(clip.voice, {"source": clip.source})
-            entry[lang] = "voices/%s/%s" % (lang, name)
+            entry[lang] = "voices/%s/%s" % (folder, name)
         # A clip removed from the data must not linger in the game.
         for name in os.listdir(lang_dir):
             if name not in wanted:
@@ -440,7 +464,8 @@ def build(assets_dir, out_dir, cache_dir, jobs, languages=None, table=None):
     tool_common.write_if_changed(os.path.join(voices_dir, "texts.json"),
                       json.dumps({"texts": texts}, indent=1, sort_keys=True,
                                  ensure_ascii=False) + "\n")
-    return {"clips": len(clips), "rendered": len(work), "bytes": total_bytes}
+    return {"clips": len(clips), "rendered": len(work), "bytes": total_bytes,
+            "languages": [code for code, _ in rows]}
 
 
 def main(argv=None):
@@ -458,7 +483,7 @@ def main(argv=None):
               file=sys.stderr)
         return 1
     print("voices: %d clips per language (%s), %d rendered, %.1f MB, %.1f s" %
-          (stats["clips"], ", ".join(LANGUAGES), stats["rendered"], stats["bytes"] / 1e6,
+          (stats["clips"], ", ".join(stats["languages"]), stats["rendered"], stats["bytes"] / 1e6,
            time.monotonic() - start))
     tool_common.write_stamp(args.stamp, "%d" % stats["clips"])
     return 0

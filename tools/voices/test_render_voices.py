@@ -32,8 +32,23 @@ def write(root, rel, data):
             json.dump(data, f, ensure_ascii=False)
 
 
-def clip(voice, en="hello", pt="olá"):
-    return {"voice": voice, "say": {"en": en, "pt": pt}}
+TABLE = {"group": "languages", "items": [{"id": "en", "code": "ENG", "voices": "en"},
+                                         {"id": "pt", "code": "POR", "voices": "pt"}]}
+
+
+def content(root, files, texts, table=TABLE):
+    """A tree of content files (under catalogue/ or ui/), a language table and its texts."""
+    write(root, "ui/languages.json", table)
+    for rel, data in files.items():
+        write(root, rel, data)
+    for code, t in texts.items():
+        write(root, "text/%s.json" % code, t)
+
+
+def said(**voices):
+    """Texts of clips: said(cat=("The cat", "O gato")) -> {"en": {...}, "pt": {...}}."""
+    return {lang: {"voice." + v: pair[i] for v, pair in voices.items()}
+            for i, lang in enumerate(("en", "pt"))}
 
 
 class CollectTest(unittest.TestCase):
@@ -41,22 +56,36 @@ class CollectTest(unittest.TestCase):
         self.dir = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, self.dir)
 
-    def test_finds_clips_at_any_depth(self):
-        write(self.dir, "catalogue/animals.json", {
-            "items": [{"name": "cat", "sound": clip("cat", "  The   cat ", "O gato")},
-                      [clip("dog")]],
-            "intro": clip("intro_animals"),
-        })
-        write(self.dir, "menu.json", {"title": clip("menu_title"), "voice": "not_a_clip"})
+    def test_finds_clips_at_any_depth_with_their_texts(self):
+        content(self.dir, {
+            "catalogue/animals.json": {"items": [{"id": "cat", "sound": {"voice": "cat"}},
+                                                 [{"voice": "dog"}]],
+                                       "intro": {"voice": "intro_animals"}},
+            "ui/menu.json": {"title": {"voice": "menu_title"}, "thumb": "voice"},
+        }, said(cat=("  The   cat ", "O gato"), dog=("Dog", "Cão"), intro_animals=("Hi", "Oi"),
+                menu_title=("Menu", "Menu")))
         clips = rv.collect_clips(self.dir)
         self.assertEqual([c.voice for c in clips], ["cat", "dog", "intro_animals", "menu_title"])
         cat = clips[0]
         self.assertEqual(cat.texts, {"en": "The cat", "pt": "O gato"})
         self.assertEqual(cat.source, os.path.join("catalogue", "animals.json"))
 
+    def test_a_new_language_is_its_file_and_its_row(self):
+        table = {"group": "languages", "items": TABLE["items"] + [{"id": "es", "code": "ESP", "voices": "es"}]}
+        texts = said(ka=("ka", "ca"))
+        texts["es"] = {"voice.ka": "ca", "menu.exit": "Salir"}
+        content(self.dir, {"catalogue/a.json": {"voice": "ka"}}, texts, table)
+        self.assertEqual(rv.collect_clips(self.dir)[0].texts, {"en": "ka", "pt": "ca", "es": "ca"})
+        # And it is rendered only with a row of its own in the voice render list.
+        with self.assertRaises(rv.VoiceDataError) as ctx:
+            rv.build(self.dir, os.path.join(self.dir, "out"), os.path.join(self.dir, "cache"), 1,
+                     {"en": rv.LANGUAGES["en"], "pt": rv.LANGUAGES["pt"]})
+        self.assertIn("language es", str(ctx.exception))
+
     def test_a_chosen_rendering_says_that_text_alone(self):
-        write(self.dir, "a.json", [clip("dog", "Dog", "Cachorro"), clip("hot_dog", "Hot dog"),
-                                   clip("pup", " Dog ", "Filhote")])
+        content(self.dir, {"catalogue/a.json": [{"voice": "dog"}, {"voice": "hot_dog"},
+                                                {"voice": "pup"}]},
+                said(dog=("Dog", "Cachorro"), hot_dog=("Hot dog", "olá"), pup=(" Dog ", "Filhote")))
         table = pr.check({"en": {"renderings": {"Dog": "festival"}}})
         got = {c.voice: c.settings for c in rv.collect_clips(self.dir, table)}
         festival = rv.RENDERINGS["en"]["festival"]
@@ -68,30 +97,33 @@ class CollectTest(unittest.TestCase):
         self.assertIn('"robot"', str(ctx.exception))
         self.assertIn("'Dog'", str(ctx.exception))
 
-    def test_extra_languages_are_ignored(self):
-        write(self.dir, "a.json", {"voice": "ka", "say": {"en": "ka", "pt": "ca", "hi": "क"}})
-        self.assertEqual(rv.collect_clips(self.dir)[0].texts, {"en": "ka", "pt": "ca"})
-
     def test_bad_data_names_the_file_and_the_id(self):
+        apple = said(apple=("Apple", "Maçã"))
         cases = [
             ("duplicate id across files",
-             {"a.json": [clip("apple")], "sub/b.json": {"x": clip("apple")}},
-             ["apple", "a.json", os.path.join("sub", "b.json")]),
-            ("missing Portuguese", {"c.json": {"voice": "pear", "say": {"en": "Pear"}}},
-             ["c.json", "pear", '"pt"']),
-            ("blank English", {"c.json": {"voice": "pear", "say": {"en": " ", "pt": "Pera"}}},
-             ["c.json", "pear", '"en"']),
-            ("id with capitals", {"d.json": clip("Apple")}, ["d.json", "Apple"]),
-            ("say is a string", {"e.json": {"voice": "fig", "say": "fig"}}, ["e.json", "fig"]),
-            ("say without id", {"f.json": {"items": [{"say": {"en": "x", "pt": "y"}}]}},
-             ["f.json", "/items[0]"]),
-            ("broken JSON", {"g.json": "{ not json"}, ["g.json"]),
+             {"catalogue/a.json": [{"voice": "apple"}], "ui/sub/b.json": {"x": {"voice": "apple"}}},
+             apple, ["apple", "a.json", os.path.join("sub", "b.json")]),
+            ("missing Portuguese", {"catalogue/c.json": {"voice": "pear"}},
+             {"en": {"voice.pear": "Pear"}, "pt": {}}, ["c.json", "pear", "text/pt.json", '"voice.pear"']),
+            ("blank English", {"catalogue/c.json": {"voice": "pear"}},
+             {"en": {"voice.pear": " "}, "pt": {"voice.pear": "Pera"}}, ["c.json", "pear", "text/en.json"]),
+            ("id with capitals", {"catalogue/d.json": {"voice": "Apple"}}, apple, ["d.json", "Apple"]),
+            ("a text left in the content", {"catalogue/f.json": {"items": [{"voice": "apple", "say": {"en": "x"}}]}},
+             apple, ["f.json", "/items[0]", "say"]),
+            ("a text no clip says", {"catalogue/a.json": {"voice": "apple"}},
+             {"en": {"voice.apple": "Apple", "voice.pear": "Pear"}, "pt": {"voice.apple": "Maçã"}},
+             ["text/en.json", "voice.pear", "no clip"]),
+            ("phonemes in the text", {"catalogue/a.json": {"voice": "apple"}},
+             {"en": {"voice.apple": "Hi"}, "pt": {"voice.apple": "Diga [[l^i]]"}},
+             ["apple", "phonemes", "pronunciation table"]),
+            ("broken JSON", {"catalogue/g.json": "{ not json"}, apple, ["g.json"]),
+            ("a language without its file", {"catalogue/a.json": {"voice": "apple"}},
+             {"en": apple["en"]}, ["text/pt.json"]),
         ]
-        for label, files, needles in cases:
+        for label, files, texts, needles in cases:
             with self.subTest(label):
                 root = tempfile.mkdtemp(dir=self.dir)
-                for rel, data in files.items():
-                    write(root, rel, data)
+                content(root, files, texts)
                 with self.assertRaises(rv.VoiceDataError) as ctx:
                     rv.collect_clips(root)
                 for needle in needles:
@@ -107,47 +139,7 @@ class CacheKeyTest(unittest.TestCase):
         self.assertNotEqual(base, rv.cache_key("Apple", "en", "espeak-ng 1.52"))
 
 
-class SpokenIsShownTest(unittest.TestCase):
-    """What a clip says is the text shown with it; how to say it is the table's business."""
-
-    def setUp(self):
-        self.dir = tempfile.mkdtemp()
-        self.addCleanup(shutil.rmtree, self.dir)
-
-    def collect(self, node):
-        write(self.dir, "g.json", {"items": [node]})
-        return rv.collect_clips(self.dir)
-
-    def test_a_shown_name_must_be_what_is_said(self):
-        cases = [
-            # (label, say, name, the error's pieces or None when it is fine)
-            ("same", {"en": "Pear", "pt": "Pera"}, {"en": "Pear", "pt": "Pera"}, None),
-            ("no name", {"en": "Pear", "pt": "Pera"}, None, None),
-            ("numeral shown", {"en": "Twenty-one", "pt": "Vinte e um"}, {"en": "21", "pt": "21"},
-             None),
-            ("spacing only", {"en": "Good  job", "pt": "Muito bem"},
-             {"en": "Good job", "pt": " Muito bem"}, None),
-            ("respelled", {"en": "Kite", "pt": "Quíui"}, {"en": "Kite", "pt": "Kiwi"},
-             ["g.json", "fruit", "'Quíui'", "'Kiwi'", '"pt"']),
-            ("another sentence", {"en": "Say thank you.", "pt": "Diga obrigado quando alguém der."},
-             {"en": "Say thank you.", "pt": "Diga obrigado quando ganhar."},
-             ["fruit", "quando ganhar"]),
-            ("phonemes in the text", {"en": "Hi", "pt": "Diga [[l^i]]"}, None,
-             ["fruit", "phonemes", "pronunciation table"]),
-        ]
-        for label, say, name, needles in cases:
-            with self.subTest(label):
-                node = {"voice": "fruit", "say": say}
-                if name:
-                    node["name"] = name
-                if needles is None:
-                    self.collect(node)
-                    continue
-                with self.assertRaises(rv.VoiceDataError) as ctx:
-                    self.collect(node)
-                for needle in needles:
-                    self.assertIn(needle, str(ctx.exception))
-
+class ShippedTest(unittest.TestCase):
     def test_the_shipped_data_says_what_it_shows(self):
         # collect_clips raises on the first clip that does not.
         self.assertGreater(len(rv.collect_clips(ASSETS)), 400)
@@ -290,10 +282,11 @@ class BuildTest(unittest.TestCase):
         return rv.build(self.assets, self.out, self.cache, 4)
 
     def test_renders_speech_of_plausible_length_and_level(self):
-        write(self.assets, "a.json", [clip("apple", "Apple", "Maçã"),
-                                      clip("intro", "Find the red apple!",
-                                           "Encontre a maçã vermelha!"),
-                                      clip("letter_a", "A", "A")])
+        content(self.assets, {"catalogue/a.json": [{"voice": "apple"}, {"voice": "intro"},
+                                                   {"voice": "letter_a"}]},
+                said(apple=("Apple", "Maçã"),
+                     intro=("Find the red apple!", "Encontre a maçã vermelha!"),
+                     letter_a=("A", "A")))
         stats = self.build()
         self.assertEqual((stats["clips"], stats["rendered"]), (3, 6))
         rate = rv.SAMPLE_RATE
@@ -318,7 +311,8 @@ class BuildTest(unittest.TestCase):
         with open(os.path.join(self.out, "voices", "manifest.json"), encoding="utf-8") as f:
             manifest = json.load(f)["voices"]
         self.assertEqual(manifest["apple"], {"en": "voices/en/apple.ogg",
-                                             "pt": "voices/pt/apple.ogg", "source": "a.json"})
+                                             "pt": "voices/pt/apple.ogg",
+                                             "source": os.path.join("catalogue", "a.json")})
         with open(os.path.join(self.out, "voices", "texts.json"), encoding="utf-8") as f:
             self.assertEqual(json.load(f)["texts"],
                              [{"voice": "apple", "en": "Apple", "pt": "Maçã"},
@@ -328,7 +322,8 @@ class BuildTest(unittest.TestCase):
 
     @unittest.skipUnless(shutil.which("text2wave"), "Festival is needed")
     def test_the_table_chooses_who_says_a_text_and_how_slowly(self):
-        write(self.assets, "a.json", [clip("apple", "Apple", "Maçã")])
+        content(self.assets, {"catalogue/a.json": [{"voice": "apple"}]},
+                said(apple=("Apple", "Maçã")))
         write(self.assets, pr.TABLE, {"en": {"renderings": {"Apple": "festival"}}})
         self.build()
         plain = os.path.join(self.out, "voices", "en", "apple.ogg")
@@ -342,26 +337,27 @@ class BuildTest(unittest.TestCase):
         self.assertGreater(span[1][1] - span[1][0], 1.3 * (span[0][1] - span[0][0]))
 
     def test_unchanged_texts_are_never_rendered_again(self):
-        write(self.assets, "a.json", {"items": [clip("one", "one", "um")]})
+        content(self.assets, {"catalogue/a.json": {"items": [{"voice": "one"}]}},
+                said(one=("one", "um")))
         self.assertEqual(self.build()["rendered"], 2)
         first = os.path.join(self.out, "voices", "en", "one.ogg")
         self.assertTrue(os.path.exists(first))
         # Other fields change, a clip is renamed and a new one arrives: only the new text renders.
-        write(self.assets, "a.json", {"picture": "x.png",
-                                      "items": [clip("uno", "one", "um"), clip("two", "two",
-                                                                               "dois")]})
+        both = said(uno=("one", "um"), two=("two", "dois"))
+        content(self.assets, {"catalogue/a.json": {"picture": "x.png", "items": [
+            {"voice": "uno"}, {"voice": "two"}]}}, both)
         stats = self.build()
         self.assertEqual((stats["clips"], stats["rendered"]), (2, 2))
         self.assertFalse(os.path.exists(first), "a clip that left the data must be removed")
-        write(self.assets, "a.json", {"items": [clip("uno", "one", "um"), clip("two", "two",
-                                                                               "dois")]})
+        content(self.assets, {"catalogue/a.json": {"items": [{"voice": "uno"}, {"voice": "two"}]}},
+                both)
         uno = os.path.join(self.out, "voices", "en", "uno.ogg")
         mtime = os.stat(uno).st_mtime_ns
         self.assertEqual(self.build()["rendered"], 0)
         self.assertEqual(os.stat(uno).st_mtime_ns, mtime, "an unchanged output is not rewritten")
 
     def test_a_bad_file_fails_the_command_with_its_name(self):
-        write(self.assets, "menu.json", {"voice": "hi", "say": {"en": "Hi"}})
+        content(self.assets, {"ui/menu.json": {"voice": "hi"}}, {"en": {"voice.hi": "Hi"}, "pt": {}})
         result = subprocess.run([sys.executable, rv.__file__, "--assets", self.assets, "--out",
                                  self.out, "--cache", self.cache], capture_output=True, text=True)
         self.assertEqual(result.returncode, 1)

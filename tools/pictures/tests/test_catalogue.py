@@ -21,28 +21,44 @@ ANIMALS = {
     "group": "animals",
     "lists": {"pair": ["cow"]},
     "items": [
-        {"id": "cow", "voice": "t_cow", "say": {"en": "Cow", "pt": "Vaca"}, "picture": {"emoji": "🐄"},
+        {"id": "cow", "voice": "t_cow", "picture": {"emoji": "🐄"},
          "color": "tints/white",
-         "young": {"id": "calf", "voice": "t_calf", "say": {"en": "Calf", "pt": "Bezerro"}, "picture": {"emoji": "🐄", "flip": True}}},
-        {"id": "pig", "voice": "t_pig", "say": {"en": "Pig", "pt": "Porco"}, "name": {"en": "Piggy", "pt": "Porquinho"},
-         "picture": {"emoji": "🐖"}, "pictures": {"pt": "animals/cow"}},
+         "young": {"id": "calf", "voice": "t_calf", "picture": {"emoji": "🐄", "flip": True}}},
+        {"id": "pig", "voice": "t_pig", "picture": {"emoji": "🐖"}, "pictures": {"pt": "animals/cow"}},
         {"id": "moo", "same_as": "animals/cow"},
     ],
 }
-TINTS = {"group": "tints", "items": [{"id": "white", "voice": "t_white", "say": {"en": "White", "pt": "Branco"}, "picture": {"splat": "#ffffff"}}]}
+TINTS = {"group": "tints", "items": [{"id": "white", "voice": "t_white", "picture": {"splat": "#ffffff"}}]}
+TABLE = {"group": "languages", "items": [{"id": "en", "code": "ENG", "voices": "en"}, {"id": "pt", "code": "POR", "voices": "pt"}]}
+# What the items say and show, by language: "voice.<id>" is said (and shown), "name.<group>.<id>"
+# is shown where nothing is said or a numeral stands for the words.
+TEXTS = {
+    "en": {"voice.t_cow": "Cow", "voice.t_calf": "Calf", "voice.t_pig": "Pig", "name.animals.pig": "Pig",
+           "voice.t_white": "White"},
+    "pt": {"voice.t_cow": "Vaca", "voice.t_calf": "Bezerro", "voice.t_pig": "Porco", "name.animals.pig": "Porco",
+           "voice.t_white": "Branco"},
+}
 FIELDS = {
     "catalogue": "Test",
     "fields": {
         "animalSprites": {"group": "animals", "take": "picture"},
         "animalVO_Por": {"group": "animals", "take": "voice.pt"},
-        "animalNames": {"group": "animals", "take": "name.en"},
-        "youngVO": {"group": "animals", "list": "pair", "take": "young.voice.en"},
+        "animalNames": {"group": "animals", "take": "name"},
+        "youngVO": {"group": "animals", "list": "pair", "take": "young.voice"},
         "colorVO": {"items": ["animals/cow"], "take": "color.voice.pt"},
         "pigPt": {"item": "animals/pig", "take": "pictures.pt"},
         "count": 3,
         "labels": ["a", "b"],
     },
 }
+
+
+def content(texts=TEXTS):
+    files = {"catalogue/groups/animals.json": ANIMALS, "catalogue/groups/tints.json": TINTS,
+             "catalogue/test.json": FIELDS, "ui/languages.json": TABLE}
+    for code, t in texts.items():
+        files["text/%s.json" % code] = t
+    return files
 
 
 def write_assets(root, files):
@@ -57,7 +73,7 @@ class Resolving(unittest.TestCase):
     def setUp(self):
         self.tmp = tempfile.mkdtemp()
         self.assets = os.path.join(self.tmp, "assets")
-        write_assets(self.assets, {"catalogue/groups/animals.json": ANIMALS, "catalogue/groups/tints.json": TINTS, "catalogue/test.json": FIELDS})
+        write_assets(self.assets, content())
 
     def tearDown(self):
         shutil.rmtree(self.tmp)
@@ -72,9 +88,10 @@ class Resolving(unittest.TestCase):
         self.assertEqual(source.errors, [])
         self.assertEqual(t["pictures"]["animalSprites"], ["pictures/animals/cow.png", "pictures/animals/pig.png", "pictures/animals/cow.png"])
         self.assertEqual(t["clips"]["animalVO_Por"], ["voices/pt/t_cow.ogg", "voices/pt/t_pig.ogg", "voices/pt/t_cow.ogg"])
-        # The display name falls back to the spoken text, unless the item has its own.
-        self.assertEqual(t["texts"]["animalNames"], ["Cow", "Piggy", "Cow"])
-        self.assertEqual(t["clips"]["youngVO"], ["voices/en/t_calf.ogg"])
+        # Taken without a language: one list per language of the table. The shown name is what
+        # the voice says, unless the item has a name of its own.
+        self.assertEqual(t["texts"]["animalNames"], {"en": ["Cow", "Pig", "Cow"], "pt": ["Vaca", "Porco", "Vaca"]})
+        self.assertEqual(t["clips"]["youngVO"], {"en": ["voices/en/t_calf.ogg"], "pt": ["voices/pt/t_calf.ogg"]})
         self.assertEqual(t["clips"]["colorVO"], ["voices/pt/t_white.ogg"])
         # A picture given as a reference reuses that item's file instead of drawing a copy.
         self.assertEqual(t["pictures"]["pigPt"], "pictures/animals/cow.png")
@@ -98,15 +115,38 @@ class Resolving(unittest.TestCase):
                 source, _ = self.resolve()
                 self.assertTrue(any(all(w in e for w in words) for e in source.errors), source.errors)
 
-    def test_voice_faults(self):
-        bad = json.loads(json.dumps(TINTS))
-        bad["items"][0]["say"]["pt"] = " "
-        write_assets(self.assets, {"catalogue/groups/tints.json": bad, "ui/extra.json": {"group": "extra", "items": [{"id": "a", "voice": "t_cow", "say": {"en": "A", "pt": "A"}}]}})
-        source = catalogue.Source(self.assets)
-        source.voices()
-        source.resolve_all()
-        self.assertTrue(any("voice id 't_cow' is already used in assets/catalogue/groups/animals.json" in e for e in source.errors), source.errors)
-        self.assertTrue(any("Test.colorVO[0] (animals/cow)" in e and "t_white" in e and "no pt text" in e for e in source.errors), source.errors)
+    def test_voice_and_name_faults(self):
+        cases = [
+            ("duplicate voice id", {"ui/extra.json": {"group": "extra", "items": [{"id": "a", "voice": "t_cow"}]}},
+             ["voice id 't_cow' is already used in assets/catalogue/groups/animals.json"]),
+            ("a text missing in one language", {"text/pt.json": dict(TEXTS["pt"], **{"voice.t_white": " "})},
+             ["Test.colorVO[0] (animals/cow)", "t_white", "text/pt.json"]),
+            ("a shown name that is not what is said", {"text/pt.json": dict(TEXTS["pt"], **{"name.animals.pig": "Porquinho"})},
+             ["Test.animalNames[1] (animals/pig)", "'Porquinho'", "'Porco'"]),
+            ("a language of the table without its file", {"ui/languages.json": {"group": "languages", "items": TABLE["items"] + [{"id": "es", "code": "ESP", "voices": "es"}]}},
+             ["Test.animalNames", "text/es.json"]),
+        ]
+        for label, files, words in cases:
+            with self.subTest(label):
+                write_assets(self.assets, content())
+                for rel in ("ui/extra.json", "text/es.json"):
+                    if os.path.exists(os.path.join(self.assets, rel)):
+                        os.remove(os.path.join(self.assets, rel))
+                write_assets(self.assets, files)
+                source = catalogue.Source(self.assets)
+                source.voices()
+                source.resolve_all()
+                self.assertTrue(any(all(w in e for w in words) for e in source.errors), source.errors)
+
+    def test_a_new_language_is_its_file_and_its_row(self):
+        es = {"voice.t_cow": "Vaca", "voice.t_calf": "Ternero", "voice.t_pig": "Cerdo", "name.animals.pig": "Cerdo",
+              "voice.t_white": "Blanco"}
+        table = {"group": "languages", "items": TABLE["items"] + [{"id": "es", "code": "ESP", "voices": "es"}]}
+        write_assets(self.assets, dict(content(dict(TEXTS, es=es)), **{"ui/languages.json": table}))
+        source, t = self.resolve()
+        self.assertEqual(source.errors, [])
+        self.assertEqual(t["texts"]["animalNames"]["es"], ["Vaca", "Cerdo", "Vaca"])
+        self.assertEqual(t["clips"]["youngVO"]["es"], ["voices/es/t_calf.ogg"])
 
 
 class TextsInEveryLanguage(unittest.TestCase):
@@ -138,7 +178,7 @@ class Building(unittest.TestCase):
         self.tmp = tempfile.mkdtemp()
         self.assets = os.path.join(self.tmp, "assets")
         self.out = os.path.join(self.tmp, "out")
-        write_assets(self.assets, {"catalogue/groups/animals.json": ANIMALS, "catalogue/groups/tints.json": TINTS, "catalogue/test.json": FIELDS})
+        write_assets(self.assets, content())
 
     def tearDown(self):
         shutil.rmtree(self.tmp)
@@ -158,7 +198,7 @@ class Building(unittest.TestCase):
         with open(os.path.join(self.out, "catalogue", "manifest.json")) as f:
             manifest = json.load(f)
         self.assertEqual(manifest["catalogues"], {"Test": "catalogue/test.json"})
-        self.assertEqual(manifest["voices"]["pt"], ["t_cow", "t_pig", "t_white"])
+        self.assertEqual(manifest["voices"]["pt"], ["t_calf", "t_cow", "t_pig", "t_white"])
 
         rc, log = self.run_build()
         self.assertIn("(0 drawn now)", log)

@@ -18,7 +18,7 @@ import check_catalogue  # noqa: E402
 
 def _load():
     source = catalogue.Source(os.path.join(ROOT, "assets"))
-    voices = source.voices()
+    voices = check_catalogue.spoken_texts(source)
     resolved = source.resolve_all()
     files = {}
     for rel, classes in resolved.items():
@@ -36,6 +36,9 @@ def _find(files, cls):
 def _field(entry, name):
     for kind in ("pictures", "clips", "texts", "numbers"):
         if name in entry[kind]:
+            # A field said in every language: its first language's (English) list.
+            if isinstance(entry[kind][name], dict):
+                return entry[kind][name], next(iter(entry[kind][name]))
             return entry[kind], name
     raise KeyError(name)
 
@@ -54,8 +57,8 @@ class ShippedContent(unittest.TestCase):
 
     def test_every_spoken_text_exists_in_both_languages(self):
         for voice, (say, rel) in self.voices.items():
-            for lang in catalogue.LANGS:
-                self.assertTrue(str(say.get(lang, "")).strip(), "%s: %s has no %s text" % (rel, voice, lang))
+            for lang in self.source.languages():
+                self.assertTrue(str(say.get(lang) or "").strip(), "%s: %s has no %s text" % (rel, voice, lang))
 
 
 def _drop_last(field):
@@ -108,8 +111,8 @@ def _origin(field, index, value):
 
 def _copy_entry_to_twin(field, index):
     def mutate(files, cls):
-        arr, name = _field(_find(files, cls), field)
-        arr[name + "_Por"][index] = arr[name][index]
+        texts = _find(files, cls)["texts"]
+        texts[field + "_Por"][index] = check_catalogue.first_language(texts[field])[index]
 
     return mutate
 
