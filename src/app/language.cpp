@@ -6,8 +6,6 @@
 #include <emscripten.h>
 #endif
 
-#include <algorithm>
-
 #include "app/grownup_settings.h"
 #include "app/texts.h"
 #include "platform/engine.h"
@@ -54,13 +52,20 @@ void LanguageData::Init() {
     auto& prefs = platform::Engine::get().prefs();
     const bool stored = prefs.hasKey("lang");
     currentLanguage = stored ? prefs.getString("lang", "ENG") : grownups::firstRunLanguage();
-    if (stored &&
-        std::find(languages.begin(), languages.end(), currentLanguage) == languages.end()) {
+    const auto& rows = game::languages();
+    auto known = [&](const std::string& code) {
+        for (const Language& l : rows)
+            if (l.id == code) return true;
+        return false;
+    };
+    if (stored && !known(currentLanguage)) {
         // A code the game has no texts for ("por", "XYZ", empty) would be kept for good and
-        // quietly read as English: say so once and store what is used.
+        // quietly read as the first language: say so once and store what is used.
+        std::string ids;
+        for (const Language& l : rows) ids += (ids.empty() ? "" : ", ") + l.id;
         platform::Log::error("Stored language '" + currentLanguage +
-                             "' is not one the game knows (ENG, POR): using ENG");
-        currentLanguage = "ENG";
+                             "' is not one the game knows (" + ids + "): using " + rows.front().id);
+        currentLanguage = rows.front().id;
         prefs.setString("lang", currentLanguage);
         prefs.save();
     }

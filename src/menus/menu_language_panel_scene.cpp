@@ -3,7 +3,11 @@
 // The language chooser of the menu: a shaded overlay with a dialog, one big flag button per
 // language (the one in use wears a tick) and a back button.
 
+#include <iterator>
+#include <string>
+
 #include "app/language_panel.h"
+#include "app/texts.h"
 #include "menus/menu_look.h"
 #include "menus/menu_scene_parts.h"
 #include "ui/prelude.h"
@@ -20,7 +24,11 @@ void buildLanguagePanel(Scene& s, LanguagePanelScript* panel, const MenuContent&
     shade->color = palette::ink.withAlpha(0.55f);
     ui::fade(root, ui::ids::kFadeIn, 0, 0.55f, 0.25f).autoPlay(false);
 
-    GameObject* dialog = ui::makeCard(s, root, "Dialog", {0, 0}, {720, 440}, palette::cream, 40);
+    // Two languages sit side by side in the dialog; a table with more widens it, a card each.
+    const size_t n = content.languages.size();
+    const float step = 330.f;
+    const float width = n <= 2 ? 720.f : 60.f + step * static_cast<float>(n);
+    GameObject* dialog = ui::makeCard(s, root, "Dialog", {0, 0}, {width, 440}, palette::cream, 40);
     ui::popIn(dialog, 0.35f, 0.5f).autoPlay(false);
 
     GameObject* title =
@@ -32,11 +40,14 @@ void buildLanguagePanel(Scene& s, LanguagePanelScript* panel, const MenuContent&
     panel->langImages = content.langImages;
     panel->langNames = content.langNames;
     panel->chooselangTexts = content.chooselangTexts;
-    for (int i = 0; i < 2; ++i) {
-        Color color = i == 0 ? palette::blue : palette::green;
-        GameObject* card =
-            ui::makeCard(s, dialog, i == 0 ? "LanguageEnglish" : "LanguagePortuguese",
-                         {-165.f + 330.f * i, -40}, {280, 230}, color, 32);
+    const Color colors[] = {palette::blue, palette::green, palette::orange, palette::pink};
+    for (int i = 0; i < static_cast<int>(n); ++i) {
+        Color color = colors[static_cast<size_t>(i) % std::size(colors)];
+        std::string cardName = i == 0   ? "LanguageEnglish"
+                               : i == 1 ? "LanguagePortuguese"
+                                        : "Language" + game::languages()[static_cast<size_t>(i)].id;
+        float x = step * (static_cast<float>(i) - static_cast<float>(n - 1) / 2.f);
+        GameObject* card = ui::makeCard(s, dialog, cardName, {x, -40}, {280, 230}, color, 32);
         ui::makePicture(s, card, "Flag", content.langImages[i], {0, 25}, {130, 130});
         GameObject* name =
             ui::makeLabel(s, card, "Name", content.langNames[i], 36, {0, -78}, {250, 56});
@@ -59,8 +70,8 @@ void buildLanguagePanel(Scene& s, LanguagePanelScript* panel, const MenuContent&
     panel->voicesMissingVOPaths = content.voicesMissingVOPaths;
     missing->SetActive(false);
 
-    GameObject* back = ui::makeIconButton(s, dialog, "BackButton", ui::Icon::Back, {-345, 205}, 100,
-                                          palette::orange);
+    GameObject* back = ui::makeIconButton(s, dialog, "BackButton", ui::Icon::Back,
+                                          {15.f - width / 2.f, 205}, 100, palette::orange);
     ui::buttonOf(back)->onClick.push_back([panel] { panel->OnBackButtonClicked(); });
 
     panel->langSelectPanel = root;

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Pipoca developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "app/language_panel.h"
 #include "app/texts.h"
@@ -98,6 +101,64 @@ TEST_F(LanguageTest, InitOnAnEmptyStoreWritesNothing) {
     startWithStored(nullptr);
     LanguageData::Init();
     EXPECT_FALSE(engine().prefs().hasKey("lang"));
+}
+
+// A language is data: a third row of the table (with its text file) is a code the game keeps,
+// and the menu's panel offers it beside the other two.
+TEST_F(LanguageTest, AThirdRowOfTheTableIsALanguageOfItsOwn) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const fs::path shipped = PIPOCA_ASSET_DIR, root = fs::path(dir.path) / "assets";
+    fs::create_directories(root / "text");
+    for (const auto& e : fs::directory_iterator(shipped))
+        if (e.path().filename() != "text")
+            fs::create_directory_symlink(e.path(), root / e.path().filename());
+    for (const char* code : {"en", "pt"})
+        fs::create_symlink(shipped / "text" / (std::string(code) + ".json"),
+                           root / "text" / (std::string(code) + ".json"));
+    fs::copy_file(shipped / "text" / "en.json", root / "text" / "es.json");
+    std::ifstream in(shipped / "text" / "languages.json");
+    nlohmann::json table = nlohmann::json::parse(in);
+    nlohmann::json es = table["languages"][0];
+    es["code"] = "es";
+    es["id"] = "ESP";
+    table["languages"].push_back(es);
+    std::ofstream(root / "text" / "languages.json") << table.dump();
+
+    platform::Assets::setRoot(root.string());
+    resetTexts();
+    startWithStored("ESP");
+    {
+        TimedLog log;
+        LanguageData::Init();
+        EXPECT_EQ(LanguageData::currentLanguage, "ESP");
+        EXPECT_EQ(LanguageData::currentLanguageId, 2);
+        EXPECT_EQ(currentLanguage().code, "es");
+        EXPECT_EQ(log.errorCount(), 0);
+        EXPECT_EQ(engine().prefs().getString("lang"), "ESP");
+    }
+
+    // The catalogues here were made for two languages (a real build makes them for the
+    // table's), so their gaps are said; the panel still lays out a card per row.
+
+    backend().start("menuscreen");
+    backend().runFrames(2);
+    int cards = 0;
+    bool third = false;
+    // The panel waits hidden until the language button is tapped.
+    engine().activeScene()->forEach(
+        [&](platform::GameObject* o) {
+            if (o->name().rfind("Language", 0) == 0 && o->getComponent<Button>() &&
+                o->name() != "LanguageButton")
+                ++cards;
+            third = third || o->name() == "LanguageESP";
+        },
+        false);
+    EXPECT_EQ(cards, 3);
+    EXPECT_TRUE(third);
+    dropBackend();
+    platform::Assets::setRoot(PIPOCA_ASSET_DIR);
+    resetTexts();
 }
 
 TEST_F(LanguageTest, AnUnknownCodeLeavesTheIndexWhereItWas) {
