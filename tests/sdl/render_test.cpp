@@ -317,6 +317,67 @@ TEST_F(RenderTest, LinesTrailsAndParticlesOnACanvas) {
     EXPECT_EQ(ink(700, 100, 1100, 500), 0);
 }
 
+// Star and round particles are copies of one white picture per size and turn, tinted: a burst
+// must look as it does drawn as triangles, each particle in its place, size and colour.
+TEST_F(RenderTest, ParticlesFromTheirPicturesLookAsTheirTriangles) {
+    auto burst = [](bool pictures, ParticleShape shape) {
+        auto b = makeBackend(true, 640, 360);
+        std::string err;
+        EXPECT_EQ(b->init(err), SdlBackend::InitResult::Ok) << err;
+        if (!pictures) b->drawer().shapes().makeNone();
+        b->engine().registry().add("t", [shape](Scene& s) {
+            GameObject* c = fullCanvas(s, "Canvas");
+            GameObject* bg = s.createUI("White", c);
+            bg->rect().anchorMin = {0, 0};
+            bg->rect().anchorMax = {1, 1};
+            bg->rect().sizeDelta = {0, 0};
+            bg->addComponent<Image>()->shape = ImageShape::Rect;
+            GameObject* p = box(s, c, {640, 360}, {0, 0});
+            auto* ps = p->addComponent<ParticleSystem>();
+            ps->shape = shape;
+            ps->burstCount = 40;
+            ps->startSize = 60;
+            ps->endSize = 20;
+            ps->colors = {Color(0.9f, 0.2f, 0.1f), Color(0.1f, 0.5f, 0.9f)};
+            ps->Play();
+        });
+        b->engine().registry().startupScene = "t";
+        b->engine().start();
+        for (int i = 0; i < 30; ++i) b->step();  // spread out, turned and some fading
+        b->renderFrame();
+        return b->readPixels();
+    };
+    for (ParticleShape shape : {ParticleShape::Star, ParticleShape::Circle}) {
+        SCOPED_TRACE(shape == ParticleShape::Star ? "stars" : "circles");
+        SDL_Surface* fromPictures = burst(true, shape);
+        SDL_Surface* fromTriangles = burst(false, shape);
+        ASSERT_NE(fromPictures, nullptr);
+        ASSERT_NE(fromTriangles, nullptr);
+        long inkA = 0, inkT = 0, far = 0, inked = 0;
+        for (int y = 0; y < 360; ++y)
+            for (int x = 0; x < 640; ++x) {
+                Rgb p = pixel(fromPictures, x, y), q = pixel(fromTriangles, x, y);
+                auto dark = [](Rgb c) { return 765 - c.r - c.g - c.b; };
+                inkA += dark(p);
+                inkT += dark(q);
+                if (dark(p) > 30 || dark(q) > 30) ++inked;
+                // Turns and places are rounded a little: a pixel must match one beside it.
+                bool matched = false;
+                for (int dy = -1; dy <= 1 && !matched; ++dy)
+                    for (int dx = -1; dx <= 1 && !matched; ++dx) {
+                        int xx = std::clamp(x + dx, 0, 639), yy = std::clamp(y + dy, 0, 359);
+                        matched = near(p, pixel(fromTriangles, xx, yy), 40);
+                    }
+                if (!matched) ++far;
+            }
+        SDL_FreeSurface(fromPictures);
+        SDL_FreeSurface(fromTriangles);
+        EXPECT_GT(inked, 3000);  // a burst to compare
+        EXPECT_NEAR(static_cast<double>(inkA) / inkT, 1.0, 0.05);
+        EXPECT_LT(far, inked / 20);  // a turn or place a pixel off shows at the tips
+    }
+}
+
 // Ink drawn by a fast finger is as solid as by a slow one, whichever way it goes: a vertical
 // stroke at 14 units a frame once drew as thin horizontal stripes.
 TEST_F(RenderTest, FastInkIsAsSolidAsSlowInkAtEveryAngle) {

@@ -17,6 +17,8 @@ namespace {
 Color mulAlpha(Color c, float a) {
     return c.withAlpha(c.a * a);
 }
+// Degrees between the turns a star particle is drawn at.
+constexpr float kParticleTurnStep = 4;
 }  // namespace
 
 void SdlRenderer::drawSprite(const SpriteRenderer& r, const Space& s, float alpha) {
@@ -163,18 +165,54 @@ void SdlRenderer::drawParticles(const ParticleSystem& ps, const Space& s, float 
         Vec2 centre = toPx(s, p.position);
         switch (ps.shape) {
             case ParticleShape::Circle:
-                tess::fillPolygon(
-                    list_,
-                    tess::ellipseOutline({centre.x - size / 2, centre.y - size / 2, size, size},
-                                         std::max(8, tess::arcSegments(size / 2, 360))),
-                    toSdl(c));
+            case ParticleShape::Star: {
+                // A white one per size and turn (a star looks the same every 72 degrees),
+                // tinted: a copy each rather than a fan of blended triangles each.
+                bool star = ps.shape == ParticleShape::Star;
+                int px = std::max(1, static_cast<int>(std::lround(size)));
+                float turn = star ? std::fmod(std::fmod(-p.rotation, 72.f) + 72.f, 72.f) : 0;
+                int step = static_cast<int>(std::lround(turn / kParticleTurnStep)) %
+                           static_cast<int>(72 / kParticleTurnStep);
+                ShapeTextures::Key key{{star ? -1 : -2, px, step, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+                int side = px + 4;
+                float mid = static_cast<float>(side) / 2;
+                const Tex* t = shapes_->find(key);
+                if (!t)
+                    t = shapes_->make(
+                        key, side, side, static_cast<float>(px), static_cast<float>(px),
+                        [&](DrawList& dl) {
+                            float r = static_cast<float>(px) / 2;
+                            SDL_Color white{255, 255, 255, 255};
+                            if (star)
+                                tess::fillPolygon(dl,
+                                                  tess::starOutline({mid, mid}, r, px * 0.21f,
+                                                                    step * kParticleTurnStep),
+                                                  white);
+                            else
+                                tess::fillPolygon(
+                                    dl,
+                                    tess::ellipseOutline({mid - r, mid - r, 2 * r, 2 * r},
+                                                         std::max(8, tess::arcSegments(r, 360))),
+                                    white);
+                        });
+                if (t) {
+                    list_.copy(*t, std::round(centre.x - mid), std::round(centre.y - mid),
+                               static_cast<float>(t->w), static_cast<float>(t->h), toSdl(c));
+                    break;
+                }
+                // No render targets here: as triangles.
+                if (star)
+                    tess::fillPolygon(
+                        list_, tess::starOutline(centre, size / 2, size * 0.21f, -p.rotation),
+                        toSdl(c));
+                else
+                    tess::fillPolygon(
+                        list_,
+                        tess::ellipseOutline({centre.x - size / 2, centre.y - size / 2, size, size},
+                                             std::max(8, tess::arcSegments(size / 2, 360))),
+                        toSdl(c));
                 break;
-            case ParticleShape::Star:
-                // Pixel space has y down, so the angle turns the other way.
-                tess::fillPolygon(list_,
-                                  tess::starOutline(centre, size / 2, size * 0.21f, -p.rotation),
-                                  toSdl(c));
-                break;
+            }
             case ParticleShape::Sprite: {
                 if (!ps.sprite || ps.sprite->missing) break;
                 const Tex* tex = textures_->sprite(*ps.sprite, size, size);

@@ -77,6 +77,9 @@ class ShapeTextures {
     void endFrame(bool sceneChanged = false);
     void dropAll();
     int count() const { return static_cast<int>(entries_.size()); }
+    // Draw everything as triangles from now on, as where there are no render targets (a
+    // test compares the two pictures).
+    void makeNone() { unsupported_ = true; }
     size_t bytes() const { return bytes_; }
     void setMaxBytes(size_t bytes) { maxBytes_ = bytes; }
 

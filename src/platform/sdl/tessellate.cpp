@@ -8,6 +8,8 @@
 namespace pipoca::platform::tess {
 namespace {
 constexpr float kPi = 3.14159265358979323846f;
+// Pixels along a slanting line per piece of its triangles.
+constexpr float kLongestSlant = 32;
 
 Vec2 normalized(Vec2 v) {
     float l = v.length();
@@ -57,6 +59,38 @@ void dedupe(std::vector<Vec2>& pts, std::vector<Extra>& extra, bool closed) {
     if (closed && p.size() > 1 && (p.front() - p.back()).length() < 0.05f) {
         p.pop_back();
         e.pop_back();
+    }
+    pts.swap(p);
+    extra.swap(e);
+}
+
+SDL_Color mixColor(SDL_Color a, SDL_Color b, float f) {
+    auto mix = [f](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(x + (y - x) * f)); };
+    return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
+}
+
+// Long slanting edges in short pieces: SDL's software renderer blends each triangle through a
+// temporary surface as large as its bounding box (and walks all of that box), which for one
+// long thin rim triangle is a good part of the screen (a matching game's line, a hill's edge).
+// The new points lie on the edges, with what they carry mixed along them.
+template <class Extra, class Mix>
+void splitSlants(std::vector<Vec2>& pts, std::vector<Extra>& extra, bool closed, Mix mix) {
+    std::vector<Vec2> p;
+    std::vector<Extra> e;
+    size_t n = pts.size();
+    for (size_t i = 0; i < n; ++i) {
+        p.push_back(pts[i]);
+        e.push_back(extra[i]);
+        if (i + 1 == n && !closed) break;
+        size_t j = (i + 1) % n;
+        Vec2 d = pts[j] - pts[i];
+        if (std::fabs(d.x) <= 2 || std::fabs(d.y) <= 2) continue;  // upright boxes are thin
+        int pieces = static_cast<int>(d.length() / kLongestSlant);
+        for (int k = 1; k < pieces; ++k) {
+            float f = static_cast<float>(k) / static_cast<float>(pieces);
+            p.push_back(pts[i] + d * f);
+            e.push_back(mix(extra[i], extra[j], f));
+        }
     }
     pts.swap(p);
     extra.swap(e);
@@ -162,6 +196,8 @@ void fillPolygon(DrawList& dl, const std::vector<Vec2>& ptsIn,
     }
     float half = std::min(feather / 2, inradius * 0.9f);
     float outerHalf = feather - half;
+    splitSlants(p, col, true, mixColor);
+    n = p.size();
     std::vector<Vec2> off = vertexOffsets(p);
 
     // The inside and the fading rim are pieces of their own, so an opaque inside is drawn
@@ -288,6 +324,9 @@ void polyline(DrawList& dl, const std::vector<Vec2>& ptsIn, const std::vector<fl
         ex.push_back({h, c});
     }
     dedupe(p, ex, false);
+    splitSlants(p, ex, false, [](const Extra& a, const Extra& b, float f) {
+        return Extra{a.h + (b.h - a.h) * f, mixColor(a.c, b.c, f)};
+    });
     size_t n = p.size();
     if (n == 0) return;
     if (n == 1) {
