@@ -97,7 +97,8 @@ GameObject* placeComingSoonCard(platform::Scene& s, GameObject* canvas) {
     makeEmoji(s, card, "Sparkles", "\xE2\x9C\xA8", 54, {92, 102});
     makeLabel(s, card, "ComingSoonText", text("bar.coming_soon"), 62, {0, -78}, {520, 90},
               palette::orange, 5);
-    pulse(card, ids::deco("comingsoon"), 1.03f, 1.2f, -1);
+    // A slow swell: at a gentle rate while untouched, and at rest after a while.
+    pulse(card, ids::deco("comingsoon"), 1.03f, 1.2f, -1).idleFps(15).restAfter(6);
     return card;
 }
 

@@ -65,9 +65,12 @@ GameObject* makeRays(Scene& s, GameObject* parent) {
         img->color = (i % 2 ? Color::white() : palette::yellow).withAlpha(0.75f);
         img->raycastTarget = false;
     }
+    // Forty degrees a second looks as smooth at 20 frames; untouched, they come to rest.
     ui::tween(rays, ids::deco("spin"), TweenProperty::Rotation, 0.f, -360.f, 9)
         .ease(Ease::Linear)
-        .loops(-1);
+        .loops(-1)
+        .idleFps(20)
+        .restAfter(6);
     return rays;
 }
 

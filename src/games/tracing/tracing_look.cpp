@@ -88,10 +88,13 @@ GameObject* makeDot(platform::Scene& s, GameObject* parent, int index, Vec3 loca
     r->sortingOrder = kSortDot;
     // The hit area is in the dot's own units, so the pulse grows it a little too.
     dot->addComponent<platform::CircleCollider2D>()->radius = hitRadius;
+    // The dot to start from pulses; untouched, at a gentler rate, then at rest until a touch.
     ui::tween(dot, ui::ids::kYoyo, TweenProperty::Scale, Vec3{1, 1, 1}, Vec3{1.45f, 1.45f, 1},
               0.45f)
         .ease(Ease::InOutSine)
         .loops(-1, platform::LoopType::Yoyo)
+        .idleFps(20)
+        .restAfter(8)
         .autoPlay(false);
     return dot;
 }
@@ -156,6 +159,8 @@ void addReveal(GameObject* done, std::function<void()> fadeInDone) {
               0.9f)
         .ease(Ease::InOutSine)
         .loops(-1, platform::LoopType::Yoyo)
+        .idleFps(15)
+        .restAfter(6)
         .autoPlay(false);
 }
 
