@@ -39,6 +39,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include "platform/web/browser_loop.h"
+#include "platform/web/web_capture.h"
 #endif
 
 #ifndef PIPOCA_VERSION
@@ -354,7 +355,11 @@ int main(int argc, char** argv) {
     if (!args.captureWavs.empty())
         mic = std::make_unique<WavFileCapture>(args.captureWavs);
     else if (!args.headless)
+#ifdef __EMSCRIPTEN__
+        mic = std::make_unique<web::WebCapture>();  // asks for the microphone at record
+#else
         mic = std::make_unique<SdlCapture>();  // opened only when a grown-up presses record
+#endif
 
 #ifndef __EMSCRIPTEN__
     installStopSignals();

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the browser version, tests the emoji font cutter, and plays the page in Debian's
 # Chromium (scripts/web/e2e/game.test.mjs): the splash, the menu, a category, the canvas
-# following the page, a language kept across a reload. Screenshots and the measured sizes,
+# following the page, a language kept across a reload, a family's take recorded with Chromium's
+# fake microphone and heard after a reload (voice.test.mjs). Screenshots and the measured sizes,
 # times and memory go to build/web/shots/.
 #   scripts/web/test-web.sh
 # Installs chromium with apt and playwright-core with npm when they are missing.
@@ -21,3 +22,5 @@ fi
 cd "$HERE/e2e"
 [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund
 node --test game.test.mjs
+# The family's voice through Chromium's fake microphone.
+node --test voice.test.mjs

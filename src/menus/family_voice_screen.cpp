@@ -243,6 +243,26 @@ void FamilyVoiceScreenScript::update() {
         refresh();
         return;
     }
+    std::string why;
+    if (mic_ && mic_->failed(why)) {  // a browser's user said no, or the device went away
+        Log::info("Microphone: cannot be opened (" + why + ")");
+        stopListening();
+        state_ = State::Idle;
+        if (countCard) countCard->SetActive(false);
+        setMenuMusicLevel();
+        say(text("family.mic_refused"), true);
+        refresh();
+        return;
+    }
+    if (state_ == State::Counting && mic_ && !mic_->ready()) {
+        // The count starts once the microphone is there: a browser may be asking first.
+        clock_ = 0;
+        if (countText) countText->text = "\xE2\x8F\xB3";  // hourglass
+        if (countSay) countSay->text = text("family.asking");
+        return;
+    }
+    if (state_ == State::Counting && countSay)
+        countSay->text = textWith("family.say", {{"text", recordingText_}});
     clock_ += dt;
     if (state_ == State::Counting) {
         if (clock_ >= kCountSeconds) {

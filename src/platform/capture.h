@@ -20,6 +20,10 @@ class AudioCapture {
     virtual size_t read(float* out, size_t frames) = 0;
     // Drops what came in and was not read: what the microphone heard during the count.
     virtual void discard() {}
+    // A device that asks the user first (a browser) is not ready until allowed; failed() then
+    // tells whether it was refused, and why.
+    virtual bool ready() const { return true; }
+    virtual bool failed(std::string& /*why*/) const { return false; }
     virtual void close() = 0;
 };
 

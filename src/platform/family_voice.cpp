@@ -205,7 +205,9 @@ bool FamilyVoice::save(const std::string& lang, const std::string& voice,
         return false;
     std::vector<std::string> keys = list();
     keys.push_back(lang + "/" + voice);
-    return writeIndex(keys, error);
+    if (!writeIndex(keys, error)) return false;
+    dataFolderChanged();
+    return true;
 }
 
 bool FamilyVoice::remove(const std::string& lang, const std::string& voice, std::string& error) {
@@ -218,6 +220,7 @@ bool FamilyVoice::remove(const std::string& lang, const std::string& voice, std:
         error = "cannot delete " + takePath(lang, voice) + ": " + std::strerror(errno);
         return false;
     }
+    dataFolderChanged();
     return true;
 }
 
@@ -288,7 +291,9 @@ bool FamilyVoice::importAll(const std::string& file, std::string& error) {
         if (!writeFileAtomic(takePath(t.lang, t.voice), t.bytes, error)) return false;
         keys.push_back(t.lang + "/" + t.voice);
     }
-    return writeIndex(keys, error);
+    if (!writeIndex(keys, error)) return false;
+    dataFolderChanged();
+    return true;
 }
 
 }  // namespace pipoca::platform

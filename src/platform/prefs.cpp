@@ -431,6 +431,14 @@ std::string defaultDataDir() {
     return "pipoca-data";
 }
 
+void dataFolderChanged() {
+#ifdef __EMSCRIPTEN__
+    EM_ASM({
+        if (Module.pipocaStoreData) Module.pipocaStoreData();
+    });
+#endif
+}
+
 bool writeFileAtomic(const std::string& path, const std::string& bytes, std::string& error) {
     auto slash = path.rfind('/');
     std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));

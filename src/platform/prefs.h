@@ -61,6 +61,9 @@ bool makeDirectories(const std::string& path);
 // Writes to a temporary file beside `path` (making its folders), syncs it and renames it over:
 // a kill leaves the old file or the new one. False and the reason in `error`.
 bool writeFileAtomic(const std::string& path, const std::string& bytes, std::string& error);
+// Tells the page that the data folder changed, so it copies the folder to IndexedDB (a
+// browser keeps files in memory only); nothing to do on the desktop.
+void dataFolderChanged();
 // Can the game keep files in dir? It must be a folder in which a file can really be written
 // (checked by writing one and removing it); false with the reason otherwise.
 bool checkWritableFolder(const std::string& dir, std::string& why);

@@ -28,6 +28,16 @@ class FakeMic : public platform::AudioCapture {
   public:
     std::vector<float> sound;
     bool endless = false, refuse = false;
+    // A browser asking its user: not ready for `asking` reads of the state, then refused when
+    // `refuseLater`.
+    mutable int asking = 0;
+    bool refuseLater = false;
+    bool ready() const override { return asking == 0 || --asking == 0; }
+    bool failed(std::string& why) const override {
+        if (!refuseLater || asking > 0) return false;
+        why = "NotAllowedError";
+        return true;
+    }
     int opens = 0, closes = 0;
     bool open(std::string& error) override {
         ++opens;
@@ -136,7 +146,8 @@ TEST_F(FamilyVoiceScreenTest, ATakeStopsAfterAPauseOrAtFourSeconds) {
     }
 }
 
-// No microphone, or one the system refuses, is said on the screen; nothing is recorded.
+// No microphone, or one the system or the browser's user refuses, is said on the screen;
+// nothing is recorded.
 TEST_F(FamilyVoiceScreenTest, NoMicrophoneOrARefusedOneIsSaid) {
     open(false);
     tap("Record0");
@@ -152,6 +163,23 @@ TEST_F(FamilyVoiceScreenTest, NoMicrophoneOrARefusedOneIsSaid) {
     EXPECT_EQ(status(), text("family.mic_refused"));
     EXPECT_TRUE(lines.contains("Microphone: cannot be opened (permission denied)"));
     EXPECT_TRUE(takes().list().empty());
+
+    // A browser asks first: the count waits for the answer, and a later no is said too.
+    for (bool refused : {false, true}) {
+        mic = open();
+        mic->sound = note(0.7, 0.2f);
+        mic->asking = 120;  // two seconds of the screen's frames
+        mic->refuseLater = refused;
+        tap("Record0");
+        hb().runSeconds(1.5);
+        EXPECT_EQ(screen()->state(), FamilyVoiceScreenScript::State::Counting) << refused;
+        EXPECT_EQ(screen()->countSay->text, text("family.asking"));
+        hb().runSeconds(9);
+        EXPECT_EQ(screen()->state(), FamilyVoiceScreenScript::State::Idle);
+        EXPECT_EQ(status(),
+                  refused ? text("family.mic_refused") : textWith("family.saved", {{"text", "A"}}));
+        EXPECT_EQ(takes().list().size(), 1u);  // the first one's
+    }
 }
 
 // Delete takes the family's take away (the game's voice speaks again); the back key during the
