@@ -34,6 +34,8 @@ class MatchGameData : public platform::Component {
     std::vector<Clip> animalBaseVO, animalMatchVO, animalBaseVO_Por, animalMatchVO_Por;
     std::vector<SpriteRef> shapeBaseSprites, shapeSideCountMatchSprites;
     std::vector<Clip> shapesVO, shapesVO_Por;
+    // The number of sides each sides card shows, said (in the order of the "sides" list).
+    std::vector<Clip> shapeSidesVO, shapeSidesVO_Por;
     SpriteRef fruitsAvocadoSprite;  // fruit item 3 in Portuguese
     std::vector<SpriteRef> fruitsBaseSprites;
     std::vector<std::string> fruitsMatchNames, fruitsMatchNames_por;

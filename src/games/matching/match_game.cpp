@@ -175,12 +175,14 @@ void MatchGameManager::onRightTapped(int32_t buttonID, bool wrongPair) {
     // picture, to find the one it wants, or as it joins one. After a wrong join the name waits
     // for the wrong voice to finish.
     const bool letters = category_ == Scene::scn_Alphabets;
-    if (!gameData || !(letters || MatchGameData::isTextCategory(category_))) return;
+    const bool sides = category_ == Scene::scn_Shapes;  // each card shows a number of sides
+    if (!gameData || !(letters || sides || MatchGameData::isTextCategory(category_))) return;
     // A right pair of letters says its letter already.
     if (letters && !wrongPair && rightClickedID >= 0) return;
     float delay =
         wrongPair && WrongOptionVO ? static_cast<float>(WrongOptionVO->length()) + 0.1f : 0;
-    playVoice(gameData->GetAudioClip(buttonID), delay);
+    playVoice(sides ? gameData->GetMatchAudioClip(buttonID) : gameData->GetAudioClip(buttonID),
+              delay);
 }
 
 void MatchGameManager::onLeftChosen(int32_t buttonID) {

@@ -321,6 +321,40 @@ TEST_F(MatchGameTest, ANameCardSpeaksItsNameWhenTappedAndStillPlaysAsBefore) {
     EXPECT_EQ(log.countPrefix("Audio Clip Play "), 0);
 }
 
+// A sides card says the number it shows, in the child's language: alone, and after the wrong
+// voice when it made a wrong pair; the pairing is judged as before.
+TEST_F(MatchGameTest, ASidesCardSaysItsNumber) {
+    for (const char* lang : {"ENG", "POR"}) {
+        SCOPED_TRACE(lang);
+        openSettled(Scene::scn_Shapes, lang);
+        auto* m = game();
+        std::set<std::string> numbers;
+        for (int r = 0; r < 4; ++r) {
+            auto clip = data()->GetMatchAudioClip(right(r)->buttonID);
+            ASSERT_NE(clip, nullptr);
+            EXPECT_EQ(clip->name().rfind("num_", 0), 0u) << clip->name();
+            numbers.insert(clip->name());
+        }
+        EXPECT_EQ(numbers.size(), 4u);
+        std::string said = data()->GetMatchAudioClip(right(1)->buttonID)->name();
+        double t = now();
+        tapRight(1);
+        EXPECT_NE(firstHeard(said, t - 0.05), nullptr);
+        EXPECT_EQ(m->rightClickedID, -1);
+        int w = wrongRow(0);
+        std::string wrong = data()->GetMatchAudioClip(right(w)->buttonID)->name();
+        tapLeft(0);
+        t = now();
+        tapRight(w);
+        hb().runSeconds(3.0);
+        const HeardSound* vo = firstHeard(m->WrongOptionVO->name(), t - 0.05);
+        ASSERT_NE(vo, nullptr);
+        ASSERT_NE(firstHeard(wrong, t - 0.05), nullptr);
+        EXPECT_GE(firstHeard(wrong, t - 0.05)->start, vo->start + m->WrongOptionVO->length());
+        EXPECT_EQ(m->roundScore, 0);
+    }
+}
+
 TEST_F(MatchGameTest, TheTitleSaysTheTaskOnceAtATime) {
     openSettled(Scene::scn_Flowers, "POR");
     auto* m = game();
