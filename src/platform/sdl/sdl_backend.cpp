@@ -470,10 +470,12 @@ void SdlBackend::step() {
     pumpEvents();
     engine_->tick(options_.step);
     reportPresses();
-    presentFrame(false);
+    bool shown = presentFrame(false);
     // A script in a window runs at the speed of the clock: its waits are real waits, so what
     // it shows can be watched and grabbed from outside, even when nothing on screen moves.
     Uint64 now = SDL_GetPerformanceCounter();
+    openFrameTimes();
+    recordFrameTime((now - begin) * 1000.0 / freq, shown);
     if (options_.reportFirstFrame) {
         FrameWork& w = stepWork_;
         if (w.since == 0) w.since = begin;
@@ -495,6 +497,23 @@ void SdlBackend::step() {
     if (stepDue_ > now) SDL_Delay(static_cast<Uint32>((stepDue_ - now) * 1000.0 / freq));
 }
 
+void SdlBackend::openFrameTimes() {
+    if (options_.frameTimes.empty() || frameTimes_ || frameTimesFailed_) return;
+    frameTimes_ = std::fopen(options_.frameTimes.c_str(), "w");
+    if (!frameTimes_) {
+        frameTimesFailed_ = true;
+        Log::error("Couldn't write the frame times to " + options_.frameTimes);
+    }
+}
+
+void SdlBackend::recordFrameTime(double workMs, bool shown) {
+    if (!frameTimes_) return;
+    using namespace std::chrono;
+    auto wall = duration_cast<microseconds>(system_clock::now().time_since_epoch());
+    std::fprintf(frameTimes_, "%.3f %.3f %d\n", static_cast<double>(wall.count()) / 1000, workMs,
+                 shown ? 1 : 0);
+}
+
 void SdlBackend::run() {
     if (options_.headless) {
         while (!quitRequested()) step();
@@ -503,9 +522,7 @@ void SdlBackend::run() {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     bool first = true;
-    if (!options_.frameTimes.empty() &&
-        !(frameTimes_ = std::fopen(options_.frameTimes.c_str(), "w")))
-        Log::error("Couldn't write the frame times to " + options_.frameTimes);
+    openFrameTimes();
     // With the first-frame report on, also a line every 5 s of how busy the loop is.
     Uint64 statsStart = last;
     int ticks = 0, presents = 0;
@@ -575,12 +592,7 @@ void SdlBackend::run() {
         double spent = (SDL_GetPerformanceCounter() - frameStart) / freq;
         workMs += spent * 1000;
         slowestMs = std::max(slowestMs, spent * 1000);
-        if (frameTimes_) {
-            using namespace std::chrono;
-            auto wall = duration_cast<microseconds>(system_clock::now().time_since_epoch());
-            std::fprintf(frameTimes_, "%.3f %.3f %d\n", static_cast<double>(wall.count()) / 1000,
-                         spent * 1000, shown ? 1 : 0);
-        }
+        recordFrameTime(spent * 1000, shown);
         planned = period > options_.step ? period : 0;
         int waitMs = static_cast<int>(std::ceil((period - spent) * 1000.0));
         // While things move, a frame every step whatever comes in: a moving finger sends

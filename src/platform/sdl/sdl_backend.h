@@ -133,6 +133,9 @@ class SdlBackend : public ScriptHost {
     // Shows the drawn texture in the window: whole, or only where the last draw changed it
     // (`stageAreas_` then holds those places in window pixels).
     void showStage(bool whole);
+    // The measuring scripts' per-frame line (PIPOCA_FRAME_TIMES), in play and in scripts.
+    void openFrameTimes();
+    void recordFrameTime(double workMs, bool shown);
 
     SdlOptions options_;
     std::unique_ptr<Engine> engine_;
@@ -170,6 +173,7 @@ class SdlBackend : public ScriptHost {
     int presented_ = 0;
     int pressesReported_ = -1;  // the load count whose first press was reported
     std::FILE* frameTimes_ = nullptr;
+    bool frameTimesFailed_ = false;
     std::vector<float> offline_;
     std::vector<float> scratch_;
     double audioCarry_ = 0;

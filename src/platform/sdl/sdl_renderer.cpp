@@ -61,7 +61,9 @@ void SdlRenderer::build(Engine& e, const Letterbox& lb) {
     // What no frame draws any more is kept up to a few screens' worth of pixels, whatever
     // the window's size: a scene's own pictures, shapes and labels stay (what the last frame
     // drew is never dropped), and what it stopped showing goes first.
-    size_t screen = static_cast<size_t>(lb_.outW) * lb_.outH * 4;
+    int cx = 0, cy = 0, cw = 0, ch = 0;
+    lb_.area(cx, cy, cw, ch);  // the canvas, not the bars beside it
+    size_t screen = static_cast<size_t>(cw) * ch * 4;
     textures_->setMaxBytes(std::max(kPictureScreens * screen, kMinCacheBytes));
     shapes_->setMaxBytes(std::max(kShapeScreens * screen, kMinCacheBytes));
     text_->setMaxBytes(std::max(kTextScreens * screen, kMinCacheBytes / 2));
