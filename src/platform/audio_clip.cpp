@@ -372,7 +372,25 @@ std::shared_ptr<AudioClip> AudioClip::fromPcm16(std::string name, int sampleRate
     return clip;
 }
 
+void AudioClip::prepare() const {
+    if (encoded_.empty()) return;
+#ifdef PIPOCA_HAVE_OPUSFILE
+    int rate = 0, channels = 0;
+    std::vector<int16_t> pcm;
+    std::string error;
+    if (decodeOpus(encoded_.data(), encoded_.size(), rate, channels, pcm, error)) {
+        // The same bytes as at load: the same length, but never trust it blindly.
+        pcm.resize(static_cast<size_t>(frames_) * channels_);
+        pcm16_ = std::move(pcm);
+    } else {
+        Log::error("Couldn't decode audio clip " + name_ + " again: " + error);
+    }
+#endif
+    std::vector<uint8_t>().swap(encoded_);
+}
+
 std::vector<float> AudioClip::samples() const {
+    prepare();
     if (pcm16_.empty()) return floats_;
     std::vector<float> out(pcm16_.size());
     for (size_t i = 0; i < pcm16_.size(); ++i) out[i] = pcm16_[i] * (1.0f / 32768.0f);
@@ -383,14 +401,14 @@ std::shared_ptr<AudioClip> AudioClip::decode(const uint8_t* data, size_t size,
                                              const std::string& name, const std::string& label) {
     PcmData pcm;
     std::vector<int16_t> pcm16;
-    bool compressed = false;
+    bool compressed = false, opus = false;
     std::string error;
     bool ok = false;
     if (size >= 4 && std::memcmp(data, "RIFF", 4) == 0) {
         ok = decodeWav(data, size, pcm, error);
     } else if (size >= 4 && std::memcmp(data, "OggS", 4) == 0 && isOggOpus(data, size)) {
 #ifdef PIPOCA_HAVE_OPUSFILE
-        compressed = true;
+        compressed = opus = true;
         ok = decodeOpus(data, size, pcm.sampleRate, pcm.channels, pcm16, error);
 #else
         error = "Ogg Opus support is not built in";
@@ -413,6 +431,14 @@ std::shared_ptr<AudioClip> AudioClip::decode(const uint8_t* data, size_t size,
     if (!ok) {
         Log::error("Couldn't load audio clip " + label + ": " + error);
         return nullptr;
+    }
+    if (opus) {
+        auto clip = fromPcm16(name, pcm.sampleRate, pcm.channels, std::move(pcm16));
+        if (clip) {
+            std::vector<int16_t>().swap(clip->pcm16_);
+            clip->encoded_.assign(data, data + size);
+        }
+        return clip;
     }
     if (compressed) return fromPcm16(name, pcm.sampleRate, pcm.channels, std::move(pcm16));
     return fromSamples(name, pcm.sampleRate, pcm.channels, std::move(pcm.samples));

@@ -41,9 +41,17 @@ class AudioClip {
     float length() const { return static_cast<float>(static_cast<double>(frames_) / sampleRate_); }
     // The samples as floats in -1..1: a copy when the clip holds 16-bit samples.
     std::vector<float> samples() const;
-    // Exactly one of these holds the samples; the other is null.
+    // Exactly one of these holds the samples once prepared; the other is null. Both are null
+    // while a voice waits for prepare().
     const float* floatData() const { return floats_.empty() ? nullptr : floats_.data(); }
     const int16_t* pcm16Data() const { return pcm16_.empty() ? nullptr : pcm16_.data(); }
+
+    // Voices (Ogg Opus) are checked by a whole decode when loaded, then keep only their file
+    // (a few kilobytes) until first played: a scene holding every voice of its category holds
+    // kilobytes, not megabytes. prepare() decodes such a clip for good; the mixer calls it on
+    // the main thread when a voice is given the clip, before the audio thread can see it.
+    void prepare() const;
+    bool prepared() const { return encoded_.empty(); }
 
   private:
     AudioClip(std::string name, int sampleRate, int channels, int64_t frames);
@@ -53,7 +61,8 @@ class AudioClip {
     int channels_;
     int64_t frames_;
     std::vector<float> floats_;
-    std::vector<int16_t> pcm16_;
+    mutable std::vector<int16_t> pcm16_;
+    mutable std::vector<uint8_t> encoded_;  // a voice's file, until prepare()
 };
 
 }  // namespace pipoca::platform

@@ -10,6 +10,7 @@ namespace pipoca::platform {
 MixerVoice::MixerVoice(std::shared_ptr<detail::MixerShared> shared) : shared_(std::move(shared)) {}
 
 void MixerVoice::setClip(std::shared_ptr<AudioClip> clip) {
+    if (clip) clip->prepare();  // here, before the audio thread can read it
     std::lock_guard<std::mutex> lock(shared_->mutex);
     clip_ = std::move(clip);
     state_ = State::Stopped;

@@ -776,6 +776,7 @@ OGG_TEST(DecodesWhatWasEncoded) {
     v->play();
     m.renderToBuffer(1.0);
     EXPECT_FALSE(v->isPlaying());
+
 }
 
 OGG_TEST(EveryTruncationIsRefused) {
@@ -844,8 +845,13 @@ TEST_F(OpusTest, DecodesAt24kHzWithTheLengthThatWasEncoded) {
     // The encoder's pre-skip is dropped and the end trimmed to the granule position: the
     // decoded clip is the encoded length, so no sound is lost at either end.
     EXPECT_NEAR(clip->frames(), 12000, 2);
-    EXPECT_NE(clip->pcm16Data(), nullptr);
+    // Until first played it holds only its file; its length is known all the same.
+    EXPECT_FALSE(clip->prepared());
+    EXPECT_EQ(clip->pcm16Data(), nullptr);
     auto s = clip->samples();
+    EXPECT_TRUE(clip->prepared());
+    EXPECT_NE(clip->pcm16Data(), nullptr);
+    EXPECT_EQ(static_cast<int64_t>(s.size()), clip->frames());
     EXPECT_NEAR(rms(s, 0, 1), 0.5 / std::sqrt(2.0), 0.03);
     // Loud from the first hundredth of a second: nothing at the start is eaten.
     std::vector<float> head(s.begin() + 240, s.begin() + 480);
@@ -857,6 +863,18 @@ TEST_F(OpusTest, DecodesAt24kHzWithTheLengthThatWasEncoded) {
     v->play();
     m.renderToBuffer(1.0);
     EXPECT_FALSE(v->isPlaying());
+
+    // Given to a voice unplayed, it is decoded then, and sounds as loud.
+    auto fresh = AudioClip::load(opus);
+    ASSERT_TRUE(fresh);
+    ASSERT_FALSE(fresh->prepared());
+    Mixer m2;
+    auto v2 = m2.createVoice();
+    v2->setClip(fresh);
+    EXPECT_TRUE(fresh->prepared());
+    v2->play();
+    auto out = m2.renderToBuffer(0.4);
+    EXPECT_GT(rms(out, 0, 2), 0.1);
 }
 
 // Halving the rate keeps what a voice holds (up to 10 kHz) at its level and removes what
