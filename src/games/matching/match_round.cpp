@@ -127,12 +127,7 @@ void MatchRoundManager::OnMatchButtonClick(int32_t buttonID, bool isLeftMatchBut
 }
 
 void MatchRoundManager::PlayTitleVoice() {
-    Clip clip = gameData ? gameData->GetIntroVO() : nullptr;
-    if (!clip) return;
-    double now = platform::Engine::get().time();
-    if (now < titleVoiceBusyUntil) return;
-    SoundManager::PlaySFX(clip, true);
-    titleVoiceBusyUntil = now + clip->length();
+    titleVoice.say(gameData ? gameData->GetIntroVO() : nullptr);
 }
 
 void MatchRoundManager::checkForMatch() {

@@ -16,6 +16,7 @@
 #include "app/scene_types.h"
 #include "games/common/game_over_dialog.h"
 #include "games/common/home_and_back.h"
+#include "games/common/one_voice.h"
 #include "games/matching/match_line.h"
 #include "platform/math.h"
 #include "platform/object.h"
@@ -67,7 +68,7 @@ class MatchRoundManager : public platform::Component,
     bool isReplayModeActive = false;
     // A slide-out is under way: a second one (a double tap on the dialog) is ignored.
     bool isSlidingOut = false;
-    double titleVoiceBusyUntil = -1;
+    OneVoiceAtATime titleVoice;
 
     void update() override;
 

@@ -318,10 +318,9 @@ void IdentifyObjectsGameManager::OnOptionClick(int32_t optionIndex) {
     }
     isAnyOptionClicked = true;
     // The right or wrong voice has the floor until it is done.
-    nameBusyUntil_ =
-        Engine::get().time() + 0.35 + (voCorrectAnswer ? voCorrectAnswer->length() : 0);
+    nameVoice_.holdFor(0.35 + (voCorrectAnswer ? voCorrectAnswer->length() : 0));
     if (optionIndex != answerIndex && voWrongAnswer)
-        nameBusyUntil_ = Engine::get().time() + 0.35 + voWrongAnswer->length();
+        nameVoice_.holdFor(0.35 + voWrongAnswer->length());
     show(itemNameText, true);
 
     OptionImageButtonScript* answer = option(answerIndex);
@@ -361,14 +360,10 @@ void IdentifyObjectsGameManager::SpeakOption(int32_t optionIndex) {
     // Once the question is answered every card says its own name, one voice at a time, so a
     // child who cannot read learns the others too; nothing is judged again.
     if (!gameData || optionIndex < 0 || optionIndex >= optionCount()) return;
-    double now = Engine::get().time();
-    if (now < nameBusyUntil_) return;
+    if (nameVoice_.busy()) return;
     int32_t item = itemAt(currentOptionSet * optionCount() + optionIndex);
     if (item < 0) return;
-    Clip clip = gameData->GetAudioClip(item + NumberOffsetFor51to100);
-    if (!clip) return;
-    SoundManager::PlaySFX(clip, true);
-    nameBusyUntil_ = now + clip->length();
+    nameVoice_.say(gameData->GetAudioClip(item + NumberOffsetFor51to100));
 }
 
 void IdentifyObjectsGameManager::SlideOutOptions() {

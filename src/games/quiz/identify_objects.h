@@ -14,6 +14,7 @@
 
 #include "app/scene_types.h"
 #include "content/game_data.h"
+#include "games/common/one_voice.h"
 #include "platform/object.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -129,7 +130,7 @@ class IdentifyObjectsGameManager : public platform::Component {
     int32_t itemAt(int32_t position) const;
     int32_t optionCount() const { return static_cast<int32_t>(optionsArray.size()); }
 
-    double nameBusyUntil_ = 0;
+    OneVoiceAtATime nameVoice_;
     SceneTypes::eSceneType sceneType_ = SceneTypes::eSceneType::scn_Numbers;
     SceneTypes::eSubActivityType subActivity_ = SceneTypes::eSubActivityType::actSub_Numbers1to50;
 };

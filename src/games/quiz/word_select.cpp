@@ -209,7 +209,7 @@ void WordSelectManager::start() {
     Clip intro = gameData ? gameData->GetIntroVO() : nullptr;
     SoundManager::PlayDelayedSFX(intro, 1.0f, true);
     // The repeat button waits for the introduction rather than talking over it.
-    if (intro) voiceBusyUntil_ = Engine::get().time() + 1.0 + intro->length();
+    if (intro) voice_.holdFor(1.0 + intro->length());
     if (sceneType_ == Scene::scn_Alphabets && gameData && inRounds())
         if (Clip title = gameData->GetTitleVO(orderArray[currentLetter]))
             SoundManager::PlayDelayedSFX(title, 4.3f, true);
@@ -443,29 +443,21 @@ bool WordSelectManager::inRounds() const {
            currentLetter < static_cast<int32_t>(orderArray.size());
 }
 
-void WordSelectManager::playVoiceOnce(const Clip& clip) {
-    if (!clip) return;
-    double now = Engine::get().time();
-    if (now < voiceBusyUntil_) return;
-    SoundManager::PlaySFX(clip, true);
-    voiceBusyUntil_ = now + clip->length();
-}
-
 void WordSelectManager::PlayTitleVO() {
     // After the last question the counter has moved past the letters: nothing to say.
     if (!inRounds() || !gameData) return;
     if (currentLetter >= static_cast<int32_t>(orderArray.size())) return;
     // A picture title has no voice of its own; a tap on it asks the question again.
     if (IsImageSelectionGame) {
-        playVoiceOnce(gameData->GetIntroVO());
+        voice_.say(gameData->GetIntroVO());
         return;
     }
-    playVoiceOnce(gameData->GetTitleVO(orderArray[currentLetter]));
+    voice_.say(gameData->GetTitleVO(orderArray[currentLetter]));
 }
 
 void WordSelectManager::SpeakOption(int32_t itemID) {
     if (!inRounds() || !gameData) return;
-    playVoiceOnce(gameData->GetItemVO(itemID));
+    voice_.say(gameData->GetItemVO(itemID));
 }
 
 void WordSelectManager::PlayRepeatVoice() {
@@ -474,7 +466,7 @@ void WordSelectManager::PlayRepeatVoice() {
         PlayTitleVO();
         return;
     }
-    playVoiceOnce(gameData->GetIntroVO());
+    voice_.say(gameData->GetIntroVO());
 }
 
 }  // namespace pipoca::game

@@ -18,6 +18,7 @@
 #include "app/scene_types.h"
 #include "content/word_select_data.h"
 #include "games/common/home_and_back.h"
+#include "games/common/one_voice.h"
 #include "platform/object.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -171,13 +172,12 @@ class WordSelectManager : public platform::Component, public HomeAndBack {
     void UpdateScoreAndShowGameOver();
     void showNextButton();
     void lockAll();
-    void playVoiceOnce(const Clip& clip);
     // What an option shows: its picture, or its name when it has none.
     std::string lookOf(int32_t item);
     bool inRounds() const;
 
     SceneTypes::eSceneType sceneType_ = SceneTypes::eSceneType::scn_Numbers;
-    double voiceBusyUntil_ = -1;
+    OneVoiceAtATime voice_;
     bool gameOver_ = false;
     bool questionSettled_ = false;
 };

@@ -55,21 +55,13 @@ void GoodMannersManager::update() {
     if (backKeyPressed()) GotoHomeScreen();
 }
 
-void GoodMannersManager::sayOnce(const Clip& clip) {
-    if (!clip) return;
-    double now = platform::Engine::get().time();
-    if (now < voiceBusyUntil_) return;
-    SoundManager::PlaySFX(clip, true);
-    voiceBusyUntil_ = now + clip->length();
-}
-
 void GoodMannersManager::PlayTitleVoice() {
-    sayOnce(currentLanguage().column ? goodMannerIntroVO_Por : goodMannerIntroVO);
+    voice_.say(currentLanguage().column ? goodMannerIntroVO_Por : goodMannerIntroVO);
 }
 
 void GoodMannersManager::SaySentence() {
     bool por = currentLanguage().column;
-    sayOnce(itemOrNone(por ? goodMannerVOs_Por : goodMannerVOs, currentManner));
+    voice_.say(itemOrNone(por ? goodMannerVOs_Por : goodMannerVOs, currentManner));
 }
 
 void GoodMannersManager::SetupCurrentGoodManner() {

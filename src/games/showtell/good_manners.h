@@ -13,6 +13,7 @@
 
 #include "app/handles.h"
 #include "games/common/home_and_back.h"
+#include "games/common/one_voice.h"
 #include "platform/object.h"
 
 namespace pipoca::platform {
@@ -57,8 +58,7 @@ class GoodMannersManager : public platform::Component, public HomeAndBackToMenu 
 
   private:
     void SetupCurrentGoodManner();
-    void sayOnce(const Clip& clip);
-    double voiceBusyUntil_ = -1;
+    OneVoiceAtATime voice_;
     int32_t mannerCount() const { return static_cast<int32_t>(goodManners.size()); }
 };
 

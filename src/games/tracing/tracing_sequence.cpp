@@ -74,12 +74,7 @@ void TracingSequenceManager::start() {
 }
 
 void TracingSequenceManager::PlayTitleVoice() {
-    const Clip& clip = introVoice();
-    if (!clip) return;
-    double now = platform::Engine::get().time();
-    if (now < titleVoiceBusyUntil_) return;
-    SoundManager::PlaySFX(clip, true);
-    titleVoiceBusyUntil_ = now + clip->length();
+    titleVoice_.say(introVoice());
 }
 
 void TracingSequenceManager::update() {

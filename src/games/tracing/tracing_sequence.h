@@ -12,6 +12,7 @@
 
 #include "app/handles.h"
 #include "games/common/home_and_back.h"
+#include "games/common/one_voice.h"
 #include "platform/object.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -99,7 +100,7 @@ class TracingSequenceManager : public platform::Component, public HomeAndBack {
     }
 
   private:
-    double titleVoiceBusyUntil_ = -1;
+    OneVoiceAtATime titleVoice_;
 };
 
 }  // namespace pipoca::game
