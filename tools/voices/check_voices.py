@@ -425,10 +425,11 @@ def choose(assets, work, jobs, write):
     lexicon = load_dict()
     letters = [c for c in clips if pronunciation.LETTER.match(c.texts["en"])]
     candidates = []  # (label, rendering, respelling index or None, clips to hear)
-    # Much slower is for a word or two: a sentence said that slowly drags.
+    # Much slower or brighter is for a word or two: a sentence said that way drags or hisses.
     short = [c for c in clips if len(words_of(c.texts["en"])) <= 2]
     for name, settings in rv.RENDERINGS["en"].items():
-        candidates.append((name, name, None, short if settings["stretch"] > 1.3 else clips))
+        only_short = settings["stretch"] > 1.3 or settings.get("treble_db")
+        candidates.append((name, name, None, short if only_short else clips))
     spellings = {}
     for letter, options in LETTER_RESPELLINGS.items():
         spellings[letter] = [o for o in options if says_the_letter(letter, o)]

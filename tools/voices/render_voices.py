@@ -84,7 +84,7 @@ LANGUAGES = {
 }
 # Where the default voice is heard wrong, a clip may be said by another rendering of the same
 # speaker (SLT, recorded once, voiced by flite and by Festival's HTS model), so the game keeps
-# one voice. The voice check chooses (check_voices.py --choose) and the pronunciation table
+# one voice: at its own pace, slower, or brighter (consonants lifted 6 dB from 3 kHz up). The voice check chooses (check_voices.py --choose) and the pronunciation table
 # holds the choice ("renderings": shown text -> one of these names).
 RENDERINGS = {
     "en": {
@@ -94,6 +94,8 @@ RENDERINGS = {
         "festival_slow": {"festival": "cmu_us_slt_arctic_hts", "stretch": 1.25},
         "flite_slower": {"flite": "slt", "stretch": 1.5},
         "festival_slower": {"festival": "cmu_us_slt_arctic_hts", "stretch": 1.5},
+        "flite_bright": {"flite": "slt", "stretch": 1.0, "treble_db": 6},
+        "festival_bright": {"festival": "cmu_us_slt_arctic_hts", "stretch": 1.0, "treble_db": 6},
     },
     "pt": {},
 }
@@ -285,8 +287,9 @@ def synthesise(text, s, raw, tmp, slower=1.0):
         f.write(text + "\n")
     stretch = s["stretch"] * slower
     if engine == "flite":
-        _run(["flite", "-voice", s["flite"], "--setf", "duration_stretch=%g" % stretch,
-              "-f", txt, "-o", raw])
+        pitch = ["--setf", "int_f0_target_mean=%g" % s["f0"]] if "f0" in s else []
+        _run(["flite", "-voice", s["flite"], "--setf", "duration_stretch=%g" % stretch] + pitch +
+             ["-f", txt, "-o", raw])
     elif s["festival"].endswith("_hts"):
         # An HTS voice times itself: its engine's speed (-r) is what slows it.
         _run(["text2wave", "-eval", "(voice_%s)" % s["festival"], "-eval",
@@ -347,6 +350,12 @@ def render_wav(text, s, wav, tmp):
     slower = 1.0
     while True:
         synthesise(text, s, raw, tmp, slower)
+        if s.get("treble_db"):
+            # A lift of the consonants' band, for a voice whose bursts come out dull.
+            bright = os.path.join(tmp, "bright.wav")
+            _run(["sox", raw, bright, "treble", "%g" % s["treble_db"], "3000", "gain", "-n",
+                  "-3"])
+            os.replace(bright, raw)
         x = read_samples(raw)
         span = speech_span(x)
         if span is None:

@@ -336,6 +336,19 @@ class BuildTest(unittest.TestCase):
         # An HTS voice ignores Festival's duration stretch: its engine's own speed must be set.
         self.assertGreater(span[1][1] - span[1][0], 1.3 * (span[0][1] - span[0][0]))
 
+    def test_a_bright_rendering_lifts_the_consonants_band(self):
+        write(self.assets, "a.json", [clip("sun", "Sun", "Sol")])
+        shares = []
+        for name in ("flite", "flite_bright"):
+            write(self.assets, pr.TABLE, {"en": {"renderings": {"Sun": name}}})
+            out = os.path.join(self.dir, name)
+            rv.build(self.assets, out, self.cache, 4)
+            x, _ = decoded(os.path.join(out, "voices", "en", "sun.ogg"))
+            power = np.abs(np.fft.rfft(x)) ** 2
+            freqs = np.fft.rfftfreq(len(x), 1.0 / rv.SAMPLE_RATE)
+            shares.append(power[freqs > 3000].sum() / power.sum())
+        self.assertGreater(shares[1], 1.5 * shares[0])
+
     def test_unchanged_texts_are_never_rendered_again(self):
         content(self.assets, {"catalogue/a.json": {"items": [{"voice": "one"}]}},
                 said(one=("one", "um")))
