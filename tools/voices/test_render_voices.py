@@ -337,7 +337,7 @@ class BuildTest(unittest.TestCase):
         self.assertGreater(span[1][1] - span[1][0], 1.3 * (span[0][1] - span[0][0]))
 
     def test_a_bright_rendering_lifts_the_consonants_band(self):
-        write(self.assets, "a.json", [clip("sun", "Sun", "Sol")])
+        content(self.assets, {"catalogue/a.json": [{"voice": "sun"}]}, said(sun=("Sun", "Sol")))
         shares = []
         for name in ("flite", "flite_bright"):
             write(self.assets, pr.TABLE, {"en": {"renderings": {"Sun": name}}})
