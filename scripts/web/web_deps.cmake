@@ -4,7 +4,7 @@
 #
 #   include(scripts/web/web_deps.cmake)
 #   target_link_libraries(app PRIVATE pipoca_web_sdl)
-#   pipoca_web_page(app PRELOAD "${dir}@/assets")
+#   pipoca_web_page(app PRELOAD "${dir}@/assets")   # app.js, .wasm, .data
 #
 # Needs the toolchain in this folder (it puts the dependency prefix on the
 # search path).
@@ -51,20 +51,12 @@ if(NOT TARGET pipoca_web_sdl)
     harfbuzz::harfbuzz Freetype::Freetype PNG::PNG ZLIB::ZLIB)
 endif()
 
-# Makes TARGET a page: TARGET.html beside its .js and .wasm. PRELOAD takes
-# emscripten's "source@destination" pairs, packed into TARGET.data. With SCRIPT_ONLY the
-# link writes TARGET.js, .wasm and .data alone, for a page written by the caller.
+# Makes TARGET the page's script: TARGET.js beside its .wasm and .data; the page itself
+# (shell.html) loads it. PRELOAD takes emscripten's "source@destination" pairs, packed into
+# TARGET.data.
 function(pipoca_web_page target)
-  cmake_parse_arguments(ARG "SCRIPT_ONLY" "" "PRELOAD" ${ARGN})
-  if(ARG_SCRIPT_ONLY)
-    set_target_properties(${target} PROPERTIES SUFFIX ".js")
-  else()
-    set_target_properties(${target} PROPERTIES SUFFIX ".html")
-    target_link_options(${target} PRIVATE
-      "--shell-file=${PIPOCA_WEB_DIR}/shell.html"
-      # The HTML minifier is not packaged.
-      -sMINIFY_HTML=0)
-  endif()
+  cmake_parse_arguments(ARG "" "" "PRELOAD" ${ARGN})
+  set_target_properties(${target} PROPERTIES SUFFIX ".js")
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1
     # The desktop SDL1 emulation in JavaScript must not shadow our SDL2.
@@ -74,6 +66,5 @@ function(pipoca_web_page target)
   foreach(pair IN LISTS ARG_PRELOAD)
     target_link_options(${target} PRIVATE "SHELL:--preload-file ${pair}")
   endforeach()
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    "${PIPOCA_WEB_DIR}/shell.html" "${PIPOCA_WEB_DIR}/library_funcs.json")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${PIPOCA_WEB_DIR}/library_funcs.json")
 endfunction()

@@ -97,7 +97,7 @@ if(TARGET pipoca_assets)
 endif()
 add_dependencies(pipoca pipoca_web_emoji)
 
-pipoca_web_page(pipoca SCRIPT_ONLY PRELOAD ${PIPOCA_WEB_PRELOAD})
+pipoca_web_page(pipoca PRELOAD ${PIPOCA_WEB_PRELOAD})
 # The page writes the packages it fetches into the file system (FS.writeFile).
 target_link_options(pipoca PRIVATE -sFORCE_FILESYSTEM=1)
 # The page itself: shell.html, which loads pipoca.js once the offline worker looks after it.
