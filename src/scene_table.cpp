@@ -40,6 +40,27 @@ std::span<const scenes::SceneRow> scenes::sceneTable() {
     return kTable;
 }
 
+// The splash, the menu and the grown-ups' pages draw on the page's own files alone: a parent
+// who opens the corner or says goodbye on a first visit fetches no category for it.
+bool comesWithPage(const std::string& scene) {
+    return scene == scenes::kStartup || scene == scenes::kMenu || scene == scenes::kGrownUps ||
+           scene == scenes::kCredits || scene == scenes::kGoodbye;
+}
+
+const char* categoryFetchedFor(const std::string& scene) {
+    if (comesWithPage(scene)) return nullptr;
+    auto current = GameManagerScript::Instance().currentSceneType;
+    for (const scenes::SceneRow& row : kTable) {
+        if (scene != row.name || row.categories.empty() || row.categories.has(current)) continue;
+        // Opened by a shortcut that leaves the child's category as it was (the menu's
+        // connect-the-dots button): the scene's own category has its pictures.
+        for (int32_t c = 0; c < toInt(scn_CategoryMax); ++c)
+            if (row.categories.has(static_cast<SceneTypes::eSceneType>(c)))
+                return sceneTypeName(static_cast<SceneTypes::eSceneType>(c));
+    }
+    return sceneTypeName(current);
+}
+
 void registerGame(platform::Engine& engine) {
     auto& registry = engine.registry();
     for (const scenes::SceneRow& row : kTable)
@@ -54,8 +75,8 @@ void registerGame(platform::Engine& engine) {
     // browser page), the scene waits for them under the page's loading bar.
     engine.setLoadGate([](const std::string& scene) {
         using Gate = platform::Engine::LoadGate;
-        if (scene == scenes::kStartup || scene == scenes::kMenu) return Gate::Go;
-        const char* category = sceneTypeName(GameManagerScript::Instance().currentSceneType);
+        const char* category = categoryFetchedFor(scene);
+        if (!category) return Gate::Go;
         switch (platform::packages::ensure(category)) {
             case platform::packages::State::Ready:
                 return Gate::Go;

@@ -78,6 +78,10 @@ def plan(config, assets, voices_dir):
         prefixes.append((folder + "/", g.replace("/", "-")))
     packages, core = {}, []
     for rel in walk(assets):
+        # Voices are placed by their manifest below (a tree with its voices, as the desktop's
+        # is, plans the same as the page's, which has none).
+        if rel.startswith("voices/"):
+            continue
         src = os.path.join(assets, rel)
         name = next((n for prefix, n in prefixes if rel.startswith(prefix)), None)
         if name and rel not in keep:

@@ -25,6 +25,7 @@ struct AssetState {
     // Pictures whose package had not come when they were asked for.
     std::vector<std::weak_ptr<Sprite>> awaited;
     std::string familyDir;
+    std::function<void(const std::string&)> observer;
 };
 AssetState& st() {
     static AssetState s;
@@ -90,8 +91,13 @@ bool readPngSize(const std::string& path, int& w, int& h) {
            static_cast<uint32_t>(h) <= kMaxPngSide;
 }
 
+void Assets::observe(std::function<void(const std::string& relative)> observer) {
+    st().observer = std::move(observer);
+}
+
 std::shared_ptr<Sprite> Assets::sprite(const std::string& rel) {
     if (rel.empty()) return nullptr;
+    if (st().observer) st().observer(rel);
     auto& cache = st().sprites;
     auto it = cache.find(rel);
     if (it != cache.end()) return it->second;
@@ -114,6 +120,7 @@ std::shared_ptr<Sprite> Assets::sprite(const std::string& rel) {
 
 std::shared_ptr<AudioClip> Assets::clip(const std::string& rel) {
     if (rel.empty()) return nullptr;
+    if (st().observer) st().observer(rel);
     auto& cache = st().clips;
     auto it = cache.find(rel);
     if (it != cache.end()) {

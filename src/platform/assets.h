@@ -7,6 +7,7 @@
 // draws as a soft placeholder-free blank, or no clip, which plays silence); never a crash.
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,6 +51,9 @@ class Assets {
     // and voices when it is first opened, after catalogues may have named them. Pictures asked
     // for before their package came take their real size now, in place.
     static void forgetMissing();
+    // Told every picture and clip asked for, cached or not: the check that each browser
+    // package holds what the scenes of its category ask for. Empty: nobody is told.
+    static void observe(std::function<void(const std::string& relative)> observer);
 };
 
 // Reads width and height from a PNG header; false if the file is not a PNG (or a picture

@@ -131,6 +131,7 @@ void Monkey::step() {
     hb_->step();
     ++stats_.frames;
     platform::Engine& e = hb_->engine();
+    if (afterFrame) afterFrame(e);
     stats_.scenes.insert(e.activeSceneName());
     if (!errors_.empty()) {
         fail("error line: " + errors_.front());

@@ -43,6 +43,8 @@ class Monkey {
     // started again from the same row, so one run reports every fault it meets.
     void runThrough(double gameSeconds, std::vector<std::string>& faults);
     const MonkeyStats& stats() const { return stats_; }
+    // Called after every frame the monkey runs (a tool that watches what the scenes show).
+    std::function<void(platform::Engine&)> afterFrame;
     // Where the monkey is, for messages: "scene S (from R, POR), seed N, event #K: tap 10 20".
     std::string where() const;
 
