@@ -75,8 +75,8 @@ void buildGrownUpsScene(Scene& s, const SceneContext&) {
                       : d.kind == Def::Language ? 255.f
                       : d.kind == Def::Voice    ? 175.f
                                                 : 370.f;
-        cornerLabel(s, row, "What", text(std::string(d.text) + ".what"), 19,
-                    {(-552.f + right) / 2, -16}, {right + 552.f, 30}, false);
+        GameObject* what = cornerLabel(s, row, "What", text(std::string(d.text) + ".what"), 19,
+                                       {(-552.f + right) / 2, -16}, {right + 552.f, 30}, false);
 
         if (d.kind == Def::Volume) {
             GameObject* minus = cornerPill(s, row, key + "_less", {330, 0}, {80, 64}, palette::blue,
@@ -125,11 +125,19 @@ void buildGrownUpsScene(Scene& s, const SceneContext&) {
                 cornerPill(s, row, key + "_switch", {470, 0}, {170, 64}, kOff, "", &label);
             ui::buttonOf(sw)->onClick.push_back([screen, key] { screen->ToggleSetting(key); });
             auto* fill = sw->getComponent<Image>();
-            screen->rows.push_back({key, [fill, label, key] {
-                                        bool on = GrownUpsScreenScript::isOn(key);
-                                        fill->color = on ? palette::green : kOff;
-                                        label->text = text(on ? "corner.on" : "corner.off");
-                                    }});
+            Text* line = what->getComponent<Text>();
+            std::string whatKey = std::string(d.text) + ".what";
+            screen->rows.push_back(
+                {key, [fill, label, line, key, whatKey] {
+                     bool on = GrownUpsScreenScript::isOn(key);
+                     fill->color = on ? palette::green : kOff;
+                     label->text = text(on ? "corner.on" : "corner.off");
+                     // A browser that would not go full screen: said where the row says
+                     // what it does.
+                     bool refused =
+                         key == "fullscreen" && platform::Engine::get().app().fullscreenRefused();
+                     line->text = text(refused ? "corner.fullscreen.refused" : whatKey);
+                 }});
         }
         ++i;
     }

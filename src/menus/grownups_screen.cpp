@@ -23,11 +23,24 @@ void GrownUpsScreenScript::start() {
 
 void GrownUpsScreenScript::update() {
     if (backKeyPressed()) GotoPreviousScreen();
+    // A browser answers a full-screen request later, and its own key leaves full screen.
+    const auto& app = platform::Engine::get().app();
+    if (app.isFullscreen() != shownFullscreen_ || app.fullscreenRefused() != shownRefused_)
+        refresh();
 }
 
 void GrownUpsScreenScript::refresh() {
+    const auto& app = platform::Engine::get().app();
+    shownFullscreen_ = app.isFullscreen();
+    shownRefused_ = app.fullscreenRefused();
     for (auto& r : rows)
         if (r.refresh) r.refresh();
+}
+
+bool GrownUpsScreenScript::fullscreenShown() {
+    const auto& app = platform::Engine::get().app();
+    // A page is full screen only while the browser says so; the saved setting cannot make it.
+    return app.canClose() ? grownups::fullscreen() : app.isFullscreen();
 }
 
 void GrownUpsScreenScript::StepVolume(const std::string& key, int delta) {
@@ -39,7 +52,7 @@ void GrownUpsScreenScript::StepVolume(const std::string& key, int delta) {
 }
 
 bool GrownUpsScreenScript::isOn(const std::string& key) {
-    if (key == "fullscreen") return grownups::fullscreen();
+    if (key == "fullscreen") return fullscreenShown();
     if (key == "family_voice") return grownups::familyVoiceOn();
     return platform::Engine::get().settings().getBool(key, key == "web_links");
 }
@@ -48,6 +61,9 @@ void GrownUpsScreenScript::ToggleSetting(const std::string& key) {
     bool on = isOn(key);
     SoundManager::PlaySFX(clickSFX, false);
     grownups::change(key, on ? "off" : "on");
+    // A page asks the browser from this tap, the only moment a browser allows it.
+    auto& app = platform::Engine::get().app();
+    if (key == "fullscreen" && !app.canClose()) app.setFullscreen(!on);
     refresh();
 }
 

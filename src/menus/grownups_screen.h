@@ -48,6 +48,11 @@ class GrownUpsScreenScript : public platform::Component {
     void refresh();
     // Whether a switch's setting is on now, with each one's own default.
     static bool isOn(const std::string& key);
+    // Whether the full-screen row shows On: the setting, or in a browser the page's own state.
+    static bool fullscreenShown();
+
+  private:
+    bool shownFullscreen_ = false, shownRefused_ = false;
 };
 
 // The credits and the goodbye screen: a back (or play-again) button and the back key.

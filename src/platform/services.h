@@ -21,6 +21,9 @@ class AppServices {
     // Whether quit() closes anything: a browser page cannot close itself, so there the game
     // says goodbye on a screen of its own instead.
     virtual bool canClose() const = 0;
+    // Whether the last request for full screen was refused: a browser grants it only from a
+    // tap, and some never do. The grown-ups' corner then says so.
+    virtual bool fullscreenRefused() const { return false; }
 };
 
 // Records requests instead of acting on them: the headless backend and tests.
@@ -31,8 +34,10 @@ class RecordingAppServices : public AppServices {
     void setFullscreen(bool on) override { fullscreen = on; }
     bool isFullscreen() const override { return fullscreen; }
     bool canClose() const override { return closes; }
+    bool fullscreenRefused() const override { return refused; }
     bool quitRequested = false;
     bool fullscreen = false;
+    bool refused = false;
     bool closes = true;  // false stands for the browser
     std::vector<std::string> openedURLs;
 };

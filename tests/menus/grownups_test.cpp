@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/grownup_settings.h"
+#include "app/texts.h"
 #include "menus/adult_gate.h"
 #include "menus/grownups_screen.h"
 #include "menus/menu_fixture.h"
@@ -270,6 +271,38 @@ TEST_F(GrownUpsTest, InTheBrowserExitSaysGoodbyeAndPlaysAgain) {
     ASSERT_TRUE(hb().tapObject("PlayAgainButton"));
     hb().runFrames(2);
     EXPECT_EQ(engine().activeSceneName(), "menuscreen");
+}
+
+// In the browser the Full screen row asks the page from its own tap (the only moment a browser
+// allows it), shows what the page says it is, and says so when the browser refuses.
+TEST_F(GrownUpsTest, InTheBrowserTheFullScreenRowAsksFromItsTapAndSaysARefusal) {
+    boot();
+    hb().app().closes = false;
+    engine().settings().set("adult_gate", "off");
+    open("grownupsscreen");
+    hb().runSeconds(0.5);
+    auto shown = [&] {
+        return find("fullscreen_switch")->find("Label")->getComponent<platform::Text>()->text;
+    };
+    auto what = [&] {
+        return find("Row_fullscreen")->find("What")->getComponent<platform::Text>()->text;
+    };
+    EXPECT_EQ(shown(), text("corner.off"));
+    ASSERT_TRUE(hb().tapObject("fullscreen_switch"));
+    EXPECT_TRUE(hb().app().fullscreen) << "asked from the tap";
+    EXPECT_EQ(shown(), text("corner.on"));
+    // The browser's own key leaves full screen: the row follows.
+    hb().app().fullscreen = false;
+    hb().runFrames(1);
+    EXPECT_EQ(shown(), text("corner.off"));
+    EXPECT_EQ(what(), text("corner.fullscreen.what"));
+    // Asked again, and refused this time.
+    ASSERT_TRUE(hb().tapObject("fullscreen_switch"));
+    hb().app().fullscreen = false;
+    hb().app().refused = true;
+    hb().runFrames(1);
+    EXPECT_EQ(shown(), text("corner.off"));
+    EXPECT_EQ(what(), text("corner.fullscreen.refused"));
 }
 
 // Each change on the settings screen takes effect and is in the user's file at once; a menu

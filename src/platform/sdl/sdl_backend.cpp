@@ -5,6 +5,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -54,6 +57,17 @@ void SdlAppServices::openURL(const std::string& url) {
 }
 
 void SdlAppServices::setFullscreen(bool on) {
+#ifdef __EMSCRIPTEN__
+    // The page asks the browser (shell.html) and says how it went (pipoca_fullscreen_state);
+    // called from a tap, as browsers require.
+    refused = false;
+    EM_ASM(
+        {
+            if (Module.pipocaFullscreen) Module.pipocaFullscreen($0 != 0);
+        },
+        on ? 1 : 0);
+    return;
+#endif
     RecordingAppServices::setFullscreen(on);
     if (!window) return;
     if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/assets.h"
 #include "platform/packages.h"
@@ -76,10 +77,43 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pipoca_object_centre(const char* nam
     return out.c_str();
 }
 
+// The text the named object shows (or the first text below it), for the page's tests; "A/B"
+// names B below A. "" if there is none.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* pipoca_object_text(const char* path) {
+    using namespace pipoca::platform;
+    static std::string out;
+    out.clear();
+    SdlBackend* b = web::running;
+    if (!b || !path) return out.c_str();
+    std::string p = path;
+    auto slash = p.find('/');
+    GameObject* o = b->engine().find(p.substr(0, slash));
+    if (o && slash != std::string::npos) o = o->find(p.substr(slash + 1));
+    std::vector<GameObject*> todo;
+    if (o) todo.push_back(o);
+    for (size_t i = 0; i < todo.size(); ++i) {
+        if (auto* t = todo[i]->getComponent<Text>()) {
+            out = t->text;
+            break;
+        }
+        for (auto* c : todo[i]->children()) todo.push_back(c);
+    }
+    return out.c_str();
+}
+
 // 1 once the active scene takes presses (a new scene drops them at first, see EventSystem):
 // the page's tests tap only then, whatever the browser's speed.
 extern "C" EMSCRIPTEN_KEEPALIVE int pipoca_accepts_presses() {
     return pipoca::platform::web::running && pipoca::platform::EventSystem::sceneSettled() ? 1 : 0;
+}
+
+// The page says whether it is full screen now, and whether the browser refused to make it so.
+extern "C" EMSCRIPTEN_KEEPALIVE void pipoca_fullscreen_state(int on, int refused) {
+    using namespace pipoca::platform;
+    if (!web::running) return;
+    auto& app = static_cast<SdlAppServices&>(web::running->engine().app());
+    app.fullscreen = on != 0;
+    app.refused = refused != 0;
 }
 
 // The page calls this when a package has landed in the file system.

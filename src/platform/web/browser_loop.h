@@ -16,8 +16,11 @@ namespace web {
 //   Module.ccall('pipoca_object_centre', 'string', ['string'], [name])
 // gives "x y" in CSS pixels of the canvas, or "" when no active object has that name, and
 //   Module.ccall('pipoca_accepts_presses', 'number', [], [])
-// is 1 once the active scene takes presses (0 in a new scene's first moments).
-// pipoca_voices_arrived() tells the game that a language's voices were fetched.
+// is 1 once the active scene takes presses (0 in a new scene's first moments);
+// pipoca_tap_targets() lists the buttons that take a press with their rectangles, and
+// pipoca_object_text(name) the text an object shows.
+// pipoca_voices_arrived() tells the game that a language's voices were fetched, and
+// pipoca_fullscreen_state(on, refused) how the page's full-screen request went.
 void runMainLoop(SdlBackend& backend);
 
 }  // namespace web
