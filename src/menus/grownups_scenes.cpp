@@ -20,7 +20,11 @@ namespace pipoca::game {
 namespace {
 
 constexpr Color kOff = Color::hex(0xadb5bd);
-constexpr float kRowHeight = 64;
+// Two columns of rows, each control at least 90 high: 48 CSS pixels on a phone held sideways.
+constexpr float kRowHeight = 125;
+constexpr float kRowWidth = 580;
+constexpr float kControl = 90;
+constexpr float kTextLeft = -kRowWidth / 2 + 18;
 
 }  // namespace
 
@@ -48,20 +52,23 @@ void buildGrownUpsScene(Scene& s, const SceneContext&) {
         {"sfx_volume", "corner.sfx", Def::Volume},
         {"music_volume", "corner.music", Def::Volume},
         {"lang", "corner.language", Def::Language},
+        {"family_voice", "corner.voice", Def::Voice},
         {"fullscreen", "corner.fullscreen", Def::Switch},
         {"web_links", "corner.links", Def::Switch},
         {"hindi_enabled", "corner.hindi", Def::Switch},
         {"classroom", "corner.classroom", Def::Switch},
-        {"family_voice", "corner.voice", Def::Voice},
     };
-    float top = kRowHeight * 3.5f;
+    float top = kRowHeight * 1.5f;
     int i = 0;
     for (const Def& d : defs) {
-        float y = top - kRowHeight * static_cast<float>(i);
+        // Sound, language and the family's voice on the left; the switches on the right.
+        int column = i / 4, line = i % 4;
+        float y = top - kRowHeight * static_cast<float>(line);
         std::string key = d.key;
         GameObject* row = s.createUI(std::string("Row_") + d.key, card);
-        ui::place(row, {0.5f, 0.5f}, {0, y}, {1140, kRowHeight});
-        if (i % 2 == 0) {
+        ui::place(row, {0.5f, 0.5f}, {column == 0 ? -296.f : 296.f, y},
+                  {kRowWidth, kRowHeight - 6});
+        if (line % 2 == 0) {
             // Every other row on a faint band, so a line's control is easy to follow.
             auto* band = row->addComponent<Image>();
             band->shape = ImageShape::RoundedRect;
@@ -69,22 +76,25 @@ void buildGrownUpsScene(Scene& s, const SceneContext&) {
             band->color = palette::yellow.withAlpha(0.14f);
             band->raycastTarget = false;
         }
-        cornerLabel(s, row, "Name", text(d.text), 27, {-282, 14}, {540, 36}, true);
-        // The line says what it does in the room its control leaves.
-        float right = d.kind == Def::Volume     ? 280.f
-                      : d.kind == Def::Language ? 255.f
-                      : d.kind == Def::Voice    ? 175.f
-                                                : 370.f;
+        // The name, and under it what the row does, in the room its control leaves.
+        float controlLeft = d.kind == Def::Volume     ? -5.f
+                            : d.kind == Def::Language ? -15.f
+                            : d.kind == Def::Voice    ? -25.f
+                                                      : 125.f;
+        float textWidth = controlLeft - 18 - kTextLeft;
+        float textX = kTextLeft + textWidth / 2;
+        cornerLabel(s, row, "Name", text(d.text), 26, {textX, 33}, {textWidth, 34}, true);
         GameObject* what = cornerLabel(s, row, "What", text(std::string(d.text) + ".what"), 19,
-                                       {(-552.f + right) / 2, -16}, {right + 552.f, 30}, false);
+                                       {textX, -22}, {textWidth, 70}, false);
+        what->getComponent<Text>()->valign = platform::TextVAlign::Top;
 
         if (d.kind == Def::Volume) {
-            GameObject* minus = cornerPill(s, row, key + "_less", {330, 0}, {80, 64}, palette::blue,
-                                           "\xE2\x88\x92");
+            GameObject* minus = cornerPill(s, row, key + "_less", {40, 0}, {kControl, kControl},
+                                           palette::blue, "\xE2\x88\x92");
             GameObject* value =
-                ui::makeLabel(s, row, key + "_value", "", 34, {430, 0}, {110, 56}, palette::ink, 0);
-            GameObject* plus =
-                cornerPill(s, row, key + "_more", {530, 0}, {80, 64}, palette::blue, "+");
+                ui::makeLabel(s, row, key + "_value", "", 30, {135, 0}, {96, 56}, palette::ink, 0);
+            GameObject* plus = cornerPill(s, row, key + "_more", {230, 0}, {kControl, kControl},
+                                          palette::blue, "+");
             ui::buttonOf(minus)->onClick.push_back(
                 [screen, key] { screen->StepVolume(key, -GrownUpsScreenScript::kVolumeStep); });
             ui::buttonOf(plus)->onClick.push_back(
@@ -100,9 +110,9 @@ void buildGrownUpsScene(Scene& s, const SceneContext&) {
             const auto& table = languages();
             for (size_t k = 0; k < table.size(); ++k) {
                 std::string code = table[k].id;
-                GameObject* b = cornerPill(s, row, "Language" + code,
-                                           {333.f + 160.f * static_cast<float>(k), 0}, {150, 64},
-                                           palette::blue, table[k].name);
+                GameObject* b =
+                    cornerPill(s, row, "Language" + code, {55.f + 150.f * static_cast<float>(k), 0},
+                               {140, kControl}, palette::blue, table[k].name);
                 ui::buttonOf(b)->onClick.push_back(
                     [screen, code] { screen->ChooseLanguage(code); });
                 fills.push_back(b->getComponent<Image>());
@@ -116,13 +126,14 @@ void buildGrownUpsScene(Scene& s, const SceneContext&) {
                                     }});
         } else {
             if (d.kind == Def::Voice) {
-                GameObject* open = cornerPill(s, row, "FamilyVoiceButton", {280, 0}, {190, 64},
+                GameObject* open = cornerPill(s, row, "FamilyVoiceButton", {50, 0}, {150, kControl},
                                               palette::purple, text("corner.voice.record"));
                 ui::buttonOf(open)->onClick.push_back([screen] { screen->OpenFamilyVoice(); });
             }
             Text* label = nullptr;
             GameObject* sw =
-                cornerPill(s, row, key + "_switch", {470, 0}, {170, 64}, kOff, "", &label);
+                cornerPill(s, row, key + "_switch", {d.kind == Def::Voice ? 205.f : 200.f, 0},
+                           {d.kind == Def::Voice ? 140.f : 150.f, kControl}, kOff, "", &label);
             ui::buttonOf(sw)->onClick.push_back([screen, key] { screen->ToggleSetting(key); });
             auto* fill = sw->getComponent<Image>();
             Text* line = what->getComponent<Text>();
