@@ -82,6 +82,52 @@ const stripeRed = ([r, g, bl]) => r > 190 && g < 90 && bl < 90;
 // The turning phone's body (#5b6cff).
 const phoneBlue = ([r, g, bl]) => Math.abs(r - 91) < 30 && Math.abs(g - 108) < 30 && bl > 220;
 
+// Every button of every scene the tests pass through, measured on a phone held sideways: the
+// ones under 48 CSS pixels, and where it measured.
+const small = [];
+const measured = [];
+async function measureTargets(bb, where) {
+  const view = bb.page.viewportSize();
+  assert.deepEqual(view, PHONE, `${where} measured at ${view.width} x ${view.height}`);
+  // All of them, on the screen or waiting beside it (a menu section's buttons slide in).
+  const targets = await visit.settledTargets(bb);
+  for (const t of targets) if (Math.min(t.w, t.h) < 48) small.push(`${where}: ${t.name} ${t.w} x ${t.h}`);
+  measured.push(where);
+  return targets;
+}
+
+// The text an object shows ("Parent/Child" for one below another), "" if none.
+const objectText = (bb, path) => bb.page.evaluate((p) => Module.ccall('pipoca_object_text', 'string', ['string'], [p]), path);
+
+// Waits until the object shows `want`.
+async function waitForText(bb, path, want, timeout = 5000) {
+  const end = Date.now() + timeout;
+  let now;
+  while ((now = await objectText(bb, path)) !== want && Date.now() < end) await bb.page.waitForTimeout(100);
+  assert.equal(now, want, `${path} shows "${now}"`);
+}
+
+// The grown-ups' question, answered as a grown-up does: the sum of two numbers written in
+// words, the right answer pressed and held for 3 seconds.
+const WORDS = { two: 2, three: 3, four: 4, five: 5, six: 6, seven: 7, eight: 8, nine: 9, ten: 10 };
+async function rightGateAnswer(bb) {
+  const question = await objectText(bb, 'Question');
+  const numbers = question.toLowerCase().match(/[a-z]+/g).filter((w) => w in WORDS).map((w) => WORDS[w]);
+  assert.equal(numbers.length, 2, `no sum in "${question}"`);
+  for (let i = 0; i < 3; i++) if (Number(await objectText(bb, `GateAnswer${i}`)) === numbers[0] + numbers[1]) return i;
+  throw new Error(`no answer is ${numbers[0] + numbers[1]} ("${question}")`);
+}
+async function passGate(bb) {
+  const slot = await rightGateAnswer(bb);
+  const p = await visit.settled(bb, `GateAnswer${slot}`);
+  const mark = bb.lines.length;
+  await bb.page.mouse.move(p.x, p.y);
+  await bb.page.mouse.down();
+  await bb.page.waitForTimeout(3400);
+  await bb.page.mouse.up();
+  await visit.waitForLine(bb, 'Adult gate passed', mark);
+}
+
 // Back to the menu from wherever the game is, one Escape at a time.
 async function backToMenu(bb = b) {
   for (let i = 0; i < 4 && (await bb.page.evaluate(() => !Module.ccall('pipoca_object_centre', 'string', ['string'], ['Button_scn_Alphabets']))); i++) {
@@ -210,17 +256,9 @@ test('held upright the game waits behind a turning phone that speaks once, and t
   await settled('LanguageButton');
 });
 
-test('on a phone held sideways every button of the menu and of a game is at least 48 CSS pixels', async () => {
+test('on a phone held sideways the menu sections, the language panel and a game bar are measured', async () => {
   await b.page.setViewportSize(PHONE);
-  const small = [];
-  const measure = async (where) => {
-    const targets = await visit.settledTargets(b);
-    // Buttons of the other menu sections wait off the screen.
-    const seen = targets.filter((t) => t.x + t.w > 0 && t.x < PHONE.width && t.y + t.h > 0 && t.y < PHONE.height);
-    assert.ok(seen.length > 0, `${where}: no buttons`);
-    for (const t of seen) if (Math.min(t.w, t.h) < 48) small.push(`${where} ${t.name} ${t.w}x${t.h}`);
-    return seen;
-  };
+  const measure = (where) => measureTargets(b, where);
   try {
     for (const tab of ['TabEnglish', 'TabNumber', 'TabScience']) {
       await tap(tab);
@@ -244,7 +282,6 @@ test('on a phone held sideways every button of the menu and of a game is at leas
     const bar = await measure('game');
     for (const name of ['HomeButton', 'BackButton']) assert.ok(bar.some((t) => t.name === name), bar.map((t) => t.name).join(' '));
     await shot('game-6-phone-game.png');
-    assert.deepEqual(small, []);
   } finally {
     await backToMenu();
     await b.page.setViewportSize(VIEW);
@@ -252,6 +289,8 @@ test('on a phone held sideways every button of the menu and of a game is at leas
 });
 
 test('every category and activity opens in English with no error line and nothing Portuguese asked for', async () => {
+  // On a phone held sideways, so that every scene's buttons are measured there too.
+  await b.page.setViewportSize(PHONE);
   const mark = b.lines.length;
   const opened = [];
   const sections = {
@@ -260,21 +299,22 @@ test('every category and activity opens in English with no error line and nothin
     TabScience: ['scn_Animals', 'scn_Fruits', 'scn_Vegetables', 'scn_Flowers', 'scn_BodyParts', 'scn_CommunityHelpers'],
   };
   // Opens what the button leads to; returns the scene's name once its buttons stand still.
-  const open = async (name) => {
+  const open = async (name, where) => {
     const at = b.lines.length;
     await tap(name);
     const line = await waitForLine('Loaded scene', at, 60000);
-    await visit.settledTargets(b);
-    return line.slice('Loaded scene '.length);
+    const scene = line.slice('Loaded scene '.length);
+    await measureTargets(b, `${where} ${scene}`);
+    return scene;
   };
   for (const [tab, categories] of Object.entries(sections)) {
     for (const category of categories) {
       await tap(tab);
-      const scene = await open(`Button_${category}`);
+      const scene = await open(`Button_${category}`, category);
       opened.push(`${category} ${scene}`);
       if (scene === 'activityselectionscreen') {
         for (let i = 0; await visit.centre(b, `GameButton${i}`); i++) {
-          opened.push(`${category} ${await open(`GameButton${i}`)}`);
+          opened.push(`${category} ${await open(`GameButton${i}`, category)}`);
           const at = b.lines.length;
           await b.page.keyboard.press('Escape');
           await waitForLine('Loaded scene activityselectionscreen', at);
@@ -284,12 +324,105 @@ test('every category and activity opens in English with no error line and nothin
       await backToMenu();
     }
   }
+  await b.page.setViewportSize(VIEW);
   const seen = b.lines.slice(mark);
   figures.visited = opened;
   assert.ok(opened.length >= 40, opened.join('\n'));
   // Each category's files came with it; nothing was missing; no Portuguese voice was wanted.
   assert.deepEqual(seen.filter((l) => l.startsWith('[error]')), []);
   assert.deepEqual(seen.filter((l) => /\.pt\b|voices\/pt/.test(l)), []);
+});
+
+test('the grown-ups\' corner opens behind the question, and its Full screen row asks from its tap or says it was refused', async () => {
+  await b.page.setViewportSize(PHONE);
+  try {
+    let mark = b.lines.length;
+    await tap('GrownUpsButton');
+    await waitForLine('Adult gate shown', mark);
+    await measureTargets(b, 'grown-ups\' question');
+    await shot('game-11-adult-gate.png');
+    await passGate(b);
+    await waitForLine('Loaded scene grownupsscreen', mark);
+    await measureTargets(b, 'grown-ups\' corner');
+
+    // The row shows the page as it is: full screen already if the first touch asked for it.
+    if ((await objectText(b, 'fullscreen_switch')) === 'On') {
+      mark = b.lines.length;
+      await tap('fullscreen_switch');
+      await waitForLine('full screen off', mark);
+      await waitForText(b, 'fullscreen_switch', 'Off');
+    }
+    // Granted (headless Chromium allows it from a tap), and left again.
+    mark = b.lines.length;
+    await tap('fullscreen_switch');
+    const said = () => b.lines.slice(mark).find((l) => l === 'full screen on' || l.startsWith('full screen refused'));
+    for (const end = Date.now() + 10000; !said() && Date.now() < end; ) await b.page.waitForTimeout(100);
+    assert.ok(said(), `no answer to the full-screen request:\n${b.lines.slice(mark).join('\n')}`);
+    if (said() === 'full screen on') {
+      assert.ok(await b.page.evaluate(() => document.fullscreenElement !== null));
+      await waitForText(b, 'fullscreen_switch', 'On');
+      await shot('game-12-grown-ups-full-screen.png');
+      mark = b.lines.length;
+      await tap('fullscreen_switch');
+      await waitForLine('full screen off', mark);
+    }
+    await waitForText(b, 'fullscreen_switch', 'Off');
+
+    // A browser that says no: the row says so, in place of what it does.
+    await b.page.evaluate(() => {
+      document.documentElement.requestFullscreen = () => Promise.reject(new DOMException('not here', 'NotAllowedError'));
+    });
+    mark = b.lines.length;
+    await tap('fullscreen_switch');
+    await waitForLine('full screen refused (NotAllowedError)', mark);
+    await waitForText(b, 'Row_fullscreen/What', 'This browser would not allow it: use its own full-screen button or the F11 key.');
+    await waitForText(b, 'fullscreen_switch', 'Off');
+    await shot('game-13-grown-ups-refused.png');
+    await b.page.evaluate(() => delete document.documentElement.requestFullscreen);
+
+    mark = b.lines.length;
+    await tap('CreditsButton');
+    await waitForLine('Loaded scene creditsscreen', mark);
+    await measureTargets(b, 'credits');
+    mark = b.lines.length;
+    await tap('BackButton');
+    await waitForLine('Loaded scene grownupsscreen', mark);
+  } finally {
+    await backToMenu();
+    await b.page.setViewportSize(VIEW);
+  }
+});
+
+test('Exit asks the grown-ups\' question, and passed it leaves a "See you soon!" screen that plays again', async () => {
+  await b.page.setViewportSize(PHONE);
+  try {
+    // A wrong answer closes the question, and nothing else happens.
+    let mark = b.lines.length;
+    await tap('ExitButton');
+    await waitForLine('Adult gate shown', mark);
+    const wrong = ((await rightGateAnswer(b)) + 1) % 3;
+    await tap(`GateAnswer${wrong}`);
+    await waitForLine('Adult gate: wrong answer', mark);
+    await b.page.waitForTimeout(500);
+    assert.ok(!b.lines.slice(mark).some((l) => l.startsWith('Loaded scene')), b.lines.slice(mark).join('\n'));
+
+    mark = b.lines.length;
+    await tap('ExitButton');
+    await waitForLine('Adult gate shown', mark);
+    await passGate(b);
+    await waitForLine('Loaded scene goodbyescreen', mark);
+    await waitForText(b, 'Title', 'See you soon!');
+    await waitForText(b, 'PlayAgainButton', '\u25B6 Play again');
+    await measureTargets(b, 'goodbye');
+    await shot('game-14-goodbye.png');
+
+    mark = b.lines.length;
+    await tap('PlayAgainButton');
+    await waitForLine('Loaded scene menuscreen', mark);
+    await settled('LanguageButton');
+  } finally {
+    await b.page.setViewportSize(VIEW);
+  }
 });
 
 test('a language whose voices cannot come says so on the panel, and stays usable', async () => {
@@ -381,6 +514,9 @@ test('after an English first visit goes idle, a visit with no network plays a Po
     // The dialog, whatever the score (stars fly in only for right answers).
     await visit.settled(c, 'ReplayButton');
     await shot('game-10-offline-portuguese-dialog.png', c.page);
+    await c.page.setViewportSize(PHONE);
+    await measureTargets(c, 'game over dialog');
+    await c.page.setViewportSize(VIEW);
     figures.offlineRounds = rounds;
 
     // The pick was kept (IndexedDB): still Portuguese after another reload, with no network.
@@ -402,6 +538,16 @@ test('after an English first visit goes idle, a visit with no network plays a Po
   }
 });
 
+test('on a phone held sideways every tap target of every scene passed through is at least 48 CSS pixels', () => {
+  figures.measured = measured.length;
+  assert.deepEqual(small, []);
+  for (const where of ['menu TabEnglish', 'language panel', 'grown-ups\' question', 'grown-ups\' corner', 'credits', 'goodbye', 'game over dialog'])
+    assert.ok(measured.includes(where), `${where} was not measured: ${measured.join(', ')}`);
+  // Every game scene of every category.
+  assert.ok(measured.filter((w) => / game\d|activity_/.test(w)).length >= 30, measured.join('\n'));
+  figures.measured = measured.length;
+});
+
 test('the first download and the times to the first frame and the menu on a 4 Mbit/s, 40 ms link', async () => {
   const m = await visit.measureFirstVisit(siteDir, { link: THROTTLED });
   assert.ok(m.total <= FIRST_DOWNLOAD_LIMIT, visit.describeDownload(m));
@@ -414,7 +560,7 @@ test('the first download and the times to the first frame and the menu on a 4 Mb
     `first frame ${figures.firstFrameMs} ms after navigation, menu after ${figures.menuMs} ms (loopback)`,
     `download ${total} bytes gzip: ${sent.map(([p, n]) => `${p} ${n}`).join(', ')}`,
     `4 Mbit/s, 40 ms: first frame ${m.firstFrameMs} ms, menu ${m.menuMs} ms, ${m.total} bytes gzip`,
-    `visited in English: ${figures.visited?.length ?? 0} scenes`,
+    `visited in English: ${figures.visited?.length ?? 0} scenes; tap targets measured at 844 x 390 in ${figures.measured ?? 0} places`,
     `offline: ${figures.offlineRounds} questions of a Portuguese game played to the dialog after a reload with no network`,
     `JS heap ${mib(figures.jsHeap)} MiB, wasm memory ${mib(figures.wasm)} MiB` +
       `; resident: tab ${mib(figures.rss?.tab ?? 0)} MiB, GPU process ${mib(figures.rss?.gpu ?? 0)} MiB`,
