@@ -89,8 +89,10 @@ const measured = [];
 async function measureTargets(bb, where) {
   const view = bb.page.viewportSize();
   assert.deepEqual(view, PHONE, `${where} measured at ${view.width} x ${view.height}`);
-  // All of them, on the screen or waiting beside it (a menu section's buttons slide in).
-  const targets = await visit.settledTargets(bb);
+  // All of them, on the screen or waiting beside it (a menu section's buttons slide in); not
+  // those scaled to nothing until they spring in (a card of a set not laid out yet), which no
+  // finger can meet and which are measured wherever they show.
+  const targets = (await visit.settledTargets(bb)).filter((t) => t.w > 0 && t.h > 0);
   for (const t of targets) if (Math.min(t.w, t.h) < 48) small.push(`${where}: ${t.name} ${t.w} x ${t.h}`);
   measured.push(where);
   return targets;
