@@ -395,7 +395,10 @@ int main(int argc, char** argv) {
     SdlBackend backend(opt);
     Engine& engine = backend.engine();
     if (!loadSettings(engine.settings(), dataDir, args)) return 2;
+#ifndef __EMSCRIPTEN__
+    // A page goes full screen only from a tap (the page's first touch, or the grown-ups' row).
     backend.setFullscreenAtStart(pipoca::game::grownups::fullscreen());
+#endif
     const char* report = std::getenv("PIPOCA_REPORT_FIRST_FRAME");
     if ((report && *report && std::strcmp(report, "0") != 0) ||
         engine.settings().getBool("report-first-frame"))
