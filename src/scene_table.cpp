@@ -49,6 +49,9 @@ bool comesWithPage(const std::string& scene) {
 
 const char* categoryFetchedFor(const std::string& scene) {
     if (comesWithPage(scene)) return nullptr;
+    // The family's recording screen plays the game's own voice of every clip: every voice
+    // group of the language in use, and no pictures.
+    if (scene == scenes::kFamilyVoice) return platform::packages::kEveryVoice;
     auto current = GameManagerScript::Instance().currentSceneType;
     for (const scenes::SceneRow& row : kTable) {
         if (scene != row.name || row.categories.empty() || row.categories.has(current)) continue;

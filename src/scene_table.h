@@ -24,7 +24,8 @@ void registerGame(platform::Engine& engine);
 bool comesWithPage(const std::string& scene);
 // The category (as sceneTypeName spells it) whose packages the browser page fetches before
 // `scene` is built: the child's category, or the scene's own where the child's is not one it
-// serves; null for a scene that comes with the page.
+// serves (packages::kEveryVoice for the family's recording screen); null for a scene that comes
+// with the page.
 const char* categoryFetchedFor(const std::string& scene);
 
 }  // namespace pipoca::game

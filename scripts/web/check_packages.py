@@ -22,6 +22,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pack_site  # noqa: E402
 
 
+# What the family's recording screen asks for: every voice package of the language in use.
+EVERY_VOICE = "voices"
+
+
 def config_faults(config, assets, manifest):
     """What packages.json names that is not in the tree."""
     faults = []
@@ -82,6 +86,8 @@ def trace_faults(config, packages, core, categories, asks, assets):
         if keys:
             fetched.add("common." + lang)
         for k in keys:
+            if k == EVERY_VOICE:
+                fetched.update(n for n in packages if n.endswith("." + lang))
             for g in config["categories"].get(k, []):
                 fetched.add(g.replace("/", "-"))
                 fetched.add("%s.%s" % (g, lang))

@@ -54,6 +54,7 @@ class PackagesCheck(unittest.TestCase):
             (("scn_Dots",), "en", "voices/en/hello.ogg"),   # common voices come with any category
             (("scn_Fruits", "scn_Farm"), "en", "pictures/farm/cow.png"),  # fetched earlier in the visit
             (("scn_Farm",), "en", "pictures/farm/missing.png"),  # not in the tree: another test's fault
+            (("voices",), "en", "voices/en/fruit_apple.ogg"),  # the recording screen: every voice
         ]
         self.assertEqual(self.faults(fine), [])
         cases = [
@@ -61,6 +62,7 @@ class PackagesCheck(unittest.TestCase):
             ((("scn_Dots",), "en", "pictures/fruits/apple.png"), "scn_Dots asks for 1 file(s) of package fruits,"),
             ((("scn_Dots",), "pt", "voices/pt/fruit_apple.ogg"), "package fruits.pt"),
             ((("scn_Farm",), "en", "dots/star.png"), "package dots,"),
+            ((("voices",), "en", "pictures/fruits/apple.png"), "voices asks for 1 file(s) of package fruits,"),
         ]
         for ask, want in cases:
             with self.subTest(ask=ask):

@@ -13,6 +13,9 @@ namespace pipoca::platform::packages {
 
 enum class State { Ready, Loading, Failed };
 
+// The key that asks for every voice group of the language in use (and no pictures).
+inline constexpr const char* kEveryVoice = "voices";
+
 struct Hooks {
     // Starts fetching what `key` (a category, as sceneTypeName spells it) needs, if it is not
     // in yet, and says how far that is. Called once a frame while a scene waits for it.

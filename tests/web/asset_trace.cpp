@@ -64,7 +64,10 @@ int main(int argc, char** argv) {
                                  },
                                  [](const std::string&) { return false; }});
     std::set<std::string> seen;
-    auto record = [&](const std::string& rel) {
+    const std::string root = platform::Assets::root() + "/";
+    auto record = [&](std::string rel) {
+        // Some scenes ask by the full path; the page knows files by their place in the tree.
+        if (rel.compare(0, root.size(), root) == 0) rel = rel.substr(root.size());
         sameVisit();
         // As the load gate does before every scene but the page's own (the monkey opens its
         // first scene directly, past the gate).
