@@ -76,11 +76,13 @@ def plan(config, assets, voices_dir):
     for g in groups:
         folder = "pictures/" + g if os.path.isdir(os.path.join(assets, "pictures", g)) else g
         prefixes.append((folder + "/", g.replace("/", "-")))
+    manifest = load_json(os.path.join(voices_dir, "manifest.json"))["voices"]
+    placed = set(rel for entry in manifest.values() for lang, rel in entry.items() if lang != "source")
     packages, core = {}, []
     for rel in walk(assets):
-        # Voices are placed by their manifest below (a tree with its voices, as the desktop's
-        # is, plans the same as the page's, which has none).
-        if rel.startswith("voices/"):
+        # Voice clips are placed by their manifest below (a tree with its clips, as the
+        # desktop's is, plans the same as the page's, which has none).
+        if rel in placed:
             continue
         src = os.path.join(assets, rel)
         name = next((n for prefix, n in prefixes if rel.startswith(prefix)), None)
@@ -88,7 +90,6 @@ def plan(config, assets, voices_dir):
             packages.setdefault(name, []).append((rel, src))
         else:
             core.append((rel, src))
-    manifest = load_json(os.path.join(voices_dir, "manifest.json"))["voices"]
     for voice in sorted(manifest):
         entry = manifest[voice]
         source = entry.get("source", "")
