@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pipoca developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The scene "familyvoicescreen": the grown-ups' playroom with one cream page: the group and
-// its arrows, the progress line, five clips with their buttons, the message line and the page
+// its arrows, the progress line, three clips with their buttons, the message line and the page
 // arrows; over it, while a take is made, the 3-2-1 card with the level of what is heard.
 
 #include "app/game_bar.h"
@@ -17,11 +17,13 @@ namespace pipoca::game {
 namespace {
 
 constexpr Color kOff = Color::hex(0xadb5bd);
-constexpr float kRowStep = 66;
+// Buttons 90 high: a finger's width (48 CSS px) even on a phone held sideways.
+constexpr float kRowStep = 96;
+constexpr float kButtonHeight = 90;
 
 GameObject* arrow(Scene& s, GameObject* parent, const std::string& name, Vec2 pos, bool forward) {
     Text* label = nullptr;
-    GameObject* b = cornerPill(s, parent, name, pos, {84, 60}, palette::blue,
+    GameObject* b = cornerPill(s, parent, name, pos, {96, kButtonHeight}, palette::blue,
                                forward ? "\xE2\x80\xBA" : "\xE2\x80\xB9", &label);
     label->fontSize = 52;
     label->gameObject()->getComponent<FitText>()->maxFontSize = 52;
@@ -43,8 +45,8 @@ void buildFamilyVoiceScene(Scene& s, const SceneContext&) {
 
     GameObject* card = cornerPage(s, canvas, {1200, 530});
     // The group, with its arrows either side.
-    GameObject* back = arrow(s, card, "GroupBack", {-540, 220}, false);
-    GameObject* next = arrow(s, card, "GroupNext", {540, 220}, true);
+    GameObject* back = arrow(s, card, "GroupBack", {-540, 214}, false);
+    GameObject* next = arrow(s, card, "GroupNext", {540, 214}, true);
     ui::buttonOf(back)->onClick.push_back([screen] { screen->StepGroup(-1); });
     ui::buttonOf(next)->onClick.push_back([screen] { screen->StepGroup(1); });
     GameObject* group =
@@ -58,7 +60,7 @@ void buildFamilyVoiceScene(Scene& s, const SceneContext&) {
 
     for (int r = 0; r < FamilyVoiceScreenScript::kRowsPerPage; ++r) {
         std::string n = std::to_string(r);
-        float y = 112 - kRowStep * static_cast<float>(r);
+        float y = 100 - kRowStep * static_cast<float>(r);
         GameObject* row = s.createUI("Row" + n, card);
         ui::place(row, {0.5f, 0.5f}, {0, y}, {1140, kRowStep - 4});
         if (r % 2 == 0) {
@@ -83,8 +85,8 @@ void buildFamilyVoiceScene(Scene& s, const SceneContext&) {
                     {"PlayOurs", "family.play", 370, 160, palette::green},
                     {"Delete", "family.delete", 507, 100, palette::orange}};
         for (const Btn& b : btns) {
-            GameObject* o =
-                cornerPill(s, row, b.name + n, {b.x, 0}, {b.w, 60}, b.color, text(b.key));
+            GameObject* o = cornerPill(s, row, b.name + n, {b.x, 0}, {b.w, kButtonHeight}, b.color,
+                                       text(b.key));
             auto* button = ui::buttonOf(o);
             std::string which = b.name;
             button->onClick.push_back([screen, which, r] {
@@ -99,14 +101,14 @@ void buildFamilyVoiceScene(Scene& s, const SceneContext&) {
         screen->rows.push_back(v);
     }
 
-    GameObject* status = cornerLabel(s, card, "Status", "", 22, {-215, -222}, {700, 44}, true);
+    GameObject* status = cornerLabel(s, card, "Status", "", 22, {-215, -214}, {700, 44}, true);
     screen->statusText = status->getComponent<Text>();
-    GameObject* prev = arrow(s, card, "PagePrev", {330, -222}, false);
-    GameObject* after = arrow(s, card, "PageNext", {530, -222}, true);
+    GameObject* prev = arrow(s, card, "PagePrev", {330, -214}, false);
+    GameObject* after = arrow(s, card, "PageNext", {530, -214}, true);
     ui::buttonOf(prev)->onClick.push_back([screen] { screen->StepPage(-1); });
     ui::buttonOf(after)->onClick.push_back([screen] { screen->StepPage(1); });
     GameObject* page =
-        ui::makeLabel(s, card, "PageName", "", 22, {430, -222}, {116, 40}, palette::ink, 0);
+        ui::makeLabel(s, card, "PageName", "", 22, {430, -214}, {116, 40}, palette::ink, 0);
     page->addComponent<FitText>()->maxFontSize = 22;
     screen->pageText = page->getComponent<Text>();
 

@@ -25,7 +25,7 @@ namespace pipoca::game {
 
 class FamilyVoiceScreenScript : public platform::Component {
   public:
-    static constexpr int kRowsPerPage = 5;
+    static constexpr int kRowsPerPage = 3;
     static constexpr float kCountSeconds = 3.0f;
     static constexpr float kMaxSeconds = 4.0f;
     // Quiet this long after speech ends the take.

@@ -251,7 +251,8 @@ TEST_F(FamilyVoiceScreenTest, EveryClipIsListedOnceInItsLanguage) {
     EXPECT_EQ(screen()->group(), 0);  // round again to the letters
     tap("PagePrev");
     hb().runFrames(1);
-    EXPECT_EQ(screen()->page(), (static_cast<int>(pt[0].clips.size()) + 4) / 5 - 1);
+    constexpr int per = FamilyVoiceScreenScript::kRowsPerPage;
+    EXPECT_EQ(screen()->page(), (static_cast<int>(pt[0].clips.size()) + per - 1) / per - 1);
 }
 
 }  // namespace
