@@ -776,7 +776,6 @@ OGG_TEST(DecodesWhatWasEncoded) {
     v->play();
     m.renderToBuffer(1.0);
     EXPECT_FALSE(v->isPlaying());
-
 }
 
 OGG_TEST(EveryTruncationIsRefused) {
