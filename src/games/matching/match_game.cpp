@@ -174,15 +174,23 @@ void MatchGameManager::onRightTapped(int32_t buttonID, bool wrongPair) {
     // A child who cannot read hears a name or letter card when it is tapped: before choosing a
     // picture, to find the one it wants, or as it joins one. After a wrong join the name waits
     // for the wrong voice to finish.
+    // The colour match's objects say their colour (no voice names the objects themselves);
+    // the young animals say the young one's name.
     const bool letters = category_ == Scene::scn_Alphabets;
     const bool sides = category_ == Scene::scn_Shapes;  // each card shows a number of sides
-    if (!gameData || !(letters || sides || MatchGameData::isTextCategory(category_))) return;
-    // A right pair of letters says its letter already.
-    if (letters && !wrongPair && rightClickedID >= 0) return;
+    const bool young = category_ == Scene::scn_Animals;
+    const bool colours = category_ == Scene::scn_Colors;
+    if (!gameData ||
+        !(letters || sides || young || colours || MatchGameData::isTextCategory(category_)))
+        return;
+    // A right pair of letters or young animals says its name already; a colour was just said
+    // by the splat chosen.
+    if ((letters || young || colours) && !wrongPair && rightClickedID >= 0) return;
     float delay =
         wrongPair && WrongOptionVO ? static_cast<float>(WrongOptionVO->length()) + 0.1f : 0;
-    playVoice(sides ? gameData->GetMatchAudioClip(buttonID) : gameData->GetAudioClip(buttonID),
-              delay);
+    playVoice(
+        sides || young ? gameData->GetMatchAudioClip(buttonID) : gameData->GetAudioClip(buttonID),
+        delay);
 }
 
 void MatchGameManager::onLeftChosen(int32_t buttonID) {

@@ -315,10 +315,54 @@ TEST_F(MatchGameTest, ANameCardSpeaksItsNameWhenTappedAndStillPlaysAsBefore) {
         ASSERT_NE(said, nullptr);
         EXPECT_GE(said->start, vo->start + m->WrongOptionVO->length());
     }
-    // Pictures on both sides (young animals) speak only as they always did.
-    openSettled(Scene::scn_Animals);
-    tapRight(0);
-    EXPECT_EQ(log.countPrefix("Audio Clip Play "), 0);
+}
+
+// The pictures on the right of the colour and young-animal matches say their colour or the
+// young one's name when tapped: alone, after the wrong voice, and once for a right pair;
+// judging and scores stay as they were.
+TEST_F(MatchGameTest, RightPicturesSayTheirNameWhenTapped) {
+    for (Scene scene : {Scene::scn_Colors, Scene::scn_Animals}) {
+        for (const char* lang : {"ENG", "POR"}) {
+            SCOPED_TRACE(std::string(lang) + (scene == Scene::scn_Colors ? " colours" : " young"));
+            openSettled(scene, lang);
+            auto* m = game();
+            auto nameOf = [&](int row) {
+                int id = right(row)->buttonID;
+                auto clip = scene == Scene::scn_Animals ? data()->GetMatchAudioClip(id)
+                                                        : data()->GetAudioClip(id);
+                return clip ? clip->name() : std::string();
+            };
+            std::string said = nameOf(1);
+            ASSERT_FALSE(said.empty());
+            double t = now();
+            tapRight(1);
+            EXPECT_NE(firstHeard(said, t - 0.05), nullptr);
+            EXPECT_EQ(m->rightClickedID, -1);
+            EXPECT_EQ(m->numOfMatchesMade, 0);
+            // A right pair scores and says the name once.
+            int p = partnerRow(0);
+            std::string joined = nameOf(p);
+            tapLeft(0);
+            t = now();
+            tapRight(p);
+            EXPECT_EQ(m->roundScore, 1);
+            EXPECT_EQ(countHeard(joined, t - 0.05), 1);
+            hb().runSeconds(1.2);
+            // A wrong pair: the wrong voice first, then the picture's name.
+            int w = wrongRow(2);
+            std::string wrong = nameOf(w);
+            tapLeft(2);
+            t = now();
+            tapRight(w);
+            hb().runSeconds(3.0);
+            const HeardSound* vo = firstHeard(m->WrongOptionVO->name(), t - 0.05);
+            ASSERT_NE(vo, nullptr);
+            ASSERT_NE(firstHeard(wrong, t - 0.05), nullptr);
+            EXPECT_GE(firstHeard(wrong, t - 0.05)->start, vo->start + m->WrongOptionVO->length());
+            EXPECT_EQ(m->roundScore, 1);
+            EXPECT_EQ(m->numOfMatchesMade, 2);
+        }
+    }
 }
 
 // A sides card says the number it shows, in the child's language: alone, and after the wrong
