@@ -290,13 +290,29 @@ test('on a phone held sideways the menu sections, the language panel and a game 
   }
 });
 
-test('every category and activity opens in English with no error line and nothing Portuguese asked for', async () => {
+test('every category and activity, the Hindi ones shown, opens in English with no error line and nothing Portuguese asked for', async () => {
   // On a phone held sideways, so that every scene's buttons are measured there too.
   await b.page.setViewportSize(PHONE);
+  // The Hindi categories are hidden unless a grown-up shows them: the page again with them on.
+  let at = b.lines.length;
+  await b.page.goto(`${b.site.url}?hindi_enabled=on`);
+  await waitForLine('Loaded scene splash', at);
+  await b.page.mouse.click(PHONE.width / 2, PHONE.height * 0.8);
+  await waitForLine('Loaded scene menuscreen', at);
+  await settled('LanguageButton');
   const mark = b.lines.length;
   const opened = [];
   const sections = {
-    TabEnglish: ['scn_Alphabets', 'scn_LearnWords', 'scn_AlphabetWriting', 'scn_CursiveWriting', 'scn_GoodManners'],
+    TabEnglish: [
+      'scn_Alphabets',
+      'scn_LearnWords',
+      'scn_AlphabetWriting',
+      'scn_CursiveWriting',
+      'scn_GoodManners',
+      'scn_AlphabetsSwarHindi',
+      'scn_AlphabetsConsonentsHindi',
+      'scn_WordsHindi',
+    ],
     TabNumber: ['scn_Numbers', 'scn_Shapes', 'scn_Colors', 'scn_ConnectTheDots', 'scn_DaysOfWeek', 'scn_MonthsCalendar'],
     TabScience: ['scn_Animals', 'scn_Fruits', 'scn_Vegetables', 'scn_Flowers', 'scn_BodyParts', 'scn_CommunityHelpers'],
   };
@@ -386,6 +402,16 @@ test('the grown-ups\' corner opens behind the question, and its Full screen row 
     await tap('CreditsButton');
     await waitForLine('Loaded scene creditsscreen', mark);
     await measureTargets(b, 'credits');
+    mark = b.lines.length;
+    await tap('BackButton');
+    await waitForLine('Loaded scene grownupsscreen', mark);
+
+    // The family's recording screen, from the "Our voice" row.
+    mark = b.lines.length;
+    await tap('FamilyVoiceButton');
+    await waitForLine('Loaded scene familyvoicescreen', mark);
+    await measureTargets(b, 'family voice');
+    await shot('game-15-phone-family-voice.png');
     mark = b.lines.length;
     await tap('BackButton');
     await waitForLine('Loaded scene grownupsscreen', mark);
@@ -543,8 +569,10 @@ test('after an English first visit goes idle, a visit with no network plays a Po
 test('on a phone held sideways every tap target of every scene passed through is at least 48 CSS pixels', () => {
   figures.measured = measured.length;
   assert.deepEqual(small, []);
-  for (const where of ['menu TabEnglish', 'language panel', 'grown-ups\' question', 'grown-ups\' corner', 'credits', 'goodbye', 'game over dialog'])
+  for (const where of ['menu TabEnglish', 'language panel', 'grown-ups\' question', 'grown-ups\' corner', 'credits', 'family voice', 'goodbye', 'game over dialog'])
     assert.ok(measured.includes(where), `${where} was not measured: ${measured.join(', ')}`);
+  for (const category of ['scn_AlphabetsSwarHindi', 'scn_AlphabetsConsonentsHindi', 'scn_WordsHindi'])
+    assert.ok(measured.some((w) => w.startsWith(`${category} `)), `${category} was not measured: ${measured.join(', ')}`);
   // Every game scene of every category.
   assert.ok(measured.filter((w) => / game\d|activity_/.test(w)).length >= 30, measured.join('\n'));
   figures.measured = measured.length;
