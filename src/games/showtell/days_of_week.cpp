@@ -7,6 +7,7 @@
 #include "app/sound_manager.h"
 #include "app/texts.h"
 #include "content/lookup.h"
+#include "platform/audio_clip.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
@@ -77,10 +78,16 @@ void DaysOfWeekManager::SetupCurrentDay() {
         platform::tween::sizeDelta(o, {zoomSize, zoomSize}, zoomSpeed)
             .setEase(platform::Ease::OutBack);
     }
-    SoundManager::PlayDelayedSFX(
-        itemOrNone(currentLanguage().column ? DayOfWeekVOs_Por : DayOfWeekVOs, d), 1.15f, true);
+    const Clip& clip = itemOrNone(currentLanguage().column ? DayOfWeekVOs_Por : DayOfWeekVOs, d);
+    SoundManager::PlayDelayedSFX(clip, 1.15f, true);
+    // A tap meanwhile waits for the day's own name.
+    if (clip) voice_.holdFor(1.15 + clip->length());
     if (prevButton) prevButton->SetActive(d > 0);
     if (nextButton) nextButton->SetActive(d < kLastDay);
+}
+
+void DaysOfWeekManager::SayDay(int32_t day) {
+    voice_.say(itemOrNone(currentLanguage().column ? DayOfWeekVOs_Por : DayOfWeekVOs, day));
 }
 
 void DaysOfWeekManager::ShowNextDay() {

@@ -13,6 +13,7 @@
 
 #include "app/handles.h"
 #include "games/common/home_and_back.h"
+#include "games/common/one_voice.h"
 #include "platform/math.h"
 #include "platform/object.h"
 
@@ -57,8 +58,11 @@ class DaysOfWeekManager : public platform::Component, public HomeAndBackToMenu {
 
     void ShowNextDay();
     void ShowPrevDay();
+    // A tapped day card says its name, without moving the week along.
+    void SayDay(int32_t day);
 
   private:
+    OneVoiceAtATime voice_;
     void SetupCurrentDay();
     platform::GameObject* dayObject(int32_t day) const;
 };

@@ -89,9 +89,10 @@ void buildDaysOfWeekScene(Scene& s, const SceneContext&) {
         day->rect().sizeDelta = {kDaySize, kDaySize};
         auto* img = day->addComponent<Image>();
         img->preserveAspect = true;
-        img->raycastTarget = false;
         img->shadow = true;
         m->DayOfWeekImages.push_back(img);
+        // A child who cannot read taps a day to hear its name.
+        GameBar::onClick(day, [m, i] { m->SayDay(i); });
 
         GameObject* name = ui::makeLabel(s, day, "Name", "", kNameFont * kDaySize, {0, 0}, {0, 0},
                                          Color::white(), 4);

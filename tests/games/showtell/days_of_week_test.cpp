@@ -83,6 +83,28 @@ TEST_F(DaysTest, TheFirstDayComesForwardAndIsNamedInTheChildsLanguage) {
     }
 }
 
+// A tapped day says its own name in the child's language, once at a time and never over the
+// current day's name; the week stays where it was.
+TEST_F(DaysTest, ATappedDaySaysItsName) {
+    for (const char* lang : {"ENG", "POR"}) {
+        SCOPED_TRACE(lang);
+        std::string prefix = std::string(lang) == "POR" ? "dia" : "day";
+        auto* m = openDays(lang);
+        double t = now();
+        m->SayDay(4);  // while the first day is still to be named
+        EXPECT_EQ(firstHeard(prefix + "4", t - 0.05), nullptr);
+        hb().runSeconds(4.0);
+        t = now();
+        m->SayDay(4);
+        m->SayDay(5);
+        hb().runSeconds(0.2);
+        EXPECT_NE(firstHeard(prefix + "4", t - 0.05), nullptr);
+        EXPECT_EQ(firstHeard(prefix + "5", t - 0.05), nullptr);
+        EXPECT_EQ(m->currentDay, 0);
+        expectHighlighted(m, 0);
+    }
+}
+
 TEST_F(DaysTest, TheHighlightWalksTheWeekAndBackWithTheButtonsAtTheEnds) {
     auto* m = openDays();
     hb().runSeconds(1.2);
