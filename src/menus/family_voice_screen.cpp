@@ -228,6 +228,14 @@ void FamilyVoiceScreenScript::stopListening() {
     mic_ = nullptr;
 }
 
+// However a take ends: the microphone closed, the count card gone and the music back.
+void FamilyVoiceScreenScript::endTake() {
+    stopListening();
+    state_ = State::Idle;
+    if (countCard) countCard->SetActive(false);
+    setMenuMusicLevel();
+}
+
 void FamilyVoiceScreenScript::update() {
     float dt = Engine::get().deltaTime();
     if (state_ == State::Idle) {
@@ -235,10 +243,7 @@ void FamilyVoiceScreenScript::update() {
         return;
     }
     if (backKeyPressed()) {  // a take can be called off, as a tap outside would not
-        stopListening();
-        state_ = State::Idle;
-        if (countCard) countCard->SetActive(false);
-        setMenuMusicLevel();
+        endTake();
         say(text("family.cancelled"), false);
         refresh();
         return;
@@ -246,10 +251,7 @@ void FamilyVoiceScreenScript::update() {
     std::string why;
     if (mic_ && mic_->failed(why)) {  // a browser's user said no, or the device went away
         Log::info("Microphone: cannot be opened (" + why + ")");
-        stopListening();
-        state_ = State::Idle;
-        if (countCard) countCard->SetActive(false);
-        setMenuMusicLevel();
+        endTake();
         say(text("family.mic_refused"), true);
         refresh();
         return;
@@ -305,10 +307,7 @@ void FamilyVoiceScreenScript::update() {
 }
 
 void FamilyVoiceScreenScript::finish() {
-    stopListening();
-    state_ = State::Idle;
-    if (countCard) countCard->SetActive(false);
-    setMenuMusicLevel();
+    endTake();
     platform::ProcessedTake t = platform::processTake(take_, platform::kTakeRate);
     take_.clear();
     const char* refusal = nullptr;

@@ -84,6 +84,7 @@ class FamilyVoiceScreenScript : public platform::Component {
     void say(const std::string& message, bool fault);
     void finish();
     void stopListening();
+    void endTake();
     std::string takeKey(const std::string& voice) const;
 
     std::vector<SpokenGroup> groups_;
