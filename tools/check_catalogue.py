@@ -536,7 +536,9 @@ def check_content(source):
             errors.append("%s: %s are all people in a white coat; dye the others' clothes or "
                           "choose another helper" % (source.items[coats[0]][2], ", ".join(coats)))
 
-    # Young ones have pictures of their own: not the mother's picture, nor her drawn in.
+    # Young ones have pictures of their own: not the mother's picture, nor her drawn in. (A
+    # "baby" recipe warps her drawing into a baby's build; the look-alike check holds its
+    # outline apart from hers.)
     young_pictures = {}
     for key in source.group_keys("young") if "young" in groups else []:
         data = source.items[key][0]

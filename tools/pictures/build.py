@@ -40,7 +40,7 @@ TOOL_DIR = os.path.dirname(os.path.abspath(__file__))
 def tool_hash():
     """Changes whenever the drawing code changes, so every picture is redrawn then."""
     h = hashlib.sha1()
-    for name in ("render.py", "build.py"):
+    for name in ("render.py", "baby.py", "build.py"):
         with open(os.path.join(TOOL_DIR, name), "rb") as f:
             h.update(f.read())
     for font in (render.EMOJI_FONT, render.ROUNDED_FONT, render.LETTER_FONT):

@@ -109,12 +109,31 @@ def lookalikes(pictures, load, threshold=THRESHOLD):
     return found
 
 
+def mothers_and_young(source):
+    """[(mother key, young key)] of the young group: a young one is drawn from its mother's
+    picture re-proportioned, so it must not come out as her picture as it stands."""
+    pairs = []
+    for key in source.group_keys("young") if "young" in source.order else []:
+        data = source.items[key][0]
+        adult, young = data.get("adult"), data.get("young")
+        if not isinstance(young, dict):
+            continue
+        adult_key = adult if isinstance(adult, str) else "%s/%s" % (key.split("/")[0], adult.get("id"))
+        pairs.append((adult_key, "%s/%s" % (key.split("/")[0], young.get("id"))))
+    return pairs
+
+
 def check(source, out_dir, threshold=THRESHOLD):
-    """Every look-alike pair of every group whose pictures must differ in outline."""
+    """Every look-alike pair of every group whose pictures must differ in outline, and every
+    young one that is its mother's picture."""
     def load(path):
         return Image.open(os.path.join(out_dir, path))
 
     found = {}
+    for adult_key, young_key in mothers_and_young(source):
+        pictures = [(k, source.picture_path(k, None)) for k in (adult_key, young_key)]
+        for ka, kb, v in lookalikes(pictures, load, threshold):
+            found.setdefault((ka, kb), v)
     for group in CHECKED_GROUPS:
         if group not in source.order:
             continue

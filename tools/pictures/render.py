@@ -9,10 +9,17 @@ composed scenes. Drawing is deterministic: the same recipe gives the same pixels
 """
 
 import colorsys
+import json
 import math
+import os
 import random
+import sys
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import baby  # noqa: E402
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
 ROUNDED_FONT = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
@@ -165,8 +172,8 @@ def sticker(img, border, shadow=True, rim=None):
     return out
 
 
-def draw_emoji(recipe, w, h):
-    glyph = emoji_glyph(recipe["emoji"])
+def draw_emoji(recipe, w, h, glyph=None):
+    glyph = glyph or emoji_glyph(recipe["emoji"])
     if glyph is None:
         raise RecipeError("the emoji font has no glyph for %r" % recipe["emoji"])
     if recipe.get("flip"):
@@ -186,14 +193,33 @@ def draw_emoji(recipe, w, h):
     return _centre(_fit_down(img, w, h), w, h)
 
 
-def emoji_scale(recipe, w, h):
+def emoji_scale(recipe, w, h, glyph=None):
     """How much an emoji recipe drawn at w x h would enlarge its glyph (1 or less: none)."""
-    glyph = emoji_glyph(recipe["emoji"])
+    glyph = glyph or emoji_glyph(recipe["emoji"])
     if glyph is None:
         return 1.0
     border = max(2, round(min(w, h) * 0.03)) if recipe.get("sticker", True) else 0
     margin = round(min(w, h) * recipe.get("margin", 0.06)) + 3 * border
     return min((w - 2 * margin) / glyph.width, (h - 2 * margin) / glyph.height)
+
+
+_baby_cache = {}
+
+
+def baby_glyph(recipe):
+    """A young animal warped from its mother's emoji (baby.py), at the font's scale."""
+    key = json.dumps(recipe, sort_keys=True, ensure_ascii=False)
+    if key not in _baby_cache:
+        glyph = emoji_glyph(recipe["baby"])
+        if glyph is None:
+            raise RecipeError("the emoji font has no glyph for %r" % recipe["baby"])
+        _baby_cache[key] = baby.baby(glyph, recipe)
+    return _baby_cache[key]
+
+
+def draw_baby(recipe, w, h):
+    """The young one as a sticker of the same size and rim as its mother's."""
+    return draw_emoji({"emoji": recipe["baby"]}, w, h, glyph=baby_glyph(recipe))
 
 
 def _tint_light(img, rgb):
@@ -883,38 +909,7 @@ def _draw_dots(w, h):
     return sticker(_fit(img, int(w * 0.84), int(h * 0.84)), max(2, w // 40))
 
 
-# ---------------------------------------------------------------- young animals
-
-
-# Babies are drawn, not taken from the emoji font, where every young one is its mother again:
-# a big head, a small round body, short legs, big eyes and soft colours, and nothing of the
-# mother in the picture. Each kind differs by what a child knows it by (ears, snout, coat, tail).
-BABIES = {
-    "calf": {"coat": (250, 248, 244), "dark": (60, 56, 60), "spots": True, "ears": "side",
-             "muzzle": (246, 176, 180), "tail": "tuft", "horns": False, "body": (0.23, 0.15), "legs": (0.14, 0.055)},
-    "puppy": {"coat": (226, 180, 128), "dark": (140, 92, 56), "ears": "floppy",
-              "muzzle": (246, 222, 196), "nose": (60, 40, 36), "tail": "wag", "patch": True,
-              "body": (0.19, 0.14), "legs": (0.10, 0.055), "head": 0.20},
-    "kitten": {"coat": (250, 168, 72), "dark": (206, 112, 32), "ears": "pointed", "stripes": True,
-               "muzzle": (255, 236, 214), "nose": (236, 120, 140), "tail": "up", "whiskers": True,
-               "body": (0.18, 0.12), "legs": (0.10, 0.045), "head": 0.18},
-    "lamb": {"coat": (252, 250, 246), "dark": (120, 110, 110), "face": (236, 222, 206),
-             "ears": "side", "fleece": True, "tail": None},
-    "foal": {"coat": (196, 134, 84), "dark": (110, 70, 40), "ears": "upright", "mane": (96, 60, 36),
-             "muzzle": (226, 186, 150), "tail": "hair", "long_legs": True, "blaze": True,
-             "body": (0.21, 0.13), "legs": (0.21, 0.045), "head": 0.17},
-    "piglet": {"coat": (255, 196, 204), "dark": (228, 140, 156), "ears": "pig",
-               "snout": (255, 160, 176), "tail": "curl",
-               "body": (0.25, 0.19), "legs": (0.07, 0.065), "head": 0.18},
-    "kid": {"coat": (206, 160, 112), "dark": (112, 76, 50), "ears": "side_long", "horns": True,
-            "muzzle": (240, 222, 200), "tail": "stub", "beard": True,
-            "body": (0.2, 0.13), "legs": (0.16, 0.045), "head": 0.17},
-    "cub": {"coat": (160, 110, 70), "dark": (98, 64, 40), "ears": "round", "muzzle": (222, 184, 140),
-            "nose": (50, 34, 28), "tail": None,
-            "body": (0.25, 0.18), "legs": (0.09, 0.075), "head": 0.2},
-    "joey": {"coat": (214, 164, 112), "dark": (150, 104, 64), "ears": "tall", "muzzle": (240, 214, 180),
-             "nose": (60, 40, 32), "tail": "kangaroo", "sitting": True},
-}
+# ---------------------------------------------------------------- young birds (the mammals: baby.py)
 
 
 def _ell(d, cx, cy, rx, ry, fill, outline=None, width=0):
@@ -935,185 +930,6 @@ def _top_light(img, top=1.06, bottom=0.86):
     r, g, b, a = img.split()
     lit = [ImageChops.multiply(c, ramp).point(lambda v: min(255, int(v * 1.1))) for c in (r, g, b)]
     return Image.merge("RGBA", (*lit, a))
-
-
-def _draw_baby(w, h, kind):
-    p = BABIES[kind]
-    s = SUPERSAMPLE
-    W, H = w * s, h * s
-    img = Image.new("RGBA", (W, H), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
-    coat, dark = p["coat"], p["dark"]
-    # No dark ink line: like the emoji the grown animals are drawn with, each shape is edged
-    # only by a deeper tone of its own coat.
-    line = shade(coat, 0.74) + (255,)
-    lw = max(2, W // 150)
-    far = shade(coat, 0.86) + (255,)
-    fill = coat + (255,)
-    sitting = p.get("sitting")
-    # Body and head placed so the head is as big as the body: a baby's proportions.
-    # Each kind keeps its own build: a round piglet, a leggy foal, a chunky cub.
-    body_rx, body_ry = p.get("body", (0.22, 0.16))
-    bx, by, brx, bry = W * 0.40, H * 0.60, W * body_rx, H * body_ry
-    hx, hy, hr = W * 0.64, H * 0.38, W * p.get("head", 0.19)
-    leg_len_f, leg_w_f = p.get("legs", (0.17 if p.get("long_legs") else 0.11, 0.055))
-    leg_len = H * leg_len_f
-    leg_w = W * leg_w_f
-    if sitting:
-        bx, by, brx, bry = W * 0.42, H * 0.62, W * 0.17, H * 0.22
-        hx, hy = W * 0.56, H * 0.30
-    # Tail behind everything.
-    tail = p.get("tail")
-    tx, ty = bx - brx * 0.92, by - bry * 0.2
-    if tail == "tuft":
-        d.line((tx, ty, tx - W * 0.07, ty + H * 0.12), fill=line, width=lw * 3)
-        _ell(d, tx - W * 0.075, ty + H * 0.14, W * 0.025, H * 0.035, dark + (255,))
-    elif tail in ("wag", "up"):
-        lift = 0.22 if tail == "up" else 0.12
-        pts = [(tx + W * 0.04, ty + H * 0.02), (tx - W * 0.05, ty - H * lift * 0.4), (tx - W * 0.07, ty - H * lift)]
-        d.line(pts, fill=line, width=lw * 7, joint="curve")
-        d.line(pts, fill=fill, width=lw * 5, joint="curve")
-        _ell(d, pts[-1][0], pts[-1][1], lw * 3.5, lw * 3.5, dark + (255,) if tail == "up" else fill)
-    elif tail == "hair":
-        d.polygon([(tx + W * 0.02, ty - H * 0.03), (tx - W * 0.10, ty + H * 0.04), (tx - W * 0.09, ty + H * 0.20),
-                   (tx - W * 0.03, ty + H * 0.10), (tx + W * 0.02, ty + H * 0.04)], fill=p["mane"] + (255,))
-    elif tail == "curl":
-        d.arc((tx - W * 0.07, ty - H * 0.05, tx, ty + H * 0.02), 0, 300, fill=line, width=lw * 3)
-    elif tail == "stub":
-        _ell(d, tx, ty - H * 0.04, W * 0.03, H * 0.045, fill, line, lw)
-    elif tail == "kangaroo":
-        d.polygon([(bx - brx * 0.4, by + bry * 0.5), (W * 0.08, H * 0.90), (W * 0.14, H * 0.93),
-                   (bx, by + bry * 0.9)], fill=far, outline=line)
-    # Legs: the far pair darker, all short and round-ended.
-    if sitting:
-        _ell(d, bx + brx * 0.1, by + bry * 0.95, W * 0.13, H * 0.045, fill, line, lw)  # big foot
-        _ell(d, bx - brx * 0.2, by + bry * 0.55, W * 0.11, H * 0.14, fill, line, lw)  # haunch
-    else:
-        top = by + bry * 0.45
-        for i, (lx, col) in enumerate(((bx - brx * 0.45, far), (bx + brx * 0.55, far),
-                                       (bx - brx * 0.7, fill), (bx + brx * 0.3, fill))):
-            d.rounded_rectangle((lx - leg_w / 2, top, lx + leg_w / 2, top + leg_len + bry * 0.5),
-                                radius=int(leg_w / 2), fill=col, outline=line, width=lw)
-            if kind in ("calf", "foal", "kid", "lamb"):
-                d.rounded_rectangle((lx - leg_w / 2, top + leg_len + bry * 0.5 - leg_w * 0.6, lx + leg_w / 2,
-                                     top + leg_len + bry * 0.5), radius=int(leg_w / 3), fill=shade(dark, 0.8) + (255,))
-    # Body.
-    if p.get("fleece"):
-        for i in range(12):
-            a = 2 * math.pi * i / 12
-            _ell(d, bx + math.cos(a) * brx * 0.82, by + math.sin(a) * bry * 0.78, W * 0.07, W * 0.07, fill, line, lw)
-        _ell(d, bx, by, brx * 0.9, bry * 0.85, fill)
-    else:
-        _ell(d, bx, by, brx, bry, fill, line, lw)
-    if p.get("saddle"):
-        d.chord((bx - brx * 0.8, by - bry, bx + brx * 0.6, by + bry * 0.4), 180, 360, fill=p["saddle"] + (255,))
-    if p.get("spots"):
-        for sx, sy, rr in ((-0.35, -0.2, 0.07), (0.25, 0.05, 0.06), (-0.05, 0.35, 0.045)):
-            _ell(d, bx + sx * brx * 2, by + sy * bry * 2, W * rr, W * rr * 0.8, dark + (255,))
-    if p.get("stripes"):
-        for k in range(3):
-            x = bx - brx * 0.5 + k * brx * 0.4
-            d.arc((x - W * 0.04, by - bry * 1.0, x + W * 0.04, by - bry * 0.2), 200, 340, fill=dark + (255,), width=lw * 3)
-    if p.get("mane"):
-        d.rounded_rectangle((hx - hr * 0.9, hy - hr * 0.9, hx - hr * 0.35, hy + hr * 1.0), radius=int(hr * 0.25),
-                            fill=p["mane"] + (255,))
-    # Ears behind the head.
-    ears = p.get("ears")
-    if ears == "floppy":
-        for ex in (-0.75, 0.55):
-            d.ellipse((hx + hr * ex - hr * 0.28, hy - hr * 0.6, hx + hr * ex + hr * 0.28, hy + hr * 0.55),
-                      fill=dark + (255,), outline=line, width=lw)
-    elif ears == "pointed":
-        for ex in (-0.55, 0.45):
-            ax = hx + hr * ex
-            d.polygon([(ax - hr * 0.35, hy - hr * 0.55), (ax + hr * 0.05, hy - hr * 1.35), (ax + hr * 0.38, hy - hr * 0.5)],
-                      fill=fill, outline=line)
-            d.polygon([(ax - hr * 0.18, hy - hr * 0.62), (ax + hr * 0.05, hy - hr * 1.1), (ax + hr * 0.22, hy - hr * 0.58)],
-                      fill=(250, 190, 190, 255))
-    elif ears == "round":
-        for ex in (-0.62, 0.62):
-            _ell(d, hx + hr * ex, hy - hr * 0.78, hr * 0.3, hr * 0.3, fill, line, lw)
-            _ell(d, hx + hr * ex, hy - hr * 0.78, hr * 0.15, hr * 0.15, p["muzzle"] + (255,))
-    elif ears in ("side", "side_long"):
-        long_ = ears == "side_long"
-        for sgn in (-1, 1):
-            ex = hx + sgn * hr * 0.95
-            rot = Image.new("RGBA", (W, H), (0, 0, 0, 0))
-            rd = ImageDraw.Draw(rot)
-            _ell(rd, ex, hy - hr * 0.35, hr * (0.42 if long_ else 0.32), hr * 0.15, fill, line, lw)
-            _ell(rd, ex, hy - hr * 0.35, hr * (0.28 if long_ else 0.2), hr * 0.07, (246, 190, 190, 255))
-            rot = rot.rotate(sgn * -25, center=(ex, hy - hr * 0.35))
-            img.alpha_composite(rot)
-        d = ImageDraw.Draw(img)
-    elif ears == "upright":
-        for ex in (-0.45, 0.2):
-            ax = hx + hr * ex
-            d.ellipse((ax - hr * 0.17, hy - hr * 1.35, ax + hr * 0.17, hy - hr * 0.5), fill=fill, outline=line, width=lw)
-    elif ears == "pig":
-        for ex in (-0.55, 0.5):
-            ax = hx + hr * ex
-            d.polygon([(ax - hr * 0.3, hy - hr * 0.6), (ax, hy - hr * 1.15), (ax + hr * 0.32, hy - hr * 0.62)],
-                      fill=p["dark"] + (255,), outline=line)
-    elif ears == "tall":
-        for ex in (-0.45, 0.35):
-            ax = hx + hr * ex
-            d.ellipse((ax - hr * 0.2, hy - hr * 1.75, ax + hr * 0.2, hy - hr * 0.45), fill=fill, outline=line, width=lw)
-            d.ellipse((ax - hr * 0.09, hy - hr * 1.55, ax + hr * 0.09, hy - hr * 0.65), fill=(240, 190, 170, 255))
-    if p.get("horns"):
-        for ex in (-0.35, 0.3):
-            ax = hx + hr * ex
-            d.polygon([(ax - hr * 0.16, hy - hr * 0.78), (ax + hr * 0.02, hy - hr * 1.3), (ax + hr * 0.16, hy - hr * 0.78)],
-                      fill=(236, 222, 190, 255), outline=line)
-    # Head.
-    face = p.get("face", coat) + (255,)
-    if p.get("fleece"):
-        for i in range(7):
-            a = math.pi + math.pi * i / 6
-            _ell(d, hx + math.cos(a) * hr * 0.75, hy + math.sin(a) * hr * 0.8, hr * 0.3, hr * 0.3, fill, line, lw)
-    _ell(d, hx, hy, hr, hr * 0.94, face, line, lw)
-    if p.get("patch"):
-        _ell(d, hx + hr * 0.33, hy - hr * 0.18, hr * 0.3, hr * 0.28, dark + (255,))
-    if p.get("blaze"):
-        d.polygon([(hx - hr * 0.08, hy - hr * 0.8), (hx + hr * 0.08, hy - hr * 0.8), (hx + hr * 0.05, hy + hr * 0.1),
-                   (hx - hr * 0.05, hy + hr * 0.1)], fill=(255, 250, 240, 255))
-    if p.get("spots"):
-        _ell(d, hx - hr * 0.45, hy - hr * 0.4, hr * 0.3, hr * 0.25, dark + (255,))
-    # Muzzle or snout, low on the face.
-    if p.get("snout"):
-        _ell(d, hx + hr * 0.05, hy + hr * 0.38, hr * 0.36, hr * 0.26, p["snout"] + (255,), line, lw)
-        for nx in (-0.12, 0.2):
-            _ell(d, hx + hr * nx, hy + hr * 0.38, hr * 0.07, hr * 0.1, shade(p["snout"], 0.6) + (255,))
-    elif p.get("muzzle"):
-        _ell(d, hx + hr * 0.05, hy + hr * 0.45, hr * 0.46, hr * 0.32, p["muzzle"] + (255,))
-        nose = p.get("nose")
-        if nose:
-            _ell(d, hx + hr * 0.05, hy + hr * 0.3, hr * 0.14, hr * 0.1, nose + (255,))
-            d.arc((hx - hr * 0.15, hy + hr * 0.3, hx + hr * 0.05, hy + hr * 0.55), 20, 160, fill=line, width=lw)
-            d.arc((hx + hr * 0.05, hy + hr * 0.3, hx + hr * 0.25, hy + hr * 0.55), 20, 160, fill=line, width=lw)
-        else:
-            for nx in (-0.12, 0.22):
-                _ell(d, hx + hr * nx, hy + hr * 0.42, hr * 0.06, hr * 0.08, shade(p["muzzle"], 0.6) + (255,))
-    else:
-        _ell(d, hx + hr * 0.05, hy + hr * 0.35, hr * 0.1, hr * 0.07, (90, 70, 70, 255))
-    if p.get("beard"):
-        d.polygon([(hx - hr * 0.1, hy + hr * 0.8), (hx + hr * 0.2, hy + hr * 0.8), (hx + hr * 0.06, hy + hr * 1.15)],
-                  fill=(236, 222, 190, 255), outline=line)
-    if p.get("whiskers"):
-        for sgn in (-1, 1):
-            for k in (-1, 0, 1):
-                x0 = hx + hr * 0.05 + sgn * hr * 0.3
-                d.line((x0, hy + hr * 0.4, x0 + sgn * hr * 0.55, hy + hr * (0.3 + 0.12 * k)), fill=line, width=lw)
-    # Big, shiny eyes and rosy cheeks.
-    for ex in (-0.36, 0.42):
-        x, y = hx + hr * ex, hy - hr * 0.08
-        _ell(d, x, y, hr * 0.15, hr * 0.18, (40, 32, 40, 255))
-        _ell(d, x + hr * 0.05, y - hr * 0.07, hr * 0.06, hr * 0.06, (255, 255, 255, 255))
-        _ell(d, x - hr * 0.03, y + hr * 0.06, hr * 0.025, hr * 0.025, (255, 255, 255, 220))
-    for ex in (-0.62, 0.7):
-        _ell(d, hx + hr * ex, hy + hr * 0.3, hr * 0.13, hr * 0.08, (255, 150, 160, 150))
-    img = _top_light(img)
-    img = img.resize((w, h), Image.LANCZOS)
-    return sticker(_fit(img.crop(img.getbbox()), int(w * 0.84), int(h * 0.84)), max(2, w // 40))
 
 
 def _draw_chick(w, h):
@@ -1170,6 +986,8 @@ def _draw_duckling(w, h):
         wd.arc((W * (0.12 + 0.25 * k), H * 0.72, W * (0.32 + 0.25 * k), H * 0.80), 200, 340, fill=(255, 255, 255, 255), width=lw * 2)
     img.alpha_composite(water)
     img = img.resize((w, h), Image.LANCZOS)
+    # Facing left, as the duck beside it does.
+    img = img.transpose(Image.FLIP_LEFT_RIGHT)
     return sticker(_fit(img.crop(img.getbbox()), int(w * 0.84), int(h * 0.84)), max(2, w // 40))
 
 
@@ -1489,7 +1307,6 @@ DRAWINGS = {
     "crow": _draw_crow,
     "chessboard": _draw_chessboard,
 }
-DRAWINGS.update({"baby_" + kind: (lambda k: lambda w, h: _draw_baby(w, h, k))(kind) for kind in BABIES})
 
 
 def draw_named(recipe, w, h):
@@ -1631,6 +1448,7 @@ KINDS = [
     ("compose", draw_compose),
     ("thumb", draw_thumb),
     ("emoji", draw_emoji),
+    ("baby", draw_baby),
     ("background", lambda recipe, w, h: draw_background(recipe["background"], w, h)),
 ]
 
@@ -1656,6 +1474,8 @@ def enlargement(recipe, w, h):
     kind = kind_of(recipe)
     if kind == "emoji":
         return max(1.0, emoji_scale(recipe, w, h))
+    if kind == "baby":
+        return max(1.0, emoji_scale({"emoji": recipe["baby"]}, w, h, glyph=baby_glyph(recipe)))
     if kind == "compose":
         k = 1.0
         for layer in recipe["compose"]:
@@ -1690,8 +1510,9 @@ def emoji_in(recipe):
     """Every emoji a recipe uses, nested layers included (to check the font has them)."""
     found = []
     if isinstance(recipe, dict):
-        if isinstance(recipe.get("emoji"), str):
-            found.append(recipe["emoji"])
+        for key in ("emoji", "baby"):
+            if isinstance(recipe.get(key), str):
+                found.append(recipe[key])
         for key in ("compose", "items"):
             for layer in recipe.get(key, []):
                 found.extend(emoji_in(layer))

@@ -53,7 +53,6 @@ class Lookalike(unittest.TestCase):
             self.assertEqual(len(paths), len(source.order["letter_words"]), lang)
         self.assertNotEqual(sets["en"], sets["pt"])
 
-
     def test_a_group_of_nested_pictures_is_compared_and_its_young_are_told_apart(self):
         # The young ones sit one level down, under each mother: they must be compared, not
         # skipped, and no two of them may be one drawing.
@@ -71,6 +70,19 @@ class Lookalike(unittest.TestCase):
             drawn[key] = render.render_picture(data["picture"], 160, 160)
             pictures.append((key, key))
         self.assertEqual(lookalike.lookalikes(pictures, drawn.__getitem__), [])
+
+    def test_a_young_one_is_not_its_mother_as_she_stands(self):
+        # Drawn from her emoji, the young one must come out re-proportioned: the shipped
+        # piglet passes beside the pig, an unwarped copy of her does not.
+        import catalogue
+        source = catalogue.Source(os.path.join(HERE, "..", "..", "..", "assets"))
+        self.assertIn(("farm/pig", "young/piglet"), lookalike.mothers_and_young(source))
+        piglet = source.lookup("young/piglet")[0]["picture"]
+        cases = [(piglet, False), ({"baby": "🐖"}, True), ({"baby": "🐖", "soft": 0.1}, True)]
+        for recipe, flagged in cases:
+            with self.subTest(recipe=recipe):
+                pictures, load = _pictures({"pig": {"emoji": "🐖"}, "piglet": recipe})
+                self.assertEqual(bool(lookalike.lookalikes(pictures, load)), flagged)
 
 
 if __name__ == "__main__":

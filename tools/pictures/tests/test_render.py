@@ -79,6 +79,27 @@ class Kinds(unittest.TestCase):
         self.assertEqual(render.emoji_in(nested), ["🐄", "🇺🇸"])
 
 
+class Young(unittest.TestCase):
+    def test_a_young_one_is_its_mother_reproportioned(self):
+        import numpy
+        pig = render.emoji_glyph("🐖")
+        area = lambda img: int((numpy.asarray(img.getchannel("A")) > 128).sum())
+        same = render.baby.baby(pig, {})
+        self.assertLessEqual(abs(same.width - pig.width) + abs(same.height - pig.height), 2)
+        # Legs shortened: the band's lost length comes off the height, not the width.
+        legs = render.baby.baby(pig, {"squeeze": [["y", 0.8, 0.97, 0.45]]})
+        self.assertAlmostEqual(legs.height, pig.height * (1 - 0.17 * 0.55), delta=2)
+        self.assertLessEqual(abs(legs.width - pig.width), 2)
+        # A swollen head covers more than the mother's, and nothing is cut off the picture.
+        head = render.baby.baby(pig, {"bulges": [[0.26, 0.42, 0.5, 1.4, 0.55]]})
+        self.assertGreater(area(head), area(pig) * 1.1)
+        self.assertGreaterEqual(head.width, pig.width)
+        # Horns cleared: the goat's top is gone.
+        goat = render.emoji_glyph("🐐")
+        kid = render.baby.baby(goat, {"erase": [[[0, 0], [1, 0], [1, 0.2], [0, 0.2]]]})
+        self.assertLess(kid.height, goat.height * 0.85)
+
+
 class Sharpness(unittest.TestCase):
     """Emoji glyphs are never drawn past the font's bitmap; letters and light things read."""
 
@@ -93,8 +114,13 @@ class Sharpness(unittest.TestCase):
                 self.assertEqual(img.width, img.height)
                 self.assertLessEqual(render.enlargement(recipe, img.width, img.height), 1.0 + 1e-6)
                 self.assertGreaterEqual(img.getbbox()[2] - img.getbbox()[0], native.width * 0.9)
+        # A young one warped from its mother's glyph is held to the same bound.
+        calf = {"baby": "🐄", "bulges": [[0.2, 0.22, 0.45, 1.55, 0.55]], "squeeze": [["y", 0.68, 0.92, 0.45]]}
+        img = render.render_picture(calf, 256, 256)
+        self.assertLess(img.width, 256)
+        self.assertLessEqual(render.enlargement(calf, img.width, img.height), 1.0 + 1e-6)
         # Drawings by code and shapes are vectors: they keep the asked size.
-        self.assertEqual(render.render_picture({"draw": "baby_calf"}, 256, 256).size, (256, 256))
+        self.assertEqual(render.render_picture({"draw": "chick"}, 256, 256).size, (256, 256))
 
     def test_capital_i_and_small_l_differ(self):
         def mask(text):
