@@ -9,7 +9,7 @@ loudness, long enough to catch.
   category, the sentences of its scene: among the things the game could say here, which one?).
 - Portuguese, by phonemes: espeak-ng's reading (`-x`) of each clip's spoken text holds every
   entry of the pronunciation table it uses, no vowel after a coda R, and a nasal e (not
-  espeak-ng's diphthong) before m or n and a consonant.
+  espeak-ng's diphthong) and a nasal o (not its oral o) before m or n and a consonant.
 - Both: integrated loudness (EBU R128) and true peak per clip and per language; lengths.
 
     scripts/check-voices.sh                           (builds, then runs this on the build)
@@ -233,6 +233,9 @@ FINAL_TRILL = re.compile(r"r(?=\s|$)")
 # espeak-ng's diphthong for e before m or n and a consonant ("tempo" as t'eImpU): Brazilians
 # say a nasal e there (t'e~mpU). A word's end (bem, parabéns) keeps its diphthong.
 NASAL_DIPHTHONG = re.compile(r"eI[mnN](?!s?[#;,.]*(?:\s|$))(?=[',]*[bdfgkmnpstvxzSZR*])")
+# espeak-ng's oral o before m or n and a consonant ("ponte" as p'oNtSy): Brazilians say a nasal
+# o there (p'o~NtSy). The palatal nh (n^) and a word's end (com, bom) are left as they are.
+ORAL_NASAL_O = re.compile(r"[oO][mnN](?!\^)(?!s?[#;,.]*(?:\s|$))(?=[',]*[bdfgkmnpstvxzSZR*])")
 
 
 def review_portuguese(clips, table):
@@ -248,6 +251,8 @@ def review_portuguese(clips, table):
             problems.append("a trilled final R")
         if NASAL_DIPHTHONG.search(ph):
             problems.append("a diphthong where a nasal e belongs")
+        if ORAL_NASAL_O.search(ph):
+            problems.append("an oral o where a nasal o belongs")
         for word, entry in pronunciation.entries_in(clip.texts["pt"], "pt", table):
             if entry.startswith("[["):
                 want = entry[2:-2]

@@ -224,6 +224,9 @@ class BrazilianPronunciationTest(unittest.TestCase):
         ("num_40", "ɾˈẽŋt", "ˈeɪŋ"),          # Quarenta
         ("intro_good_manners", "prẽŋdˈex", "eɪŋ"),  # aprender
         ("congrats", "bˈeɪŋs", "bˈẽŋs"),     # Parabéns: a word's end keeps its diphthong
+        ("num_11", "ˈõŋz", "ˈoŋz"),           # Onze: a nasal o, not an oral one
+        ("helper_firefighter", "bˌõmb", "bˌomb"),  # Bombeiro
+        ("wild_rhino", "ɾˈõŋtʃ", "ˈoŋ"),     # Rinoceronte
     ]
 
     @classmethod
@@ -258,6 +261,19 @@ class BrazilianPronunciationTest(unittest.TestCase):
         for ph, flagged in (("t'eImpU", True), (",eINk'oNtRi;", True), ("b'eIN", False),
                             ("p,a*ab'eINs#", False), ("t'e~mpU", False)):
             self.assertEqual(bool(cv.NASAL_DIPHTHONG.search(ph)), flagged, ph)
+
+    def test_no_clip_has_an_oral_o_before_a_nasal_and_a_consonant(self):
+        # "ponte" is p'o~NtSy to a Brazilian, never espeak-ng's own p'oNtSy.
+        phonemes = cv.espeak_phonemes([c.spoken["pt"] for c in self.clips.values()],
+                                      rv.LANGUAGES["pt"]["espeak"])
+        for clip, ph in zip(self.clips.values(), phonemes):
+            with self.subTest(voice=clip.voice):
+                self.assertIsNone(cv.ORAL_NASAL_O.search(ph), ph)
+        for ph, flagged in (("p'oNtSy", True), ("'ombRU", True), ("k,ompaxtS'iljy", True),
+                            ("k'oNtSj i", True), ("p'oNtUz 'eIN", True), ("koN U", False),
+                            ("b'oN", False), ("t,om'atSy", False), ("k,on^es'ex", False),
+                            ("p'o~NtSy", False), ("s'oNs#", False)):
+            self.assertEqual(bool(cv.ORAL_NASAL_O.search(ph)), flagged, ph)
 
 
 def decoded(path):
