@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/assets.h"
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "sdl_test_util.h"
@@ -39,14 +40,17 @@ GameObject* box(Scene& s, GameObject* parent, const char* name, Vec2 centre, Vec
 // its band while faded, whole when not), a badge that pops in by its scale and then holds,
 // a star that comes and goes, and a row of beads that all shift at once now and then while
 // one of them comes and goes; ink that a finger draws (laid out a settled stretch at a time)
-// and a card that zooms in by its size. Still cards lie under and over all of them.
+// and a card that zooms in by its size. Still cards lie under and over all of them. On its own,
+// a flashcard: a card with a picture that slides in from beyond the edge while it grows, as
+// the carousel's do (its stretched copies cross the window's edge and the changed areas).
 struct Parts {
     GameObject *slider = nullptr, *badge = nullptr, *star = nullptr, *pen = nullptr,
-               *zoom = nullptr;
+               *zoom = nullptr, *flashcard = nullptr;
     CanvasGroup* ring = nullptr;
     std::vector<GameObject*> beads;
     bool moveBeads = true;
-    bool onlyInk = false;  // nothing else moves
+    bool onlyInk = false;   // nothing else moves
+    bool onlyCard = false;  // the flashcard alone moves
 };
 
 void build(Scene& s, Parts& p) {
@@ -88,6 +92,21 @@ void build(Scene& s, Parts& p) {
     ink->minVertexDistance = 2;
     ink->startWidth = ink->endWidth = 24;
     ink->startColor = ink->endColor = Color(0.2f, 0.3f, 0.9f);
+    p.flashcard = box(s, c, "Flashcard", {kDesignWidth + 250, 330}, {130, 150},
+                      Color(1, 0.97f, 0.9f), ImageShape::RoundedRect);
+    p.flashcard->getComponent<Image>()->cornerRadius = 30;
+    p.flashcard->getComponent<Image>()->shadow = true;
+    p.flashcard->getComponent<Image>()->outlineWidth = 8;
+    p.flashcard->getComponent<Image>()->outlineColor = Color(1, 0.6f, 0.2f);
+    GameObject* picture = s.createUI("Picture", p.flashcard);
+    picture->rect().anchorMin = {0.1f, 0.25f};
+    picture->rect().anchorMax = {0.9f, 0.9f};
+    picture->rect().sizeDelta = {0, 0};
+    auto* apple = picture->addComponent<Image>();
+    apple->sprite = Assets::sprite(std::string(PIPOCA_ASSET_DIR) + "/pictures/fruits/apple.png");
+    apple->preserveAspect = true;
+    apple->shadow = true;
+    p.flashcard->SetActive(p.onlyCard);
     // Over everything: a bar the slider passes under, and a label over the ring's top.
     box(s, c, "Bar", {640, 640}, {1280, 60}, Color(0.3f, 0.3f, 0.8f));
     GameObject* label = s.createUI("Label", c);
@@ -109,6 +128,21 @@ void movePen(Parts& p, int f) {
 }
 
 void animate(Parts& p, int f) {
+    if (p.onlyCard) {
+        // In from beyond the right edge to the middle while it grows, then a rest, then out
+        // to the left while it shrinks, over and over.
+        const float mid = kDesignWidth / 2, away = kDesignWidth / 2 + 250;
+        float k = static_cast<float>(f % 40) / 24.f;
+        float x = f % 40 < 24 ? mid + away * (1 - k) : mid;
+        float grow = f % 40 < 24 ? 0.3f + 0.7f * k : 1.f;
+        if (f % 80 >= 40) {
+            x = f % 40 < 24 ? mid - away * k : mid - away;
+            grow = f % 40 < 24 ? 1.f - 0.7f * k : 0.3f;
+        }
+        p.flashcard->rect().anchoredPosition = {x, 330};
+        p.flashcard->rect().sizeDelta = {430 * grow, 500 * grow};
+        return;
+    }
     if (p.onlyInk) {
         movePen(p, f);
         return;
@@ -135,8 +169,10 @@ void animate(Parts& p, int f) {
 struct Frames {
     std::unique_ptr<SdlBackend> b;
     Parts parts;
-    explicit Frames(bool window, bool onlyInk = false, int w = kW, int h = kH) {
+    explicit Frames(bool window, bool onlyInk = false, int w = kW, int h = kH,
+                    bool onlyCard = false) {
         parts.onlyInk = onlyInk;
+        parts.onlyCard = onlyCard;
         b = makeBackend(!window, w, h);
         std::string err;
         EXPECT_EQ(b->init(err), SdlBackend::InitResult::Ok) << err;
@@ -159,8 +195,9 @@ struct Frames {
 };
 
 // Each frame's pixels (ARGB), and how many of the frames the window drew only in part.
-std::vector<std::vector<Uint32>> play(bool window, int frames, int& partial, bool onlyInk = false) {
-    Frames run(window, onlyInk);
+std::vector<std::vector<Uint32>> play(bool window, int frames, int& partial, bool onlyInk = false,
+                                      bool onlyCard = false) {
+    Frames run(window, onlyInk, kW, kH, onlyCard);
     std::vector<std::vector<Uint32>> out;
     partial = 0;
     for (int f = 0; f < frames; ++f) {
@@ -179,10 +216,11 @@ std::vector<std::vector<Uint32>> play(bool window, int frames, int& partial, boo
 }
 
 // Frame after frame, the window shows what a full redraw of the same moment shows.
-void expectSameFrames(bool onlyInk, int frames, int minPartial) {
+void expectSameFrames(bool onlyInk, int frames, int minPartial, bool onlyCard = false,
+                      int tolerance = 3) {
     int partial = 0, unused = 0;
-    auto shown = play(true, frames, partial, onlyInk);
-    auto want = play(false, frames, unused, onlyInk);
+    auto shown = play(true, frames, partial, onlyInk, onlyCard);
+    auto want = play(false, frames, unused, onlyInk, onlyCard);
     ASSERT_EQ(shown.size(), size_t(frames));
     ASSERT_EQ(want.size(), size_t(frames));
     auto channel = [](Uint32 p, int shift) { return static_cast<int>((p >> shift) & 255); };
@@ -190,7 +228,7 @@ void expectSameFrames(bool onlyInk, int frames, int minPartial) {
         int off = 0, first = -1;
         for (size_t i = 0; i < shown[f].size(); ++i)
             for (int sh : {0, 8, 16})
-                if (std::abs(channel(shown[f][i], sh) - channel(want[f][i], sh)) > 3) {
+                if (std::abs(channel(shown[f][i], sh) - channel(want[f][i], sh)) > tolerance) {
                     if (off++ == 0) first = static_cast<int>(i);
                     break;
                 }
@@ -208,6 +246,12 @@ TEST(PartialRedraw, EveryFrameShowsWhatAFullRedrawShows) {
 // being drawn into it alone, and the window goes on redrawing only around the pen.
 TEST(PartialRedraw, SettledInkJoinsTheStillPictureAndTheWindowStillDrawsInPart) {
     expectSameFrames(true, 90, 85);
+}
+
+// A card that zooms and slides is stretched anew every frame, partly beyond the window's edge
+// on the way in and out: what the window shows is exactly what a whole redraw shows.
+TEST(PartialRedraw, AFlashcardThatZoomsAcrossTheEdgeShowsWhatAFullRedrawShows) {
+    expectSameFrames(false, 120, 70, true, 0);
 }
 
 // The opacity pulse changes only the ring's band: the window redraws that, not the box

@@ -185,7 +185,7 @@ void DrawList::finish() {
     fingerprint_ = all.h;
 }
 
-void DrawList::submit(SDL_Renderer* r, int from, int to) const {
+void DrawList::submit(SDL_Renderer* r, int from, int to, StretchScratch* stretch) const {
     to = std::min<int>(to, static_cast<int>(pieces_.size()));
     SDL_BlendMode blended = SDL_BLENDMODE_BLEND, now;
     SDL_GetRenderDrawBlendMode(r, &blended);
@@ -198,13 +198,12 @@ void DrawList::submit(SDL_Renderer* r, int from, int to) const {
         if (p.isCopy) {
             SDL_SetTextureColorMod(p.texture, p.mod.r, p.mod.g, p.mod.b);
             SDL_SetTextureAlphaMod(p.texture, p.mod.a);
-            if (p.src.w > 0)
-                SDL_RenderCopyF(r, p.texture, &p.src, &p.dst);
-            else if (p.flip)
+            const SDL_Rect* part = p.src.w > 0 ? &p.src : nullptr;
+            if (p.flip && !part)
                 SDL_RenderCopyExF(r, p.texture, nullptr, &p.dst, 0, nullptr,
                                   static_cast<SDL_RendererFlip>(p.flip));
-            else
-                SDL_RenderCopyF(r, p.texture, nullptr, &p.dst);
+            else if (!stretch || !stretch->copy(r, p.texture, part, p.dst))
+                SDL_RenderCopyF(r, p.texture, part, &p.dst);
             ++i;
             continue;
         }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/sdl/stretch.h"
 
 namespace pipoca::platform {
 
@@ -95,8 +96,9 @@ class DrawList {
     uint64_t fingerprint() const { return fingerprint_; }
     void finish();
     // Draws pieces [from, to); consecutive triangle pieces of one texture go in one call.
-    // Blended pieces use the renderer's draw blend mode as the caller left it.
-    void submit(SDL_Renderer* r, int from, int to) const;
+    // Blended pieces use the renderer's draw blend mode as the caller left it. Scaled copies
+    // go through `stretch` when given (software renderers).
+    void submit(SDL_Renderer* r, int from, int to, StretchScratch* stretch = nullptr) const;
 
   private:
     std::vector<SDL_Vertex> vertices_;

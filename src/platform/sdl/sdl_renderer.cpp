@@ -40,10 +40,15 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r)
     : renderer_(r),
       textures_(std::make_unique<TextureCache>(r)),
       text_(std::make_unique<TextCache>(*textures_)),
-      shapes_(std::make_unique<ShapeTextures>(r, *textures_)) {}
+      shapes_(std::make_unique<ShapeTextures>(r, *textures_)) {
+    SDL_RendererInfo info;
+    software_ = r && SDL_GetRendererInfo(r, &info) == 0 && info.name &&
+                std::strcmp(info.name, "software") == 0;
+}
 
 SdlRenderer::~SdlRenderer() {
     dropCache();
+    stretch_.drop();
     laidOut_.clear();
     ink_.clear();
     shapes_.reset();
@@ -77,6 +82,7 @@ void SdlRenderer::build(Engine& e, const Letterbox& lb) {
         shapes_->dropAll();
         text_->dropLabels();
         textures_->dropAll();
+        stretch_.drop();
 #ifdef __GLIBC__
         // What the old scene freed is scattered in holes of the heap: its pages go back to
         // the system now, not only the heap's tail, so one scene's peak is not the next one's.

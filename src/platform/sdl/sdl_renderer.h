@@ -125,6 +125,10 @@ class SdlRenderer {
                      const Space& s, SDL_Color c, bool snap);
 
     SDL_Renderer* renderer_;
+    // SDL's software renderer, whose scaled copies go through `stretch_`.
+    bool software_ = false;
+    StretchScratch stretch_;
+    StretchScratch* stretch() { return software_ ? &stretch_ : nullptr; }
     SDL_Texture* screen_ = nullptr;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextCache> text_;

@@ -133,7 +133,7 @@ void SdlRenderer::draw(bool partial) {
             // (settled ink, a card that came to rest), and the window still updates in part.
             growFrames_ = 0;
             SDL_RenderSetClipRect(renderer_, &clip);
-            list_.submit(renderer_, cached, same);
+            list_.submit(renderer_, cached, same, stretch());
             SDL_RenderSetClipRect(renderer_, nullptr);
             SDL_SetRenderTarget(renderer_, screen_);
             cachedHashes_.assign(h.begin(), h.begin() + same);
@@ -157,7 +157,7 @@ void SdlRenderer::draw(bool partial) {
             if (same > 0 && cache_ && SDL_SetRenderTarget(renderer_, cache_) == 0) {
                 clearTo(renderer_);
                 SDL_RenderSetClipRect(renderer_, &clip);
-                list_.submit(renderer_, 0, same);
+                list_.submit(renderer_, 0, same, stretch());
                 SDL_RenderSetClipRect(renderer_, nullptr);
                 SDL_SetRenderTarget(renderer_, screen_);
                 cachedHashes_.assign(h.begin(), h.begin() + same);
@@ -181,7 +181,7 @@ void SdlRenderer::draw(bool partial) {
             for (int i = from; i < n;) {
                 int j = i;
                 while (j < n && overlaps(now[j], fa)) ++j;
-                if (j > i) list_.submit(renderer_, i, j);
+                if (j > i) list_.submit(renderer_, i, j, stretch());
                 i = j + 1;
             }
         }
@@ -199,7 +199,7 @@ void SdlRenderer::draw(bool partial) {
         clearTo(renderer_);
     }
     SDL_RenderSetClipRect(renderer_, &clip);
-    list_.submit(renderer_, from, n);
+    list_.submit(renderer_, from, n, stretch());
     SDL_RenderSetClipRect(renderer_, nullptr);
     prevHashes_ = h;
     prevBounds_ = list_.pieceBounds();
