@@ -21,39 +21,29 @@ using G = GameDataScript;
 // clang-format off
 const G::Category kCategories[] = {
     {Scene::scn_Alphabets, true, Sub::actSub_Animals, 0,
-     {"alphabetsCapitalSprites", &G::alphabetsCapitalSprites}, {"alphabetVoiceOvers", &G::alphabetVoiceOvers}, {}, {}, {}},
+     "alphabetsCapitalSprites", "alphabetVoiceOvers", nullptr, nullptr, nullptr},
     {Scene::scn_Numbers, true, Sub::actSub_Animals, 1,
-     {"numberSprites", &G::numberSprites}, {"numberVoiceOvers", &G::numberVoiceOvers}, {}, {}, {}},
+     "numberSprites", "numberVoiceOvers", nullptr, nullptr, nullptr},
     {Scene::scn_Colors, true, Sub::actSub_Animals, 2,
-     {"colorSprites", &G::colorSprites}, {"colorVoiceOvers", &G::colorVoiceOvers},
-     {"colorVoiceOvers_Por", &G::colorVoiceOvers_Por}, {"colorNames", &G::colorNames}, {"colorNames_Por", &G::colorNames_Por}},
+     "colorSprites", "colorVoiceOvers", "colorVoiceOvers_Por", "colorNames", "colorNames_Por"},
     {Scene::scn_CommunityHelpers, true, Sub::actSub_Animals, 3,
-     {"comHelpersSprites", &G::comHelpersSprites}, {"comHelpersVoiceOvers", &G::comHelpersVoiceOvers},
-     {"comHelpersVoiceOvers_Por", &G::comHelpersVoiceOvers_Por}, {"comHelpersNames", &G::comHelpersNames}, {"comHelpersNames_Por", &G::comHelpersNames_Por}},
+     "comHelpersSprites", "comHelpersVoiceOvers", "comHelpersVoiceOvers_Por", "comHelpersNames", "comHelpersNames_Por"},
     {Scene::scn_BodyParts, true, Sub::actSub_Animals, 4,
-     {"bodypartsSprites", &G::bodypartsSprites}, {"bodypartsVoiceOvers", &G::bodypartsVoiceOvers},
-     {"bodypartsVoiceOvers_Por", &G::bodypartsVoiceOvers_Por}, {"bodypartsNames", &G::bodypartsNames}, {"bodypartsNames_Por", &G::bodypartsNames_Por}},
+     "bodypartsSprites", "bodypartsVoiceOvers", "bodypartsVoiceOvers_Por", "bodypartsNames", "bodypartsNames_Por"},
     {Scene::scn_Vegetables, true, Sub::actSub_Animals, 5,
-     {"vegSprites", &G::vegSprites}, {"vegVoiceOvers", &G::vegVoiceOvers},
-     {"vegVoiceOvers_Por", &G::vegVoiceOvers_Por}, {"vegNames", &G::vegNames}, {"vegNames_Por", &G::vegNames_Por}},
+     "vegSprites", "vegVoiceOvers", "vegVoiceOvers_Por", "vegNames", "vegNames_Por"},
     {Scene::scn_Flowers, true, Sub::actSub_Animals, 6,
-     {"flowersSprites", &G::flowersSprites}, {"flowersVoiceOvers", &G::flowersVoiceOvers},
-     {"flowersVoiceOvers_Por", &G::flowersVoiceOvers_Por}, {"flowersNames", &G::flowersNames}, {"flowersNames_Por", &G::flowersNames_Por}},
+     "flowersSprites", "flowersVoiceOvers", "flowersVoiceOvers_Por", "flowersNames", "flowersNames_Por"},
     {Scene::scn_Animals, false, Sub::actSub_DomesticAnimal, 7,
-     {"domesticAnimalsSprites", &G::domesticAnimalsSprites}, {"domesticAnimalsVoiceOvers", &G::domesticAnimalsVoiceOvers},
-     {"domesticAnimalsVoiceOvers_Por", &G::domesticAnimalsVoiceOvers_Por}, {"domesticAnimalsNames", &G::domesticAnimalsNames}, {"domesticAnimalsNames_Por", &G::domesticAnimalsNames_Por}},
+     "domesticAnimalsSprites", "domesticAnimalsVoiceOvers", "domesticAnimalsVoiceOvers_Por", "domesticAnimalsNames", "domesticAnimalsNames_Por"},
     {Scene::scn_Animals, false, Sub::actSub_WildAnimal, 8,
-     {"wildAnimalsSprites", &G::wildAnimalsSprites}, {"wildAnimalsVoiceOvers", &G::wildAnimalsVoiceOvers},
-     {"wildAnimalsVoiceOvers_por", &G::wildAnimalsVoiceOvers_por}, {"wildAnimalsNames", &G::wildAnimalsNames}, {"wildAnimalsNames_Por", &G::wildAnimalsNames_Por}},
+     "wildAnimalsSprites", "wildAnimalsVoiceOvers", "wildAnimalsVoiceOvers_por", "wildAnimalsNames", "wildAnimalsNames_Por"},
     {Scene::scn_Animals, false, Sub::actSub_Birds, 9,
-     {"birdSprites", &G::birdSprites}, {"birdVoiceOvers", &G::birdVoiceOvers},
-     {"birdVoiceOvers_Por", &G::birdVoiceOvers_Por}, {"birdNames", &G::birdNames}, {"birdNames_Por", &G::birdNames_Por}},
+     "birdSprites", "birdVoiceOvers", "birdVoiceOvers_Por", "birdNames", "birdNames_Por"},
     {Scene::scn_Fruits, true, Sub::actSub_Animals, 10,
-     {"fruitsSprites", &G::fruitsSprites}, {"fruitsVoiceOvers", &G::fruitsVoiceOvers},
-     {"fruitsVoiceOvers_Por", &G::fruitsVoiceOvers_Por}, {"fruitsNames", &G::fruitsNames}, {"fruitsNames_Por", &G::fruitsNames_Por}},
+     "fruitsSprites", "fruitsVoiceOvers", "fruitsVoiceOvers_Por", "fruitsNames", "fruitsNames_Por"},
     {Scene::scn_Shapes, true, Sub::actSub_Animals, 11,
-     {"shapesSprites", &G::shapesSprites}, {"shapesVoiceOvers", &G::shapesVoiceOvers},
-     {"shapesVoiceOvers_Por", &G::shapesVoiceOvers_Por}, {"shapesNames", &G::shapesNames}, {"shapesNames_Por", &G::shapesNames_Por}},
+     "shapesSprites", "shapesVoiceOvers", "shapesVoiceOvers_Por", "shapesNames", "shapesNames_Por"},
 };
 // clang-format on
 
@@ -67,6 +57,11 @@ const G::Category* GameDataScript::categoryOf(Scene scene, Sub sub) {
     for (const Category& c : kCategories)
         if (c.scene == scene && (c.anySub || c.sub == sub)) return &c;
     return nullptr;
+}
+
+G::Items* GameDataScript::itemsOf(Scene scene, Sub sub) {
+    const Category* c = categoryOf(scene, sub);
+    return c ? &items[static_cast<size_t>(c->slot)] : nullptr;
 }
 
 int32_t GameDataScript::introSlot(Scene scene, Sub sub) {
@@ -88,10 +83,10 @@ void GameDataScript::awake() {
     if (currentSceneType == Scene::scn_Numbers) {
         numOfItems = maxNumberCount;
         if (currentSubActivityType == Sub::actSub_Numbers51to100) numOfItems -= 1;
-        if (static_cast<int32_t>(numberVoiceOvers.size()) < maxNumberCount)
+        if (static_cast<int32_t>(items[kNumbersSlot].voices.size()) < maxNumberCount)
             Log::info("Voice Activity : Voiceover Count Less than MaxNumber Count");
     } else {
-        numOfItems = static_cast<int32_t>((this->*s->sprites.member).size());
+        numOfItems = static_cast<int32_t>(items[static_cast<size_t>(s->slot)].sprites.size());
     }
     int32_t slot = introSlot(currentSceneType, currentSubActivityType);
     VO_IntroToGame = currentLanguage().column ? itemOrNone(CategoryIntroVoiceOvers_Por, slot)
@@ -104,28 +99,29 @@ SpriteRef GameDataScript::GetSprite(int32_t index) {
     if (!s) return nullptr;
     if (currentSceneType == Scene::scn_Fruits && index == 3 && currentLanguage().column)
         return fruitAvocadoSprite;
-    return itemOrNone(this->*s->sprites.member, index);
+    return itemOrNone(items[static_cast<size_t>(s->slot)].sprites, index);
 }
 
 SpriteRef GameDataScript::GetNumberSprite(int32_t num) {
     if (currentSceneType != Scene::scn_Numbers) return nullptr;
-    return numberPicture(numberSprites, number100Sprite, num);
+    return numberPicture(items[kNumbersSlot].sprites, number100Sprite, num);
 }
 
 Clip GameDataScript::GetAudioClip(int32_t index) {
     Log::info("index is " + std::to_string(index));
     const Category* s = served();
     if (!s) return nullptr;
-    bool own = currentLanguage().column && s->voicesPor.member;
-    return itemOrNone(this->*(own ? s->voicesPor.member : s->voices.member), index);
+    const Items& row = items[static_cast<size_t>(s->slot)];
+    bool own = currentLanguage().column && s->voicesPor;
+    return itemOrNone(own ? row.voicesPor : row.voices, index);
 }
 
 std::optional<std::string> GameDataScript::getName(int32_t index) {
     const Category* s = served();
     if (!s) return std::nullopt;
-    if (!s->names.member) return std::string();
-    return itemOrNone(this->*(currentLanguage().column ? s->namesPor.member : s->names.member),
-                      index);
+    if (!s->names) return std::string();
+    const Items& row = items[static_cast<size_t>(s->slot)];
+    return itemOrNone(currentLanguage().column ? row.namesPor : row.names, index);
 }
 
 }  // namespace pipoca::game

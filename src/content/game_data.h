@@ -8,6 +8,7 @@
 // the language at each call. An index outside the array gives none (a null picture or clip,
 // an empty name), so a short array can never crash the game.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -26,74 +27,22 @@ class GameDataScript : public platform::Component {
     std::vector<Clip> CategoryIntroVoiceOvers;
     std::vector<Clip> CategoryIntroVoiceOvers_Por;
 
-    std::vector<SpriteRef> alphabetsCapitalSprites;
-    std::vector<Clip> alphabetVoiceOvers;
-
     int32_t maxNumberCount = 0;
-    std::vector<SpriteRef> numberSprites;  // index d: the digit d
-    std::vector<Clip> numberVoiceOvers;    // indexed by the number's value
     SpriteRef number100Sprite;
-
-    std::vector<SpriteRef> colorSprites;
-    std::vector<Clip> colorVoiceOvers;
-    std::vector<std::string> colorNames;
-    std::vector<Clip> colorVoiceOvers_Por;
-    std::vector<std::string> colorNames_Por;
-
-    std::vector<SpriteRef> comHelpersSprites;
-    std::vector<Clip> comHelpersVoiceOvers;
-    std::vector<std::string> comHelpersNames;
-    std::vector<Clip> comHelpersVoiceOvers_Por;
-    std::vector<std::string> comHelpersNames_Por;
-
-    std::vector<SpriteRef> bodypartsSprites;
-    std::vector<Clip> bodypartsVoiceOvers;
-    std::vector<std::string> bodypartsNames;
-    std::vector<Clip> bodypartsVoiceOvers_Por;
-    std::vector<std::string> bodypartsNames_Por;
-
-    std::vector<SpriteRef> flowersSprites;
-    std::vector<Clip> flowersVoiceOvers;
-    std::vector<std::string> flowersNames;
-    std::vector<Clip> flowersVoiceOvers_Por;
-    std::vector<std::string> flowersNames_Por;
-
-    std::vector<SpriteRef> vegSprites;
-    std::vector<Clip> vegVoiceOvers;
-    std::vector<std::string> vegNames;
-    std::vector<Clip> vegVoiceOvers_Por;
-    std::vector<std::string> vegNames_Por;
-
-    std::vector<SpriteRef> wildAnimalsSprites;
-    std::vector<Clip> wildAnimalsVoiceOvers;
-    std::vector<std::string> wildAnimalsNames;
-    std::vector<Clip> wildAnimalsVoiceOvers_por;  // lower-case, as authored
-    std::vector<std::string> wildAnimalsNames_Por;
-
-    std::vector<SpriteRef> domesticAnimalsSprites;
-    std::vector<Clip> domesticAnimalsVoiceOvers;
-    std::vector<std::string> domesticAnimalsNames;
-    std::vector<Clip> domesticAnimalsVoiceOvers_Por;
-    std::vector<std::string> domesticAnimalsNames_Por;
-
-    std::vector<SpriteRef> birdSprites;
-    std::vector<Clip> birdVoiceOvers;
-    std::vector<std::string> birdNames;
-    std::vector<Clip> birdVoiceOvers_Por;
-    std::vector<std::string> birdNames_Por;
-
     SpriteRef fruitAvocadoSprite;  // fruit item 3 in Portuguese
-    std::vector<SpriteRef> fruitsSprites;
-    std::vector<Clip> fruitsVoiceOvers;
-    std::vector<std::string> fruitsNames;
-    std::vector<Clip> fruitsVoiceOvers_Por;
-    std::vector<std::string> fruitsNames_Por;
 
-    std::vector<SpriteRef> shapesSprites;
-    std::vector<Clip> shapesVoiceOvers;
-    std::vector<std::string> shapesNames;
-    std::vector<Clip> shapesVoiceOvers_Por;
-    std::vector<std::string> shapesNames_Por;
+    // One category's items, aligned by index: item i is sprites[i], voices[i], names[i].
+    struct Items {
+        std::vector<SpriteRef> sprites;  // numbers: index d is the digit d
+        std::vector<Clip> voices;        // numbers: indexed by the number's value
+        std::vector<Clip> voicesPor;     // empty where `voices` speak in both languages
+        std::vector<std::string> names;  // empty for letters and numbers
+        std::vector<std::string> namesPor;
+    };
+    static constexpr size_t kSlots = 12;
+    static constexpr size_t kNumbersSlot = 1;
+    // By introduction slot (0 alphabets ... 11 shapes, the slots of `categories()`).
+    std::array<Items, kSlots> items;
 
     int32_t numOfItems = 0;
     SceneTypes::eSceneType currentSceneType = SceneTypes::eSceneType::scn_Numbers;
@@ -118,25 +67,26 @@ class GameDataScript : public platform::Component {
     // The introduction slot of a category (0 to 11), or -1 when it is not served.
     static int32_t introSlot(SceneTypes::eSceneType scene, SceneTypes::eSubActivityType sub);
 
-    template <class T>
-    using Field = CatalogueField<GameDataScript, std::vector<T>>;
-    // One category the catalogue serves: the arrays that hold it and its introduction slot.
-    // The lookups, the introduction and the loader all read these rows.
+    // One category the catalogue serves: its introduction slot (and row of `items`) and the
+    // names of its fields in the catalogue file (null: the category has no such field). The
+    // lookups, the introduction and the loader all read these rows.
     struct Category {
         SceneTypes::eSceneType scene;
         bool anySub;  // false: only for `sub`
         SceneTypes::eSubActivityType sub;
         int32_t slot;
-        Field<SpriteRef> sprites;
-        Field<Clip> voices;
-        Field<Clip> voicesPor;  // null: `voices` speak in both languages
-        Field<std::string> names;
-        Field<std::string> namesPor;
+        const char* sprites;
+        const char* voices;
+        const char* voicesPor;  // null: `voices` speak in both languages
+        const char* names;
+        const char* namesPor;
     };
     static std::span<const Category> categories();
     // The row of a category, or null when the catalogue does not serve it.
     static const Category* categoryOf(SceneTypes::eSceneType scene,
                                       SceneTypes::eSubActivityType sub);
+    // The items of a category, or null when the catalogue does not serve it.
+    Items* itemsOf(SceneTypes::eSceneType scene, SceneTypes::eSubActivityType sub);
 
     // Filled by the loader, by introduction slot; a short category wakes with no items.
     ShortCategories<int32_t> shortSlots;

@@ -22,15 +22,12 @@ const Scene kLetterSpeakers[] = {Scene::scn_Alphabets, Scene::scn_AlphabetWritin
 const Scene kNumberSpeakers[] = {Scene::scn_Numbers};
 // clang-format off
 const G::Category kCategories[] = {
-    {Scene::scn_Alphabets, kLetterSpeakers, true, 26, 0,
-     {"englishAlphabetSprites", &G::englishAlphabetSprites},
-     {"englishVoiceOvers", &G::englishVoiceOvers}, {"portugeseVoiceOvers", &G::portugeseVoiceOvers},
-     {"VO_IntroToEnglishAlphabets", &G::VO_IntroToEnglishAlphabets},
-     {"VO_IntroToEnglishAlphabets_Por", &G::VO_IntroToEnglishAlphabets_Por}},
-    {Scene::scn_Numbers, kNumberSpeakers, false, 10, 101,
-     {"numberSprites", &G::numberSprites},
-     {"numberVoiceOvers", &G::numberVoiceOvers}, {"numberVoiceOvers_Por", &G::numberVoiceOvers_Por},
-     {"VO_IntroToNumbers", &G::VO_IntroToNumbers}, {"VO_IntroToNumbers_Por", &G::VO_IntroToNumbers_Por}},
+    {Scene::scn_Alphabets, kLetterSpeakers, true, 26, 0, G::kLetters,
+     "englishAlphabetSprites", "englishVoiceOvers", "portugeseVoiceOvers",
+     "VO_IntroToEnglishAlphabets", "VO_IntroToEnglishAlphabets_Por"},
+    {Scene::scn_Numbers, kNumberSpeakers, false, 10, 101, G::kNumbers,
+     "numberSprites", "numberVoiceOvers", "numberVoiceOvers_Por",
+     "VO_IntroToNumbers", "VO_IntroToNumbers_Por"},
 };
 // clang-format on
 
@@ -58,41 +55,41 @@ void GameDataLanguageScript::awake() {
         numOfItems = 0;
         VO_IntroToGame = nullptr;
     } else if (c) {
-        numOfItems = static_cast<int32_t>((this->*c->sprites.member).size());
-        VO_IntroToGame =
-            (currentLanguage().column ? this->*c->introPor.member : this->*c->intro.member);
+        const Items& row = items[c->row];
+        numOfItems = static_cast<int32_t>(row.sprites.size());
+        VO_IntroToGame = currentLanguage().column ? row.introPor : row.intro;
     }
 }
 
 SpriteRef GameDataLanguageScript::GetAlphabetSprite(int32_t index) {
     Log::info("get Sprite");
     if (currentSceneType != Scene::scn_Alphabets || index >= numOfItems) return nullptr;
-    return itemOrNone(englishAlphabetSprites, index);
+    return itemOrNone(letters().sprites, index);
 }
 
 SpriteRef GameDataLanguageScript::GetSprite(int32_t index) {
     Log::info("get Sprite");
     const Category* c = shownBy(currentSceneType);
     if (!c || (c->countBound && index >= numOfItems)) return nullptr;
-    return itemOrNone(this->*c->sprites.member, index);
+    return itemOrNone(items[c->row].sprites, index);
 }
 
 SpriteRef GameDataLanguageScript::GetNumberSprite(int32_t num) {
     if (currentSceneType != Scene::scn_Numbers) return nullptr;
-    return numberPicture(numberSprites, number100Sprite, num);
+    return numberPicture(numbers().sprites, number100Sprite, num);
 }
 
 Clip GameDataLanguageScript::GetAudioClip(int32_t index) {
     Log::info("index is " + std::to_string(index));
     const Category* c = spokenBy(currentSceneType);
     if (!c) return nullptr;
-    return itemOrNone(
-        (currentLanguage().column ? this->*c->voicesPor.member : this->*c->voices.member), index);
+    const Items& row = items[c->row];
+    return itemOrNone(currentLanguage().column ? row.voicesPor : row.voices, index);
 }
 
 Clip GameDataLanguageScript::GetLetterAudioClip(int32_t index) {
     if (currentSceneType != Scene::scn_Alphabets) return nullptr;
-    return itemOrNone(englishVoiceOvers, index);
+    return itemOrNone(letters().voices, index);
 }
 
 }  // namespace pipoca::game

@@ -9,6 +9,7 @@
 // lookups pick the language at each call. An index outside its array, or a category the
 // catalogue does not serve (the Hindi ones among them), yields none.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -22,19 +23,21 @@ namespace pipoca::game {
 class GameDataLanguageScript : public platform::Component {
   public:
     Clip VO_IntroToGame;
-    Clip VO_IntroToNumbers;
-    Clip VO_IntroToNumbers_Por;
-    Clip VO_IntroToEnglishAlphabets;
-    Clip VO_IntroToEnglishAlphabets_Por;
-    std::vector<SpriteRef> englishAlphabetSprites;
-    std::vector<Clip> englishVoiceOvers;
-    std::vector<Clip> portugeseVoiceOvers;  // spelled as authored
-
     int32_t numOfItems = 0;
-    std::vector<SpriteRef> numberSprites;  // index d: the digit d
-    std::vector<Clip> numberVoiceOvers;    // indexed by the number's value
-    std::vector<Clip> numberVoiceOvers_Por;
     SpriteRef number100Sprite;
+
+    // One kind of item (the letters, the numbers), aligned by index.
+    struct Items {
+        std::vector<SpriteRef> sprites;  // numbers: index d is the digit d
+        std::vector<Clip> voices;        // numbers: indexed by the number's value
+        std::vector<Clip> voicesPor;
+        Clip intro, introPor;
+    };
+    static constexpr size_t kLetters = 0, kNumbers = 1;
+    // By kind, the rows of `categories()`.
+    std::array<Items, 2> items;
+    Items& letters() { return items[kLetters]; }
+    Items& numbers() { return items[kNumbers]; }
 
     // What the scene was opened with; its builder sets it before the catalogue wakes.
     SceneContext openedWith;
@@ -55,22 +58,21 @@ class GameDataLanguageScript : public platform::Component {
 
     SceneTypes::eSceneType category() const { return currentSceneType; }
 
-    template <class T>
-    using Field = CatalogueField<GameDataLanguageScript, T>;
-    // One kind of item the catalogue serves (letters, numbers): the arrays that hold it, its
-    // introductions and the scenes that speak its voices. The lookups, the introduction and
-    // the loader all read these rows.
+    // One kind of item the catalogue serves (letters, numbers): its row of `items`, the names
+    // of its fields in the catalogue file and the scenes that speak its voices. The lookups,
+    // the introduction and the loader all read these rows.
     struct Category {
         SceneTypes::eSceneType scene;  // the scene that shows its pictures and introduction
         std::span<const SceneTypes::eSceneType> speakers;  // the scenes that speak its voices
         bool countBound;                                   // GetSprite stops at numOfItems
         int32_t minPictures;                               // the whole alphabet, or the ten digits
         int32_t minVoices;  // 0: one per picture; numbers are spoken by value, up to 100
-        Field<std::vector<SpriteRef>> sprites;
-        Field<std::vector<Clip>> voices;
-        Field<std::vector<Clip>> voicesPor;
-        Field<Clip> intro;
-        Field<Clip> introPor;
+        size_t row;
+        const char* sprites;
+        const char* voices;
+        const char* voicesPor;
+        const char* intro;
+        const char* introPor;
     };
     static std::span<const Category> categories();
     // The row whose pictures `scene` shows, or null.

@@ -2,24 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/game_data_loader.h"
 
-#include "platform/assets.h"
-#include "platform/audio_clip.h"
-#include "platform/log.h"
+#include "content/catalogue_file.h"
+#include "content/catalogue_reader.h"
 
 namespace pipoca::game {
 
-using nlohmann::json;
-using platform::Assets;
-using platform::Log;
-
-static const char* kClass = "GameDataScript";
 // The four cards of a round, and the twelve category slots of the introductions.
 constexpr size_t kMinItems = 4;
 constexpr size_t kIntroSlots = 12;
 
 bool loadGameData(GameDataScript& data, std::optional<int32_t> onlySlot, const std::string& file) {
-    CatalogueFile cat;
-    if (!cat.load(file)) return false;
+    CatalogueFile source;
+    if (!source.load(file)) return false;
+    CatalogueReader cat(source, "GameDataScript");
 
     // Every category's pictures and names (they are cheap); voices only for the slot asked for.
     // Strict lengths: a round shows four cards, and every item needs its voice and name in both
@@ -28,56 +23,50 @@ bool loadGameData(GameDataScript& data, std::optional<int32_t> onlySlot, const s
     bool whole = true;
     bool playable = true;
     auto need = [&](const char* field, size_t have, size_t n) {
-        playable = cat.requireLength(kClass, field, have, n) && playable;
+        playable = cat.require(field, have, n) && playable;
     };
     for (const auto& c : GameDataScript::categories()) {
         playable = true;
-        data.*c.sprites.member = cat.pictures(kClass, c.sprites.name);
-        size_t items = (data.*c.sprites.member).size();
+        GameDataScript::Items& row = data.items[static_cast<size_t>(c.slot)];
+        const bool numbers = static_cast<size_t>(c.slot) == GameDataScript::kNumbersSlot;
+        cat.read(c.sprites, row.sprites);
+        const size_t items = row.sprites.size();
         // Numbers are drawn from digit pictures; every other category is its pictures.
-        need(c.sprites.name, items, c.slot == 1 ? 10 : kMinItems);
-        for (auto names : {c.names, c.namesPor})
-            if (names.member) {
-                data.*names.member = cat.strings(kClass, "texts", names.name);
-                need(names.name, (data.*names.member).size(), items);
+        need(c.sprites, items, numbers ? 10 : kMinItems);
+        for (auto [name, names] : {std::pair{c.names, &row.names}, {c.namesPor, &row.namesPor}})
+            if (name) {
+                cat.read(name, *names);
+                need(name, names->size(), items);
             }
-        size_t voices = c.slot == 1 ? 0 : items;  // numbers: checked against maxNumberCount
-        bool decode = !onlySlot || c.slot == *onlySlot;
-        for (auto v : {c.voices, c.voicesPor}) {
-            if (!v.member) continue;
-            // Not decoded for other slots, but counted, so a short array is named whichever
-            // scene loads.
-            size_t have = cat.clipsOrCount(kClass, v.name, decode, data.*v.member);
-            need(v.name, have, voices);
-        }
+        const size_t voices = numbers ? 0 : items;  // numbers: checked against maxNumberCount
+        // Not decoded for other slots, but counted, so a short array is named whichever scene
+        // loads.
+        const bool decode = !onlySlot || c.slot == *onlySlot;
+        for (auto [name, clips] : {std::pair{c.voices, &row.voices}, {c.voicesPor, &row.voicesPor}})
+            if (name) {
+                cat.read(name, *clips, decode);
+                need(name, clips->size(), voices);
+            }
         if (!playable) data.shortSlots.add(c.slot);
         whole = whole && playable;
     }
 
-    double count = 0;
-    if (cat.number(kClass, "maxNumberCount", count))
-        data.maxNumberCount = static_cast<int32_t>(count);
-    data.number100Sprite = cat.picture(kClass, "number100Sprite");
-    data.fruitAvocadoSprite = cat.picture(kClass, "fruitAvocadoSprite");
+    cat.read("maxNumberCount", data.maxNumberCount);
+    cat.read("number100Sprite", data.number100Sprite);
+    cat.read("fruitAvocadoSprite", data.fruitAvocadoSprite);
 
     // Introductions: every slot keeps its place; only the slots asked for are decoded.
-    auto intros = [&](const char* name, std::vector<Clip>& out) {
-        std::vector<std::string> paths = cat.strings(kClass, "clips", name);
-        out.assign(paths.size(), nullptr);
-        for (size_t i = 0; i < paths.size(); ++i)
-            if ((!onlySlot || static_cast<int32_t>(i) == *onlySlot) && !paths[i].empty())
-                out[i] = Assets::clip(paths[i]);
-    };
-    intros("CategoryIntroVoiceOvers", data.CategoryIntroVoiceOvers);
-    intros("CategoryIntroVoiceOvers_Por", data.CategoryIntroVoiceOvers_Por);
+    auto wanted = [&](size_t i) { return !onlySlot || static_cast<int32_t>(i) == *onlySlot; };
+    cat.readSome("CategoryIntroVoiceOvers", data.CategoryIntroVoiceOvers, wanted);
+    cat.readSome("CategoryIntroVoiceOvers_Por", data.CategoryIntroVoiceOvers_Por, wanted);
     // A missing introduction leaves the game playable, only quieter.
     playable = true;
     need("CategoryIntroVoiceOvers", data.CategoryIntroVoiceOvers.size(), kIntroSlots);
     need("CategoryIntroVoiceOvers_Por", data.CategoryIntroVoiceOvers_Por.size(), kIntroSlots);
     whole = whole && playable;
     // The authored introduction for a category no slot serves.
-    data.VO_IntroToGame = cat.clip(kClass, "VO_IntroToGame");
-    return whole;
+    cat.read("VO_IntroToGame", data.VO_IntroToGame);
+    return cat.finish() && whole;
 }
 
 }  // namespace pipoca::game

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "content/catalogue_file.h"
 #include "content/game_data.h"
 
 namespace pipoca::game {

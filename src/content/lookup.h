@@ -28,14 +28,6 @@ inline SpriteRef numberPicture(const std::vector<SpriteRef>& digits, const Sprit
     return num == 100 ? hundred : itemOrNone(digits, num);
 }
 
-// One field of a catalogue row: its name in the catalogue file and the member of `Owner` that
-// holds it; a null name and member mean the category has no such field.
-template <class Owner, class T>
-struct CatalogueField {
-    const char* name = nullptr;
-    T Owner::*member = nullptr;
-};
-
 // The row of `scene` in a catalogue's table of categories, or null when it serves none.
 template <class Row>
 const Row* rowOf(std::span<const Row> rows, SceneTypes::eSceneType scene) {

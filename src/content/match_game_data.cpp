@@ -21,40 +21,26 @@ namespace {
 using M = MatchGameData;
 // clang-format off
 const M::Category kCategories[] = {
-    {Scene::scn_Alphabets, 0,
-     {"alphabetsBaseSprites", &M::alphabetsBaseSprites}, {"alphabetsMatchSprites", &M::alphabetsMatchSprites}, {}, {},
-     {"alphabetsVO", &M::alphabetsVO}, {"alphabetsVO_Por", &M::alphabetsVO_Por}, {}, {}},
-    {Scene::scn_Numbers, 1,
-     {"countBaseSprites", &M::countBaseSprites}, {"countMatchSprites", &M::countMatchSprites}, {}, {},
-     {"countVO", &M::countVO}, {"countVO_Por", &M::countVO_Por}, {}, {}},
-    {Scene::scn_Colors, 2,
-     {"colorBaseSprites", &M::colorBaseSprites}, {"colorMatchSprites", &M::colorMatchSprites}, {}, {},
-     {"colorsVO", &M::colorsVO}, {"colorsVO_Por", &M::colorsVO_Por}, {}, {}},
-    {Scene::scn_BodyParts, 3,
-     {"bodypartsBaseSprites", &M::bodypartsBaseSprites}, {},
-     {"bodypartsMatchNames", &M::bodypartsMatchNames}, {"bodypartsMatchNames_por", &M::bodypartsMatchNames_por},
-     {"bodypartsVO", &M::bodypartsVO}, {"bodypartsVO_Por", &M::bodypartsVO_Por}, {}, {}},
-    {Scene::scn_Animals, 4,
-     {"animalBaseSprites", &M::animalBaseSprites}, {"animalMatchSprites", &M::animalMatchSprites}, {}, {},
-     {"animalBaseVO", &M::animalBaseVO}, {"animalBaseVO_Por", &M::animalBaseVO_Por},
-     {"animalMatchVO", &M::animalMatchVO}, {"animalMatchVO_Por", &M::animalMatchVO_Por}},
-    {Scene::scn_Shapes, 5,
-     {"shapeBaseSprites", &M::shapeBaseSprites}, {"shapeSideCountMatchSprites", &M::shapeSideCountMatchSprites}, {}, {},
-     {"shapesVO", &M::shapesVO}, {"shapesVO_Por", &M::shapesVO_Por},
-     {"shapeSidesVO", &M::shapeSidesVO}, {"shapeSidesVO_Por", &M::shapeSidesVO_Por}},
-    {Scene::scn_Fruits, 6,
-     {"fruitsBaseSprites", &M::fruitsBaseSprites}, {},
-     {"fruitsMatchNames", &M::fruitsMatchNames}, {"fruitsMatchNames_por", &M::fruitsMatchNames_por},
-     {"fruitsVO", &M::fruitsVO}, {"fruitsVO_Por", &M::fruitsVO_Por}, {}, {}},
-    {Scene::scn_Flowers, 7,
-     {"flowersBaseSprites", &M::flowersBaseSprites}, {},
-     {"flowersMatchNames", &M::flowersMatchNames}, {"flowersMatchNames_por", &M::flowersMatchNames_por},
-     {"flowersVO", &M::flowersVO}, {"flowersVO_Por", &M::flowersVO_Por}, {}, {}},
-    {Scene::scn_Vegetables, 8,
-     {"vegBaseSprites", &M::vegBaseSprites}, {},
-     {"vegMatchNames", &M::vegMatchNames}, {"vegMatchNames_por", &M::vegMatchNames_por},
-     {"vegVO", &M::vegVO}, {"vegVO_Por", &M::vegVO_Por}, {}, {}},
+    {Scene::scn_Alphabets, 0, "alphabetsBaseSprites", "alphabetsMatchSprites", nullptr, nullptr,
+     "alphabetsVO", "alphabetsVO_Por", nullptr, nullptr},
+    {Scene::scn_Numbers, 1, "countBaseSprites", "countMatchSprites", nullptr, nullptr,
+     "countVO", "countVO_Por", nullptr, nullptr},
+    {Scene::scn_Colors, 2, "colorBaseSprites", "colorMatchSprites", nullptr, nullptr,
+     "colorsVO", "colorsVO_Por", nullptr, nullptr},
+    {Scene::scn_BodyParts, 3, "bodypartsBaseSprites", nullptr, "bodypartsMatchNames", "bodypartsMatchNames_por",
+     "bodypartsVO", "bodypartsVO_Por", nullptr, nullptr},
+    {Scene::scn_Animals, 4, "animalBaseSprites", "animalMatchSprites", nullptr, nullptr,
+     "animalBaseVO", "animalBaseVO_Por", "animalMatchVO", "animalMatchVO_Por"},
+    {Scene::scn_Shapes, 5, "shapeBaseSprites", "shapeSideCountMatchSprites", nullptr, nullptr,
+     "shapesVO", "shapesVO_Por", "shapeSidesVO", "shapeSidesVO_Por"},
+    {Scene::scn_Fruits, 6, "fruitsBaseSprites", nullptr, "fruitsMatchNames", "fruitsMatchNames_por",
+     "fruitsVO", "fruitsVO_Por", nullptr, nullptr},
+    {Scene::scn_Flowers, 7, "flowersBaseSprites", nullptr, "flowersMatchNames", "flowersMatchNames_por",
+     "flowersVO", "flowersVO_Por", nullptr, nullptr},
+    {Scene::scn_Vegetables, 8, "vegBaseSprites", nullptr, "vegMatchNames", "vegMatchNames_por",
+     "vegVO", "vegVO_Por", nullptr, nullptr},
 };
+static_assert(std::size(kCategories) == M::kCategoryCount);
 // clang-format on
 
 }  // namespace
@@ -74,14 +60,19 @@ int32_t MatchGameData::introSlot(Scene scene) {
 
 bool MatchGameData::isTextCategory(Scene scene) {
     const Category* c = categoryOf(scene);
-    return c && c->names.member;
+    return c && c->names;
+}
+
+M::Items* MatchGameData::itemsOf(Scene scene) {
+    const Category* c = categoryOf(scene);
+    return c ? &items[static_cast<size_t>(c->slot)] : nullptr;
 }
 
 void MatchGameData::awake() {
     numOfItems = 0;
     currentSceneType = servedCategory(openedWith);
     if (const Category* c = served(); c && !shortCategories.has(c->scene))
-        numOfItems = static_cast<int32_t>((this->*c->base.member).size());
+        numOfItems = static_cast<int32_t>(items[static_cast<size_t>(c->slot)].base.size());
 }
 
 MatchGameData::Clip MatchGameData::GetIntroVO() {
@@ -95,37 +86,36 @@ MatchGameData::SpriteRef MatchGameData::GetBaseSprite(int32_t index) {
     if (!c) return nullptr;
     if (currentSceneType == Scene::scn_Fruits && index == 3 && currentLanguage().column)
         return fruitsAvocadoSprite;
-    return itemOrNone(this->*c->base.member, index);
+    return itemOrNone(items[static_cast<size_t>(c->slot)].base, index);
 }
 
 MatchGameData::SpriteRef MatchGameData::GetMatchSprite(int32_t index) {
     Log::info("get Match Sprite");
     const Category* c = served();
-    if (!c || !c->match.member) return nullptr;
-    return itemOrNone(this->*c->match.member, index);
+    if (!c || !c->match) return nullptr;
+    return itemOrNone(items[static_cast<size_t>(c->slot)].match, index);
 }
 
 std::string MatchGameData::GetMatchText(int32_t index) {
     Log::info("get Match String");
     const Category* c = served();
-    if (!c || !c->names.member) return std::string();
-    return itemOrNone(this->*(currentLanguage().column ? c->namesPor.member : c->names.member),
-                      index);
+    if (!c || !c->names) return std::string();
+    const Items& row = items[static_cast<size_t>(c->slot)];
+    return itemOrNone(currentLanguage().column ? row.namesPor : row.names, index);
 }
 
 MatchGameData::Clip MatchGameData::GetAudioClip(int32_t index) {
     const Category* c = served();
     if (!c) return nullptr;
-    return itemOrNone(this->*(currentLanguage().column ? c->voicesPor.member : c->voices.member),
-                      index);
+    const Items& row = items[static_cast<size_t>(c->slot)];
+    return itemOrNone(currentLanguage().column ? row.voicesPor : row.voices, index);
 }
 
 MatchGameData::Clip MatchGameData::GetMatchAudioClip(int32_t index) {
     const Category* c = served();
-    if (!c || !c->matchVoices.member) return nullptr;
-    return itemOrNone(
-        this->*(currentLanguage().column ? c->matchVoicesPor.member : c->matchVoices.member),
-        index);
+    if (!c || !c->matchVoices) return nullptr;
+    const Items& row = items[static_cast<size_t>(c->slot)];
+    return itemOrNone(currentLanguage().column ? row.matchVoicesPor : row.matchVoices, index);
 }
 
 }  // namespace pipoca::game

@@ -8,6 +8,7 @@
 // starts; lookups pick the language at each call. An index outside an array gives none
 // (a null picture or clip, an empty name), so a short array can never crash the game.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -24,31 +25,22 @@ class MatchGameData : public platform::Component {
     using Clip = game::Clip;
     using SpriteRef = game::SpriteRef;
 
-    std::vector<SpriteRef> alphabetsBaseSprites, alphabetsMatchSprites;
-    std::vector<Clip> alphabetsVO, alphabetsVO_Por;
-    std::vector<SpriteRef> countBaseSprites, countMatchSprites;
-    std::vector<Clip> countVO, countVO_Por;
-    std::vector<SpriteRef> colorBaseSprites, colorMatchSprites;
-    std::vector<Clip> colorsVO, colorsVO_Por;
-    std::vector<SpriteRef> animalBaseSprites, animalMatchSprites;
-    std::vector<Clip> animalBaseVO, animalMatchVO, animalBaseVO_Por, animalMatchVO_Por;
-    std::vector<SpriteRef> shapeBaseSprites, shapeSideCountMatchSprites;
-    std::vector<Clip> shapesVO, shapesVO_Por;
-    // The number of sides each sides card shows, said (in the order of the "sides" list).
-    std::vector<Clip> shapeSidesVO, shapeSidesVO_Por;
     SpriteRef fruitsAvocadoSprite;  // fruit item 3 in Portuguese
-    std::vector<SpriteRef> fruitsBaseSprites;
-    std::vector<std::string> fruitsMatchNames, fruitsMatchNames_por;
-    std::vector<Clip> fruitsVO, fruitsVO_Por;
-    std::vector<SpriteRef> vegBaseSprites;
-    std::vector<std::string> vegMatchNames, vegMatchNames_por;
-    std::vector<Clip> vegVO, vegVO_Por;
-    std::vector<SpriteRef> flowersBaseSprites;
-    std::vector<std::string> flowersMatchNames, flowersMatchNames_por;
-    std::vector<Clip> flowersVO, flowersVO_Por;
-    std::vector<SpriteRef> bodypartsBaseSprites;
-    std::vector<std::string> bodypartsMatchNames, bodypartsMatchNames_por;
-    std::vector<Clip> bodypartsVO, bodypartsVO_Por;
+
+    // One category's pairs, aligned by index: the left-hand picture, its match (a picture or
+    // a written name) and their voices.
+    struct Items {
+        std::vector<SpriteRef> base;
+        std::vector<SpriteRef> match;  // empty where the match side shows names
+        std::vector<std::string> names, namesPor;
+        std::vector<Clip> voices, voicesPor;
+        std::vector<Clip> matchVoices, matchVoicesPor;  // the match side's own, where it has one
+    };
+    static constexpr size_t kCategoryCount = 9;
+    // By introduction slot, the rows of `categories()`.
+    std::array<Items, kCategoryCount> items;
+    // The items of a category, or null when the catalogue does not serve it.
+    Items* itemsOf(SceneTypes::eSceneType scene);
 
     int32_t numOfItems = 0;
     SceneTypes::eSceneType currentSceneType = SceneTypes::eSceneType::scn_Numbers;
@@ -74,21 +66,20 @@ class MatchGameData : public platform::Component {
     // Whether the right-hand side of the category shows written names.
     static bool isTextCategory(SceneTypes::eSceneType scene);
 
-    template <class T>
-    using Field = CatalogueField<MatchGameData, std::vector<T>>;
-    // One category the catalogue serves: the arrays that hold it and its introduction slot.
-    // The lookups, the introduction and the loader all read these rows.
+    // One category the catalogue serves: its introduction slot (and row of `items`) and the
+    // names of its fields in the catalogue file (null: the category has no such field). The
+    // lookups, the introduction and the loader all read these rows.
     struct Category {
         SceneTypes::eSceneType scene;
         int32_t slot;
-        Field<SpriteRef> base;
-        Field<SpriteRef> match;  // null: names
-        Field<std::string> names;
-        Field<std::string> namesPor;
-        Field<Clip> voices;
-        Field<Clip> voicesPor;
-        Field<Clip> matchVoices;  // null: no second voice
-        Field<Clip> matchVoicesPor;
+        const char* base;
+        const char* match;  // null: names
+        const char* names;
+        const char* namesPor;
+        const char* voices;
+        const char* voicesPor;
+        const char* matchVoices;  // null: no second voice
+        const char* matchVoicesPor;
     };
     static std::span<const Category> categories();
     // The row of a category, or null when the catalogue does not serve it.

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/scene_types.h"
-#include "content/catalogue_file.h"
 #include "content/match_game_data.h"
 
 namespace pipoca::game {

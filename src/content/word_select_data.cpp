@@ -17,38 +17,29 @@ using W = WordSelectData;
 using Count = W::Count;
 // clang-format off
 const W::Category kCategories[] = {
-    {Scene::scn_Alphabets, -1, 2, Count::Titles, Count::Options,
-     {"alphabetsSprites", &W::alphabetsSprites},
-     {"alphabetsVO", &W::alphabetsVO}, {"alphabetsVO_Por", &W::alphabetsVO_Por},
-     {"itemSprites", &W::itemSprites}, {"itemSprites_por", &W::itemSprites_por},
-     {"itemNames", &W::itemNames}, {"itemNames_por", &W::itemNames_por},
-     {"itemsVO", &W::itemsVO}, {"itemsVO_Por", &W::itemsVO_Por},
-     {"alphabetStartsWithVO", &W::alphabetStartsWithVO}, {"alphabetStartsWithVO_Por", &W::alphabetStartsWithVO_Por}},
-    {Scene::scn_Numbers, 6, 1, Count::Options, Count::Titles,
-     {"countItemSprites", &W::countItemSprites}, {}, {},
-     {"numberSprites", &W::numberSprites}, {}, {}, {},
-     {"countItemsVO", &W::countItemsVO}, {"countItemsVO_Por", &W::countItemsVO_Por}, {}, {}},
-    {Scene::scn_Colors, 2, 1, Count::Options, Count::Titles,
-     {"colorItemSprites", &W::colorItemSprites}, {}, {},
-     {"colorSprites", &W::colorSprites}, {}, {}, {},
-     {"colorsVO", &W::colorsVO}, {"colorsVO_Por", &W::colorsVO_Por}, {}, {}},
-    {Scene::scn_Vegetables, 3, 1, Count::Options, Count::Titles,
-     {"vegItemSprites", &W::vegItemSprites}, {}, {},
-     {"vegColorSprites", &W::vegColorSprites}, {}, {}, {},
-     {"vegcolorVO", &W::vegcolorVO}, {"vegcolorVO_Por", &W::vegcolorVO_Por}, {}, {}},
-    {Scene::scn_Shapes, 4, 1, Count::Titles, Count::Names,
-     {"shapesSprites", &W::shapesSprites}, {}, {},
-     {}, {}, {"shapesNames", &W::shapesNames}, {"shapesNames_por", &W::shapesNames_por},
-     {"shapesVO", &W::shapesVO}, {"shapesVO_Por", &W::shapesVO_Por}, {}, {}},
-    {Scene::scn_Fruits, 1, 1, Count::Options, Count::Titles,
-     {"fruitItemSprites", &W::fruitItemSprites}, {}, {},
-     {"fruitColorSprites", &W::fruitColorSprites}, {}, {}, {},
-     {"fruitcolorVO", &W::fruitcolorVO}, {"fruitcolorVO_Por", &W::fruitcolorVO_Por}, {}, {}},
-    {Scene::scn_Flowers, 0, 1, Count::Options, Count::Titles,
-     {"flowerItemSprites", &W::flowerItemSprites}, {}, {},
-     {"flowerColorSprites", &W::flowerColorSprites}, {}, {}, {},
-     {"flowercolorVO", &W::flowercolorVO}, {"flowercolorVO_Por", &W::flowercolorVO_Por}, {}, {}},
+    {Scene::scn_Alphabets, 0, -1, 2, Count::Titles, Count::Options,
+     "alphabetsSprites", "alphabetsVO", "alphabetsVO_Por", "itemSprites", "itemSprites_por",
+     "itemNames", "itemNames_por", "itemsVO", "itemsVO_Por", "alphabetStartsWithVO", "alphabetStartsWithVO_Por"},
+    {Scene::scn_Numbers, 1, 6, 1, Count::Options, Count::Titles,
+     "countItemSprites", nullptr, nullptr, "numberSprites", nullptr,
+     nullptr, nullptr, "countItemsVO", "countItemsVO_Por", nullptr, nullptr},
+    {Scene::scn_Colors, 2, 2, 1, Count::Options, Count::Titles,
+     "colorItemSprites", nullptr, nullptr, "colorSprites", nullptr,
+     nullptr, nullptr, "colorsVO", "colorsVO_Por", nullptr, nullptr},
+    {Scene::scn_Vegetables, 3, 3, 1, Count::Options, Count::Titles,
+     "vegItemSprites", nullptr, nullptr, "vegColorSprites", nullptr,
+     nullptr, nullptr, "vegcolorVO", "vegcolorVO_Por", nullptr, nullptr},
+    {Scene::scn_Shapes, 4, 4, 1, Count::Titles, Count::Names,
+     "shapesSprites", nullptr, nullptr, nullptr, nullptr,
+     "shapesNames", "shapesNames_por", "shapesVO", "shapesVO_Por", nullptr, nullptr},
+    {Scene::scn_Fruits, 5, 1, 1, Count::Options, Count::Titles,
+     "fruitItemSprites", nullptr, nullptr, "fruitColorSprites", nullptr,
+     nullptr, nullptr, "fruitcolorVO", "fruitcolorVO_Por", nullptr, nullptr},
+    {Scene::scn_Flowers, 6, 0, 1, Count::Options, Count::Titles,
+     "flowerItemSprites", nullptr, nullptr, "flowerColorSprites", nullptr,
+     nullptr, nullptr, "flowercolorVO", "flowercolorVO_Por", nullptr, nullptr},
 };
+static_assert(std::size(kCategories) == W::kCategoryCount);
 // clang-format on
 
 // The words of the letter game: their names stand for every category without names of its own.
@@ -74,14 +65,20 @@ bool WordSelectData::serves(Scene scene) {
     return categoryOf(scene) != nullptr;
 }
 
+W::Items* WordSelectData::itemsOf(Scene scene) {
+    const Category* c = categoryOf(scene);
+    return c ? &items[c->row] : nullptr;
+}
+
 size_t WordSelectData::countOf(const Category& c, Count count) const {
+    const Items& row = items[c.row];
     switch (count) {
         case Count::Titles:
-            return (this->*c.titles.member).size();
+            return row.titles.size();
         case Count::Options:
-            return (this->*c.options.member).size();
+            return row.options.size();
         case Count::Names:
-            return (this->*c.names.member).size();
+            return row.names.size();
     }
     return 0;
 }
@@ -101,46 +98,43 @@ Clip WordSelectData::introSlot(int32_t slot) const {
 
 Clip WordSelectData::GetTitleVO(int32_t id) {
     const Category* c = served();
-    if (!c || !c->titleVoices.member) return nullptr;
-    return itemOrNone(
-        (currentLanguage().column ? this->*c->titleVoicesPor.member : this->*c->titleVoices.member),
-        id);
+    if (!c || !c->titleVoices) return nullptr;
+    const Items& row = items[c->row];
+    return itemOrNone(currentLanguage().column ? row.titleVoicesPor : row.titleVoices, id);
 }
 
 Clip WordSelectData::GetIntroVO() {
     const Category* c = served();
     if (!c) return itemOrNone(selectIntroVOs, 0);  // in both languages
-    if (c->slot < 0)
-        return (currentLanguage().column ? this->*c->introPor.member : this->*c->intro.member);
+    if (c->slot < 0) return currentLanguage().column ? items[c->row].introPor : items[c->row].intro;
     return introSlot(c->slot);
 }
 
 SpriteRef WordSelectData::GetAlphabetSprite(int32_t index) {
     Log::info("get Alphabet");
     const Category* c = served();
-    return c ? itemOrNone(this->*c->titles.member, index) : nullptr;
+    return c ? itemOrNone(items[c->row].titles, index) : nullptr;
 }
 
 SpriteRef WordSelectData::GetItemSprite(int32_t index) {
     const Category* c = served();
-    if (!c || !c->options.member) return nullptr;
-    auto own = currentLanguage().column && c->optionsPor.member ? c->optionsPor : c->options;
-    return itemOrNone(this->*own.member, index);
+    if (!c || !c->options) return nullptr;
+    const Items& row = items[c->row];
+    return itemOrNone(currentLanguage().column && c->optionsPor ? row.optionsPor : row.options,
+                      index);
 }
 
 std::string WordSelectData::GetItemName(int32_t index) {
     const Category* c = served();
-    const Category& named = c && c->names.member ? *c : words();
-    return itemOrNone(
-        (currentLanguage().column ? this->*named.namesPor.member : this->*named.names.member),
-        index);
+    const Items& named = items[(c && c->names ? *c : words()).row];
+    return itemOrNone(currentLanguage().column ? named.namesPor : named.names, index);
 }
 
 Clip WordSelectData::GetItemVO(int32_t index) {
     const Category* c = served();
     if (!c) return nullptr;
-    return itemOrNone(
-        (currentLanguage().column ? this->*c->voicesPor.member : this->*c->voices.member), index);
+    const Items& row = items[c->row];
+    return itemOrNone(currentLanguage().column ? row.voicesPor : row.voices, index);
 }
 
 }  // namespace pipoca::game

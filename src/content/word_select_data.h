@@ -7,6 +7,7 @@
 // answers lookups by index from then on, for that category and in the language current at each
 // call. An index outside an array gives none (a null picture or clip, an empty name).
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -20,49 +21,22 @@ namespace pipoca::game {
 
 class WordSelectData : public platform::Component {
   public:
-    std::vector<SpriteRef> alphabetsSprites;
-    std::vector<Clip> alphabetsVO;
-    std::vector<Clip> alphabetsVO_Por;
-    Clip alphabetStartsWithVO;
-    Clip alphabetStartsWithVO_Por;
-
-    std::vector<SpriteRef> numberSprites;
-    std::vector<SpriteRef> countItemSprites;
-    std::vector<Clip> countItemsVO;
-    std::vector<Clip> countItemsVO_Por;
-
-    std::vector<SpriteRef> colorSprites;
-    std::vector<SpriteRef> colorItemSprites;
-    std::vector<Clip> colorsVO;
-    std::vector<Clip> colorsVO_Por;
-
-    std::vector<SpriteRef> fruitColorSprites;
-    std::vector<SpriteRef> fruitItemSprites;
-    std::vector<Clip> fruitcolorVO;
-    std::vector<Clip> fruitcolorVO_Por;
-
-    std::vector<SpriteRef> vegColorSprites;
-    std::vector<SpriteRef> vegItemSprites;
-    std::vector<Clip> vegcolorVO;
-    std::vector<Clip> vegcolorVO_Por;
-
-    std::vector<SpriteRef> flowerColorSprites;
-    std::vector<SpriteRef> flowerItemSprites;
-    std::vector<Clip> flowercolorVO;
-    std::vector<Clip> flowercolorVO_Por;
-
-    std::vector<SpriteRef> itemSprites_por;
-    std::vector<SpriteRef> itemSprites;
-    std::vector<std::string> itemNames;
-    std::vector<std::string> itemNames_por;
-    std::vector<Clip> itemsVO;
-    std::vector<Clip> itemsVO_Por;
-
-    std::vector<SpriteRef> shapesSprites;
-    std::vector<std::string> shapesNames;
-    std::vector<std::string> shapesNames_por;
-    std::vector<Clip> shapesVO;
-    std::vector<Clip> shapesVO_Por;
+    // One category's questions and options: the title pictures (a question each) with their
+    // spoken names, and the options' looks, names and voices, aligned by index.
+    struct Items {
+        std::vector<SpriteRef> titles;
+        std::vector<Clip> titleVoices, titleVoicesPor;  // empty: titles are not spoken
+        std::vector<SpriteRef> options;                 // empty: names only
+        std::vector<SpriteRef> optionsPor;              // empty: one look in both languages
+        std::vector<std::string> names, namesPor;       // empty: the words' names stand
+        std::vector<Clip> voices, voicesPor;
+        Clip intro, introPor;  // the letters' own introduction
+    };
+    static constexpr size_t kCategoryCount = 7;
+    // The rows of `categories()`, in its order.
+    std::array<Items, kCategoryCount> items;
+    // The items of a category, or null when the catalogue does not serve it.
+    Items* itemsOf(SceneTypes::eSceneType scene);
 
     std::vector<Clip> selectIntroVOs;
     std::vector<Clip> selectIntroVOs_Por;
@@ -95,22 +69,26 @@ class WordSelectData : public platform::Component {
 
     // Which of a category's arrays its question and option counts are the lengths of.
     enum class Count { Titles, Options, Names };
-    template <class T>
-    using Field = CatalogueField<WordSelectData, std::vector<T>>;
-    // One category the catalogue serves: the arrays that hold it, what it counts by and its
-    // introduction. The lookups, the counts and the loader all read these rows.
+    // One category the catalogue serves: its row of `items`, what it counts by, its
+    // introduction, and the names of its fields in the catalogue file (null: it has no such
+    // field). The lookups, the counts and the loader all read these rows.
     struct Category {
         SceneTypes::eSceneType scene;
+        size_t row;
         int32_t slot;           // introduction slot; -1: `intro` and `introPor`
         int32_t itemsPerRound;  // the letters' two words each
         Count rounds, items;
-        Field<SpriteRef> titles;
-        Field<Clip> titleVoices, titleVoicesPor;  // null: titles are not spoken
-        Field<SpriteRef> options;                 // null: names only
-        Field<SpriteRef> optionsPor;              // null: one look in both languages
-        Field<std::string> names, namesPor;       // null: the words' names stand
-        Field<Clip> voices, voicesPor;
-        CatalogueField<WordSelectData, Clip> intro, introPor;
+        const char* titles;
+        const char* titleVoices;
+        const char* titleVoicesPor;
+        const char* options;
+        const char* optionsPor;
+        const char* names;
+        const char* namesPor;
+        const char* voices;
+        const char* voicesPor;
+        const char* intro;
+        const char* introPor;
     };
     static std::span<const Category> categories();
     // The row of a category, or null when the catalogue does not serve it.

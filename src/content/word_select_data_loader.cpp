@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/catalogue_file.h"
-#include "platform/assets.h"
+#include "content/catalogue_reader.h"
 
 namespace pipoca::game {
 
@@ -14,38 +14,40 @@ using Scene = SceneTypes::eSceneType;
 using W = WordSelectData;
 using Count = W::Count;
 
-static const char* kClass = "WordSelectData";
 // The options a question shows.
 constexpr size_t kOptions = 4;
 
 bool loadWordSelectData(WordSelectData& data, std::optional<Scene> only, const std::string& file) {
-    CatalogueFile cat;
-    if (!cat.load(file)) return false;
+    CatalogueFile source;
+    if (!source.load(file)) return false;
+    CatalogueReader cat(source, "WordSelectData");
     data.shortCategories.clear();
 
     // Every array keeps its length, decoded or not, so the counts and the checks hold whichever
     // category runs; only the running category's voices are decoded.
-    auto clips = [&](const char* name, std::vector<Clip>& out, auto&& decode) {
-        std::vector<std::string> paths = cat.strings(kClass, "clips", name);
-        out.assign(paths.size(), nullptr);
-        for (size_t i = 0; i < paths.size(); ++i)
-            if (decode(i) && !paths[i].empty()) out[i] = platform::Assets::clip(paths[i]);
-    };
-
     bool whole = true;
     int32_t slots = 0;
     for (const auto& c : W::categories()) {
-        for (auto pictures : {c.titles, c.options, c.optionsPor})
-            if (pictures.member) data.*pictures.member = cat.pictures(kClass, pictures.name);
-        for (auto names : {c.names, c.namesPor})
-            if (names.member) data.*names.member = cat.texts(kClass, names.name);
-        bool decode = !only || *only == c.scene;
-        for (auto voices : {c.titleVoices, c.titleVoicesPor, c.voices, c.voicesPor})
-            if (voices.member)
-                clips(voices.name, data.*voices.member, [decode](size_t) { return decode; });
-        if (decode)
-            for (auto intro : {c.intro, c.introPor})
-                if (intro.member) data.*intro.member = cat.clip(kClass, intro.name);
+        W::Items& row = data.items[c.row];
+        for (auto [name, pictures] : {std::pair{c.titles, &row.titles},
+                                      {c.options, &row.options},
+                                      {c.optionsPor, &row.optionsPor}})
+            if (name) cat.read(name, *pictures);
+        for (auto [name, names] : {std::pair{c.names, &row.names}, {c.namesPor, &row.namesPor}})
+            if (name) cat.read(name, *names);
+        const bool decode = !only || *only == c.scene;
+        for (auto [name, voices] : {std::pair{c.titleVoices, &row.titleVoices},
+                                    {c.titleVoicesPor, &row.titleVoicesPor},
+                                    {c.voices, &row.voices},
+                                    {c.voicesPor, &row.voicesPor}})
+            if (name) cat.read(name, *voices, decode);
+        for (auto [name, intro] : {std::pair{c.intro, &row.intro}, {c.introPor, &row.introPor}}) {
+            if (!name) continue;
+            if (decode)
+                cat.read(name, *intro);
+            else
+                cat.skip(name);
+        }
         slots = std::max(slots, c.slot + 1);
 
         // Strict lengths, from the row: every question needs its title (and its spoken name),
@@ -53,23 +55,22 @@ bool loadWordSelectData(WordSelectData& data, std::optional<Scene> only, const s
         // the words of every letter. A short array would deal blank cards that still score.
         const size_t rounds = data.countOf(c, c.rounds), items = data.countOf(c, c.items);
         bool playable = true;
-        auto need = [&](auto field, std::optional<Count> counts, size_t n) {
-            if (!field.member) return;
+        auto need = [&](const char* name, size_t have, std::optional<Count> counts, size_t n) {
+            if (!name) return;
             if (counts == c.rounds) n = std::max<size_t>(n, 1);
             if (counts == c.items)
                 n = std::max({n, kOptions, static_cast<size_t>(c.itemsPerRound) * rounds});
-            playable =
-                cat.requireLength(kClass, field.name, (data.*field.member).size(), n) && playable;
+            playable = cat.require(name, have, n) && playable;
         };
-        need(c.titles, Count::Titles, rounds);
-        need(c.titleVoices, std::nullopt, rounds);
-        need(c.titleVoicesPor, std::nullopt, rounds);
-        need(c.options, Count::Options, items);
-        need(c.optionsPor, std::nullopt, items);
-        need(c.names, Count::Names, items);
-        need(c.namesPor, std::nullopt, items);
-        need(c.voices, std::nullopt, items);
-        need(c.voicesPor, std::nullopt, items);
+        need(c.titles, row.titles.size(), Count::Titles, rounds);
+        need(c.titleVoices, row.titleVoices.size(), std::nullopt, rounds);
+        need(c.titleVoicesPor, row.titleVoicesPor.size(), std::nullopt, rounds);
+        need(c.options, row.options.size(), Count::Options, items);
+        need(c.optionsPor, row.optionsPor.size(), std::nullopt, items);
+        need(c.names, row.names.size(), Count::Names, items);
+        need(c.namesPor, row.namesPor.size(), std::nullopt, items);
+        need(c.voices, row.voices.size(), std::nullopt, items);
+        need(c.voicesPor, row.voicesPor.size(), std::nullopt, items);
         if (!playable) data.shortCategories.add(c.scene);
         whole = whole && playable;
     }
@@ -77,16 +78,16 @@ bool loadWordSelectData(WordSelectData& data, std::optional<Scene> only, const s
     // Introductions keep their slots; only the running category's is decoded (the first for a
     // category the catalogue does not serve, which speaks it).
     const W::Category* running = only ? W::categoryOf(*only) : nullptr;
-    int32_t slot = running ? running->slot : 0;
+    const int32_t slot = running ? running->slot : 0;
     auto wanted = [&](size_t i) { return !only || static_cast<int32_t>(i) == slot; };
     const size_t used = static_cast<size_t>(slots);
     for (auto [name, out] : {std::pair{"selectIntroVOs", &data.selectIntroVOs},
                              std::pair{"selectIntroVOs_Por", &data.selectIntroVOs_Por}}) {
-        clips(name, *out, wanted);
+        cat.readSome(name, *out, wanted);
         // A missing introduction leaves the game playable, only quieter.
-        whole = cat.requireLength(kClass, name, out->size(), used) && whole;
+        whole = cat.require(name, out->size(), used) && whole;
     }
-    return whole;
+    return cat.finish() && whole;
 }
 
 }  // namespace pipoca::game

@@ -3,13 +3,9 @@
 #include "menus/grownup_texts.h"
 
 #include "app/texts.h"
-#include "content/catalogue_file.h"
+#include "content/catalogue_reader.h"
 
 namespace pipoca::game {
-
-namespace {
-const char* kClass = "GrownUpsTexts";
-}
 
 std::string numberInWords(int n) {
     if (n < 0 || n > 9) return std::to_string(n);
@@ -17,7 +13,9 @@ std::string numberInWords(int n) {
 }
 
 std::shared_ptr<platform::AudioClip> grownupVoice(const std::string& name) {
-    return CatalogueFile::forClass(kClass).voice(kClass, name);
+    Clip out;
+    CatalogueReader("GrownUpsTexts").voice(name, out);
+    return out;
 }
 
 }  // namespace pipoca::game

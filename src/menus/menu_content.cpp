@@ -4,7 +4,7 @@
 
 #include "app/scene_types.h"
 #include "app/texts.h"
-#include "content/catalogue_file.h"
+#include "content/catalogue_reader.h"
 #include "menus/activity_selection.h"
 #include "platform/assets.h"
 
@@ -29,34 +29,38 @@ void pad(SpriteList& v, size_t n) {
 
 MenuContent MenuContent::load() {
     MenuContent c;
-    const std::string button = "MenuButtonScript";
-    const CatalogueFile& f = CatalogueFile::forClass(button);
-    c.menuButtonSprites = f.pictures(button, "menuButtonSprites");
-    c.buttonNames = f.texts(button, "buttonNames");
-    c.buttonNames_por = f.texts(button, "buttonNames_por");
-    std::vector<float> locked = f.numbers(button, "LockedColor");
+    CatalogueReader button("MenuButtonScript");
+    button.read("menuButtonSprites", c.menuButtonSprites);
+    button.read("buttonNames", c.buttonNames);
+    button.read("buttonNames_por", c.buttonNames_por);
+    std::vector<float> locked;
+    button.read("LockedColor", locked);
     if (locked.size() == 4) c.LockedColor = {locked[0], locked[1], locked[2], locked[3]};
+    button.finish();
     pad(c.menuButtonSprites, kCategories);
     pad(c.buttonNames, kCategories);
     pad(c.buttonNames_por, kCategories);
 
-    const std::string labels = "MenuLanguageUI";
-    c.exitTextTrans = f.texts(labels, "exitTextTrans");
-    c.rateusTextTrans = f.texts(labels, "rateusTextTrans");
-    c.englishSectionTrans = f.texts(labels, "englishSectionTrans");
-    c.numberSectionTrans = f.texts(labels, "numberSectionTrans");
-    c.scienceSectionTrans = f.texts(labels, "scienceSectionTrans");
+    CatalogueReader labels("MenuLanguageUI");
+    labels.read("exitTextTrans", c.exitTextTrans);
+    labels.read("rateusTextTrans", c.rateusTextTrans);
+    labels.read("englishSectionTrans", c.englishSectionTrans);
+    labels.read("numberSectionTrans", c.numberSectionTrans);
+    labels.read("scienceSectionTrans", c.scienceSectionTrans);
+    labels.finish();
     const size_t kLanguages = game::languages().size();
     for (auto* v : {&c.exitTextTrans, &c.rateusTextTrans, &c.englishSectionTrans,
                     &c.numberSectionTrans, &c.scienceSectionTrans})
         pad(*v, kLanguages);
 
-    const std::string panel = "LanguagePanelScript";
-    c.languages = f.texts(panel, "languages");
-    c.langImages = f.pictures(panel, "langImages");
-    c.langNames = f.texts(panel, "langNames");
-    c.chooselangTexts = f.texts(panel, "chooselangTexts");
-    c.voicesMissingVOPaths = f.perLanguage(panel, "clips", "voicesMissingVO");
+    CatalogueReader panel("LanguagePanelScript");
+    panel.read("languages", c.languages);
+    panel.read("langImages", c.langImages);
+    panel.read("langNames", c.langNames);
+    panel.read("chooselangTexts", c.chooselangTexts);
+    c.voicesMissingVOPaths = panel.perLanguage("voicesMissingVO", CatalogueReader::Kind::Clips);
+    panel.skip("voicesMissingVO_Por");  // the table's languages are all in the field above
+    panel.finish();
     pad(c.languages, kLanguages);
     pad(c.langImages, kLanguages);
     pad(c.langNames, kLanguages);
@@ -65,19 +69,19 @@ MenuContent MenuContent::load() {
 }
 
 void loadActivityContent(ActivitySelectionSceneScript& screen) {
-    const std::string cls = "ActivitySelectionSceneScript";
-    const CatalogueFile& f = CatalogueFile::forClass(cls);
+    CatalogueReader f("ActivitySelectionSceneScript");
     screen.activityLabels.assign(kCategories, {});
     screen.activityLabels_Por.assign(kCategories, {});
     for (const ActivityCategory& row : activityCategories()) {
         const std::string prefix = row.contentPrefix;
         auto c = static_cast<size_t>(toInt(row.category));
         SpriteList& thumbs = screen.*row.thumbs;
-        thumbs = f.pictures(cls, prefix + "ThumbSprites");
+        f.read(prefix + "ThumbSprites", thumbs);
         pad(thumbs, kMaxActivities);
-        screen.activityLabels[c] = f.texts(cls, prefix + "Labels");
-        screen.activityLabels_Por[c] = f.texts(cls, prefix + "Labels_Por");
+        f.read(prefix + "Labels", screen.activityLabels[c]);
+        f.read(prefix + "Labels_Por", screen.activityLabels_Por[c]);
     }
+    f.finish();
 }
 
 }  // namespace pipoca::game

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,18 +31,24 @@ using namespace testing;
 // longer than the picture arrays, as the shipped ones are.
 void author(GameDataLanguageScript& d) {
     d.VO_IntroToGame = clip("authoredIntro");
-    d.VO_IntroToNumbers = clip("introNumEn");
-    d.VO_IntroToNumbers_Por = clip("introNumPt");
-    d.VO_IntroToEnglishAlphabets = clip("introAbcEn");
-    d.VO_IntroToEnglishAlphabets_Por = clip("introAbcPt");
-    d.englishAlphabetSprites = pics("letter", 26);
-    d.englishVoiceOvers = clips("letterEn", 27);
-    d.portugeseVoiceOvers = clips("letterPt", 27);
+    d.numbers().intro = clip("introNumEn");
+    d.numbers().introPor = clip("introNumPt");
+    d.letters().intro = clip("introAbcEn");
+    d.letters().introPor = clip("introAbcPt");
+    d.letters().sprites = pics("letter", 26);
+    d.letters().voices = clips("letterEn", 27);
+    d.letters().voicesPor = clips("letterPt", 27);
     d.numOfItems = 7;  // the authored value
-    d.numberSprites = pics("digit", 10);
-    d.numberVoiceOvers = clips("numEn", 101);
-    d.numberVoiceOvers_Por = clips("numPt", 101);
+    d.numbers().sprites = pics("digit", 10);
+    d.numbers().voices = clips("numEn", 101);
+    d.numbers().voicesPor = clips("numPt", 101);
     d.number100Sprite = pic("hundred");
+}
+
+// Voices a scene does not speak keep their places in the list but are not decoded.
+bool undecoded(const std::vector<Clip>& voices) {
+    return !voices.empty() &&
+           std::all_of(voices.begin(), voices.end(), [](const Clip& c) { return c == nullptr; });
 }
 
 class GameDataLanguageTest : public ::testing::Test {
@@ -149,7 +156,7 @@ TEST_F(GameDataLanguageTest, IndexesOutsideTheArraysOrTheCountYieldNone) {
     // In numbers the pictures are bounded by their array only.
     auto* n = make(Scene::scn_Numbers, "ENG", [](GameDataLanguageScript& d) {
         author(d);
-        d.numberSprites = pics("digit", 12);
+        d.numbers().sprites = pics("digit", 12);
     });
     EXPECT_EQ(n->numOfItems, 12);
     EXPECT_EQ(nameOf(n->GetSprite(11)), "digit11");
@@ -186,7 +193,7 @@ TEST_F(GameDataLanguageTest, ShippedCatalogueHasEveryLetterAndNumberInBothLangua
         });
         ASSERT_EQ(a->numOfItems, 26);
         ASSERT_NE(a->VO_IntroToGame, nullptr);
-        EXPECT_TRUE(a->numberVoiceOvers.empty());
+        EXPECT_TRUE(undecoded(a->numbers().voices));
         for (int i = 0; i < 26; ++i) {
             ASSERT_NE(a->GetSprite(i), nullptr) << i;
             ASSERT_NE(a->GetAudioClip(i), nullptr) << i;
@@ -197,7 +204,7 @@ TEST_F(GameDataLanguageTest, ShippedCatalogueHasEveryLetterAndNumberInBothLangua
         });
         EXPECT_EQ(n->numOfItems, 10);
         ASSERT_NE(n->VO_IntroToGame, nullptr);
-        EXPECT_TRUE(n->englishVoiceOvers.empty());
+        EXPECT_TRUE(undecoded(n->letters().voices));
         ASSERT_NE(n->GetNumberSprite(100), nullptr);
         for (int v = 0; v <= 100; ++v) {
             ASSERT_NE(n->GetAudioClip(v), nullptr) << v;
@@ -206,13 +213,13 @@ TEST_F(GameDataLanguageTest, ShippedCatalogueHasEveryLetterAndNumberInBothLangua
             }
         }
         // English and Portuguese say different things for most numbers.
-        EXPECT_NE(n->numberVoiceOvers[2], n->numberVoiceOvers_Por[2]);
+        EXPECT_NE(n->numbers().voices[2], n->numbers().voicesPor[2]);
 
         auto* h = make(Scene::scn_WordsHindi, lang, [](GameDataLanguageScript& d) {
             ASSERT_TRUE(loadGameDataLanguage(d, Scene::scn_WordsHindi));
         });
         EXPECT_EQ(h->numOfItems, 0);
-        EXPECT_TRUE(h->englishVoiceOvers.empty() && h->numberVoiceOvers.empty());
+        EXPECT_TRUE(undecoded(h->letters().voices) && undecoded(h->numbers().voices));
         for (const auto& l : log.lines()) EXPECT_NE(l.level, platform::LogLevel::Error) << l.text;
     }
 }

@@ -32,50 +32,25 @@ using namespace testing;
 void fillAll(GameDataScript& d, int n) {
     d.CategoryIntroVoiceOvers = clips("intro_en", 12);
     d.CategoryIntroVoiceOvers_Por = clips("intro_pt", 12);
-    d.alphabetsCapitalSprites = pics("letter", n);
-    d.alphabetVoiceOvers = clips("letterVo", n + 1);
     d.maxNumberCount = 51;
-    d.numberSprites = pics("digit", 10);
-    d.numberVoiceOvers = clips("numVo", 101);
     d.number100Sprite = pic("hundred");
     d.fruitAvocadoSprite = pic("avocadoPt");
-    struct Cat {
-        std::vector<SpriteRef>& s;
-        std::vector<Clip>& v;
-        std::vector<std::string>& nm;
-        std::vector<Clip>& vp;
-        std::vector<std::string>& np;
-        const char* tag;
-    };
-    Cat cats[] = {
-        {d.colorSprites, d.colorVoiceOvers, d.colorNames, d.colorVoiceOvers_Por, d.colorNames_Por,
-         "color"},
-        {d.comHelpersSprites, d.comHelpersVoiceOvers, d.comHelpersNames, d.comHelpersVoiceOvers_Por,
-         d.comHelpersNames_Por, "helper"},
-        {d.bodypartsSprites, d.bodypartsVoiceOvers, d.bodypartsNames, d.bodypartsVoiceOvers_Por,
-         d.bodypartsNames_Por, "body"},
-        {d.flowersSprites, d.flowersVoiceOvers, d.flowersNames, d.flowersVoiceOvers_Por,
-         d.flowersNames_Por, "flower"},
-        {d.vegSprites, d.vegVoiceOvers, d.vegNames, d.vegVoiceOvers_Por, d.vegNames_Por, "veg"},
-        {d.wildAnimalsSprites, d.wildAnimalsVoiceOvers, d.wildAnimalsNames,
-         d.wildAnimalsVoiceOvers_por, d.wildAnimalsNames_Por, "wild"},
-        {d.domesticAnimalsSprites, d.domesticAnimalsVoiceOvers, d.domesticAnimalsNames,
-         d.domesticAnimalsVoiceOvers_Por, d.domesticAnimalsNames_Por, "farm"},
-        {d.birdSprites, d.birdVoiceOvers, d.birdNames, d.birdVoiceOvers_Por, d.birdNames_Por,
-         "bird"},
-        {d.fruitsSprites, d.fruitsVoiceOvers, d.fruitsNames, d.fruitsVoiceOvers_Por,
-         d.fruitsNames_Por, "fruit"},
-        {d.shapesSprites, d.shapesVoiceOvers, d.shapesNames, d.shapesVoiceOvers_Por,
-         d.shapesNames_Por, "shape"},
-    };
-    for (auto& c : cats) {
-        std::string t = c.tag;
-        c.s = pics(t, n);
-        c.v = clips(t + "Vo", n + 1);
-        c.nm = names(t + "Name", n + 1);
-        c.vp = clips(t + "VoPt", n + 1);
-        c.np = names(t + "NamePt", n + 1);
+    // By slot; letters and numbers have one voice array for both languages and no names.
+    const char* tags[] = {"letter", "digit", "color", "helper", "body",  "veg",
+                          "flower", "farm",  "wild",  "bird",   "fruit", "shape"};
+    for (size_t slot = 0; slot < GameDataScript::kSlots; ++slot) {
+        GameDataScript::Items& row = d.items[slot];
+        std::string t = tags[slot];
+        row.sprites = pics(t, n);
+        row.voices = clips(t + "Vo", n + 1);
+        if (slot < 2) continue;
+        row.names = names(t + "Name", n + 1);
+        row.voicesPor = clips(t + "VoPt", n + 1);
+        row.namesPor = names(t + "NamePt", n + 1);
     }
+    GameDataScript::Items& numbers = d.items[GameDataScript::kNumbersSlot];
+    numbers.sprites = pics("digit", 10);
+    numbers.voices = clips("numVo", 101);
 }
 
 class GameDataTest : public ::testing::Test {
@@ -203,13 +178,14 @@ TEST_F(GameDataTest, NumberRangesCountTheirItemsAndWarnOnceWhenVoicesAreShort) {
         platform::LogCapture log;
         auto* d = make(Scene::scn_Numbers, c.sub, "ENG", [&](GameDataScript& g) {
             fillAll(g, 10);
-            g.numberVoiceOvers = clips("numVo", c.voices);
+            g.items[GameDataScript::kNumbersSlot].voices = clips("numVo", c.voices);
         });
         EXPECT_EQ(d->numOfItems, c.expectedItems);
         EXPECT_EQ(log.count("Voice Activity : Voiceover Count Less than MaxNumber Count"),
                   c.warnings);
         EXPECT_EQ(nameOf(d->VO_IntroToGame), "intro_en1");
-        EXPECT_EQ(static_cast<int>(d->numberVoiceOvers.size()), c.voices);  // nothing else changes
+        // Nothing else changes.
+        EXPECT_EQ(static_cast<int>(d->items[GameDataScript::kNumbersSlot].voices.size()), c.voices);
     }
 }
 

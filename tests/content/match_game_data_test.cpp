@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,49 +31,32 @@ using namespace testing;
 // Every array tagged "<field><index>"; each category gets its own count so the item count
 // shows which array was measured.
 void fillAll(M& d) {
-    d.alphabetsBaseSprites = pics("aBase", 26);
-    d.alphabetsMatchSprites = pics("aMatch", 26);
-    d.alphabetsVO = clips("aVo", 26);
-    d.alphabetsVO_Por = clips("aVoPt", 26);
-    d.countBaseSprites = pics("cBase", 20);
-    d.countMatchSprites = pics("cMatch", 20);
-    d.countVO = clips("cVo", 20);
-    d.countVO_Por = clips("cVoPt", 20);
-    d.colorBaseSprites = pics("colBase", 12);
-    d.colorMatchSprites = pics("colMatch", 12);
-    d.colorsVO = clips("colVo", 12);
-    d.colorsVO_Por = clips("colVoPt", 12);
-    d.animalBaseSprites = pics("anBase", 11);
-    d.animalMatchSprites = pics("anMatch", 11);
-    d.animalBaseVO = clips("anVo", 11);
-    d.animalMatchVO = clips("anMatchVo", 11);
-    d.animalBaseVO_Por = clips("anVoPt", 11);
-    d.animalMatchVO_Por = clips("anMatchVoPt", 11);
-    d.shapeBaseSprites = pics("shBase", 8);
-    d.shapeSideCountMatchSprites = pics("shSides", 8);
-    d.shapesVO = clips("shVo", 8);
-    d.shapesVO_Por = clips("shVoPt", 8);
+    // By slot: the tag of its arrays, its count, and whether the match side shows names.
+    const struct {
+        const char* tag;
+        int n;
+        bool names;
+    } rows[] = {{"a", 26, false}, {"c", 20, false},  {"col", 12, false},
+                {"bp", 16, true}, {"an", 11, false}, {"sh", 8, false},
+                {"fr", 13, true}, {"fl", 15, true},  {"vg", 14, true}};
+    for (size_t slot = 0; slot < M::kCategoryCount; ++slot) {
+        M::Items& row = d.items[slot];
+        std::string t = rows[slot].tag;
+        int n = rows[slot].n;
+        row.base = pics(t + "Base", n);
+        if (rows[slot].names) {
+            row.names = names(t + "Name", n);
+            row.namesPor = names(t + "NamePt", n);
+        } else {
+            row.match = pics(t == "sh" ? "shSides" : t + "Match", n);
+        }
+        row.voices = clips(t + "Vo", n);
+        row.voicesPor = clips(t + "VoPt", n);
+    }
+    M::Items& animals = *d.itemsOf(Scene::scn_Animals);
+    animals.matchVoices = clips("anMatchVo", 11);
+    animals.matchVoicesPor = clips("anMatchVoPt", 11);
     d.fruitsAvocadoSprite = pic("avocadoPt");
-    d.fruitsBaseSprites = pics("frBase", 13);
-    d.fruitsMatchNames = names("frName", 13);
-    d.fruitsMatchNames_por = names("frNamePt", 13);
-    d.fruitsVO = clips("frVo", 13);
-    d.fruitsVO_Por = clips("frVoPt", 13);
-    d.vegBaseSprites = pics("vgBase", 14);
-    d.vegMatchNames = names("vgName", 14);
-    d.vegMatchNames_por = names("vgNamePt", 14);
-    d.vegVO = clips("vgVo", 14);
-    d.vegVO_Por = clips("vgVoPt", 14);
-    d.flowersBaseSprites = pics("flBase", 15);
-    d.flowersMatchNames = names("flName", 15);
-    d.flowersMatchNames_por = names("flNamePt", 15);
-    d.flowersVO = clips("flVo", 15);
-    d.flowersVO_Por = clips("flVoPt", 15);
-    d.bodypartsBaseSprites = pics("bpBase", 16);
-    d.bodypartsMatchNames = names("bpName", 16);
-    d.bodypartsMatchNames_por = names("bpNamePt", 16);
-    d.bodypartsVO = clips("bpVo", 16);
-    d.bodypartsVO_Por = clips("bpVoPt", 16);
     d.matchIntroVOs = clips("intro", 9);
     d.matchIntroVOs_Por = clips("introPt", 9);
 }
@@ -227,7 +211,9 @@ TEST_F(MatchGameDataTest, ShippedContentCoversEveryCategory) {
         EXPECT_TRUE(log.errors().empty()) << log.errors().front();
         // Another category's voices stay undecoded.
         Scene other = r.scene == Scene::scn_Colors ? Scene::scn_Shapes : Scene::scn_Colors;
-        EXPECT_TRUE(other == Scene::scn_Colors ? d->colorsVO.empty() : d->shapesVO.empty());
+        const auto& voices = d->itemsOf(other)->voices;
+        EXPECT_TRUE(
+            std::all_of(voices.begin(), voices.end(), [](const Clip& c) { return c == nullptr; }));
     }
 }
 

@@ -29,42 +29,45 @@ using namespace testing;
 // Every array tagged with its field, so a lookup shows which array and index answered. Each
 // category gets its own lengths (rounds r, items r + 2) so the counts show their source.
 void fillAll(WordSelectData& d) {
-    d.alphabetsSprites = pics("letter", 5);
-    d.alphabetsVO = clips("letterVo", 5);
-    d.alphabetsVO_Por = clips("letterVoPt", 5);
-    d.alphabetStartsWithVO = clips("startsWith", 1)[0];
-    d.alphabetStartsWithVO_Por = clips("startsWithPt", 1)[0];
-    d.itemSprites = pics("word", 10);
-    d.itemSprites_por = pics("wordPt", 10);
-    d.itemNames = names("wordName", 10);
-    d.itemNames_por = names("wordNamePt", 10);
-    d.itemsVO = clips("wordVo", 10);
-    d.itemsVO_Por = clips("wordVoPt", 10);
-    d.numberSprites = pics("number", 6);
-    d.countItemSprites = pics("count", 7);
-    d.countItemsVO = clips("countVo", 7);
-    d.countItemsVO_Por = clips("countVoPt", 7);
-    d.colorSprites = pics("splat", 7);
-    d.colorItemSprites = pics("thing", 8);
-    d.colorsVO = clips("colorVo", 8);
-    d.colorsVO_Por = clips("colorVoPt", 8);
-    d.fruitColorSprites = pics("fruitSplat", 8);
-    d.fruitItemSprites = pics("fruit", 9);
-    d.fruitcolorVO = clips("fruitVo", 9);
-    d.fruitcolorVO_Por = clips("fruitVoPt", 9);
-    d.vegColorSprites = pics("vegSplat", 9);
-    d.vegItemSprites = pics("veg", 10);
-    d.vegcolorVO = clips("vegVo", 10);
-    d.vegcolorVO_Por = clips("vegVoPt", 10);
-    d.flowerColorSprites = pics("flowerSplat", 10);
-    d.flowerItemSprites = pics("flower", 11);
-    d.flowercolorVO = clips("flowerVo", 11);
-    d.flowercolorVO_Por = clips("flowerVoPt", 11);
-    d.shapesSprites = pics("shape", 11);
-    d.shapesNames = names("shapeName", 12);
-    d.shapesNames_por = names("shapeNamePt", 12);
-    d.shapesVO = clips("shapeVo", 12);
-    d.shapesVO_Por = clips("shapeVoPt", 12);
+    auto row = [&d](Scene scene) -> WordSelectData::Items& { return *d.itemsOf(scene); };
+    WordSelectData::Items& letters = row(Scene::scn_Alphabets);
+    letters.titles = pics("letter", 5);
+    letters.titleVoices = clips("letterVo", 5);
+    letters.titleVoicesPor = clips("letterVoPt", 5);
+    letters.intro = clips("startsWith", 1)[0];
+    letters.introPor = clips("startsWithPt", 1)[0];
+    letters.options = pics("word", 10);
+    letters.optionsPor = pics("wordPt", 10);
+    letters.names = names("wordName", 10);
+    letters.namesPor = names("wordNamePt", 10);
+    letters.voices = clips("wordVo", 10);
+    letters.voicesPor = clips("wordVoPt", 10);
+    // The picture categories: title pictures, option pictures and option voices.
+    const struct {
+        Scene scene;
+        const char* title;
+        int titles;
+        const char* option;
+        int options;
+        const char* voice;
+    } rows[] = {{Scene::scn_Numbers, "count", 7, "number", 6, "countVo"},
+                {Scene::scn_Colors, "thing", 8, "splat", 7, "colorVo"},
+                {Scene::scn_Fruits, "fruit", 9, "fruitSplat", 8, "fruitVo"},
+                {Scene::scn_Vegetables, "veg", 10, "vegSplat", 9, "vegVo"},
+                {Scene::scn_Flowers, "flower", 11, "flowerSplat", 10, "flowerVo"}};
+    for (const auto& r : rows) {
+        WordSelectData::Items& items = row(r.scene);
+        items.titles = pics(r.title, r.titles);
+        items.options = pics(r.option, r.options);
+        items.voices = clips(r.voice, r.titles);
+        items.voicesPor = clips(std::string(r.voice) + "Pt", r.titles);
+    }
+    WordSelectData::Items& shapes = row(Scene::scn_Shapes);
+    shapes.titles = pics("shape", 11);
+    shapes.names = names("shapeName", 12);
+    shapes.namesPor = names("shapeNamePt", 12);
+    shapes.voices = clips("shapeVo", 12);
+    shapes.voicesPor = clips("shapeVoPt", 12);
     d.selectIntroVOs = clips("intro", 7);
     d.selectIntroVOs_Por = clips("introPt", 7);
 }
@@ -197,24 +200,29 @@ TEST_F(WordSelectDataTest, TheDeveloperSwitchServesNumbers) {
 TEST_F(WordSelectDataTest, TheLoaderDecodesOnlyTheRunningCategorysVoices) {
     WordSelectData d;
     ASSERT_TRUE(loadWordSelectData(d, Scene::scn_Colors));
-    EXPECT_EQ(d.alphabetsSprites.size(), 26u);
-    EXPECT_EQ(d.itemSprites.size(), 52u);
-    EXPECT_EQ(d.itemNames_por.size(), 52u);
-    EXPECT_EQ(d.colorsVO.size(), d.colorItemSprites.size());
-    for (auto& c : d.colorsVO_Por) EXPECT_NE(c, nullptr);
-    ASSERT_EQ(d.itemsVO.size(), 52u);
-    for (auto& c : d.itemsVO) EXPECT_EQ(c, nullptr);
+    const WordSelectData::Items& letters = *d.itemsOf(Scene::scn_Alphabets);
+    const WordSelectData::Items& colours = *d.itemsOf(Scene::scn_Colors);
+    EXPECT_EQ(letters.titles.size(), 26u);
+    EXPECT_EQ(letters.options.size(), 52u);
+    EXPECT_EQ(letters.namesPor.size(), 52u);
+    EXPECT_EQ(colours.voices.size(), colours.titles.size());
+    for (auto& c : colours.voicesPor) EXPECT_NE(c, nullptr);
+    ASSERT_EQ(letters.voices.size(), 52u);
+    for (auto& c : letters.voices) EXPECT_EQ(c, nullptr);
     ASSERT_GE(d.selectIntroVOs.size(), 7u);
     EXPECT_NE(d.selectIntroVOs[2], nullptr);
     EXPECT_EQ(d.selectIntroVOs[6], nullptr);
-    EXPECT_EQ(d.alphabetStartsWithVO, nullptr);
+    EXPECT_EQ(letters.intro, nullptr);
     EXPECT_EQ(log.errorCount(), 0) << log.errors().front();
 
     WordSelectData all;
     ASSERT_TRUE(loadWordSelectData(all));
-    for (auto* arr : {&all.itemsVO, &all.itemsVO_Por, &all.alphabetsVO_Por, &all.selectIntroVOs})
+    const WordSelectData::Items& allLetters = *all.itemsOf(Scene::scn_Alphabets);
+    const std::vector<Clip>* decoded[] = {&allLetters.voices, &allLetters.voicesPor,
+                                          &allLetters.titleVoicesPor, &all.selectIntroVOs};
+    for (const std::vector<Clip>* arr : decoded)
         for (auto& c : *arr) EXPECT_NE(c, nullptr);
-    EXPECT_NE(all.alphabetStartsWithVO_Por, nullptr);
+    EXPECT_NE(allLetters.introPor, nullptr);
 }
 
 }  // namespace

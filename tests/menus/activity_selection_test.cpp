@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "content/catalogue_file.h"
+#include "content/catalogue_reader.h"
 #include "menu_fixture.h"
 #include "support/tween_ids_check.h"
 
@@ -205,11 +206,14 @@ TEST(ActivityCatalogue, TheContentLabelsEveryActivityInBothLanguages) {
     platform::Assets::setRoot(PIPOCA_ASSET_DIR);
     CatalogueFile f;
     ASSERT_TRUE(f.load("catalogue/activities.json"));
+    CatalogueReader r(f, "ActivitySelectionSceneScript");
     for (const auto& row : activityCategories()) {
         std::string prefix = row.contentPrefix;
-        auto en = f.texts("ActivitySelectionSceneScript", prefix + "Labels");
-        auto por = f.texts("ActivitySelectionSceneScript", prefix + "Labels_Por");
-        auto thumbs = f.pictures("ActivitySelectionSceneScript", prefix + "ThumbSprites");
+        std::vector<std::string> en, por;
+        std::vector<SpriteRef> thumbs;
+        r.read(prefix + "Labels", en);
+        r.read(prefix + "Labels_Por", por);
+        r.read(prefix + "ThumbSprites", thumbs);
         EXPECT_EQ(en.size(), row.activities.size()) << prefix;
         EXPECT_EQ(por.size(), row.activities.size()) << prefix;
         EXPECT_EQ(thumbs.size(), row.activities.size()) << prefix;
@@ -218,6 +222,7 @@ TEST(ActivityCatalogue, TheContentLabelsEveryActivityInBothLanguages) {
             EXPECT_FALSE(por[i].empty()) << prefix << i;
         }
     }
+    EXPECT_TRUE(r.finish());
 }
 
 TEST_F(ActivityScreenTest, CategoriesWithoutActivitiesShowAnEmptyScreen) {

@@ -7,7 +7,7 @@
 
 #include "app/game_bar.h"
 #include "app/texts.h"
-#include "content/catalogue_file.h"
+#include "content/catalogue_reader.h"
 #include "games/common/game_over_dialog.h"
 #include "games/matching/match_count_game.h"
 #include "games/matching/match_look.h"
@@ -20,8 +20,9 @@ void buildMatchCountGameScene(platform::Scene& s, const SceneContext& opened) {
     auto opening = match_look::openScene<MatchCountGameManager>(s, opened);
     GameObject* canvas = opening.canvas;
     MatchCountGameManager* m = opening.manager;
-    const char* cls = "MatchCountGameManager";
-    m->WrongOptionVO = CatalogueFile::forClass(cls).voice(cls, "WrongOptionVO");
+    CatalogueReader voices("MatchCountGameManager");
+    voices.voice("WrongOptionVO", m->WrongOptionVO);
+    voices.finish();
 
     match_look::placeBoard(s, canvas, *m, [&](GameObject* board, bool left, int row) {
         float width = left ? match_look::kCountCardWidth : match_look::kPictureCardWidth;

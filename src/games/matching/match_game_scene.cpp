@@ -11,7 +11,7 @@
 #include "app/game_bar.h"
 #include "app/game_manager.h"
 #include "app/texts.h"
-#include "content/catalogue_file.h"
+#include "content/catalogue_reader.h"
 #include "content/match_game_data.h"
 #include "games/common/game_over_dialog.h"
 #include "games/matching/match_game.h"
@@ -101,12 +101,11 @@ void buildMatchGameScene(platform::Scene& s, const SceneContext& opened) {
     auto opening = match_look::openScene<MatchGameManager>(s, opened);
     GameObject* canvas = opening.canvas;
     MatchGameManager* m = opening.manager;
-    const char* cls = "MatchGameManager";
-    const CatalogueFile& voices = CatalogueFile::forClass(cls);
-    auto voice = [&](const std::string& field) { return voices.voice(cls, field); };
-    m->WrongOptionVO = voice("WrongOptionVO");
-    m->CongratsVO = voice("CongratsVO");
-    m->TryAgainVO = voice("TryAgainVO");
+    CatalogueReader voices("MatchGameManager");
+    voices.voice("WrongOptionVO", m->WrongOptionVO);
+    voices.voice("CongratsVO", m->CongratsVO);
+    voices.voice("TryAgainVO", m->TryAgainVO);
+    voices.finish();
     m->voiceoverAudioSource = m->gameObject()->addComponent<platform::AudioSource>();
     m->voiceoverAudioSource->setVolume(1.0f);
 

@@ -9,6 +9,7 @@
 #include "app/game_bar.h"
 #include "app/game_manager.h"
 #include "app/texts.h"
+#include "content/catalogue_reader.h"
 #include "content/game_data.h"
 #include "content/game_data_loader.h"
 #include "games/common/game_over_dialog.h"
@@ -124,9 +125,7 @@ void buildIdentifyObjectsScene(Scene& s, const SceneContext& opened) {
     const int32_t slot = GameDataScript::introSlot(opened.category, opened.subActivity);
     loadGameData(*data, slot);
 
-    const char* cls = "IdentifyObjectsGameManager";
-    const CatalogueFile& voices = CatalogueFile::forClass(cls);
-    auto voice = [&](const std::string& field) { return voices.voice(cls, field); };
+    CatalogueReader voices("IdentifyObjectsGameManager");
 
     GameObject* managerObj = s.createObject("GameManager");
     auto* manager = managerObj->addComponent<IdentifyObjectsGameManager>();
@@ -136,10 +135,11 @@ void buildIdentifyObjectsScene(Scene& s, const SceneContext& opened) {
     manager->correctAnswerSFX = Assets::clip("sfx/right.ogg");
     manager->wrongAnswerSFX = Assets::clip("sfx/wrong.ogg");
     manager->gameCompleteSFX = Assets::clip("sfx/jingle.ogg");
-    manager->voCorrectAnswer = voice("voCorrectAnswer");
-    manager->voWrongAnswer = voice("voWrongAnswer");
-    manager->voCongratulations = voice("voCongratulations");
-    manager->voYouWin = voice("voYouWin");
+    voices.voice("voCorrectAnswer", manager->voCorrectAnswer);
+    voices.voice("voWrongAnswer", manager->voWrongAnswer);
+    voices.voice("voCongratulations", manager->voCongratulations);
+    voices.voice("voYouWin", manager->voYouWin);
+    voices.finish();
     manager->voiceoverAudioSource = managerObj->addComponent<AudioSource>();
     manager->voiceoverAudioSource->setVolume(1.0f);
 

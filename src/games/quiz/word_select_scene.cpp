@@ -11,7 +11,7 @@
 #include "app/game_bar.h"
 #include "app/game_manager.h"
 #include "app/texts.h"
-#include "content/catalogue_file.h"
+#include "content/catalogue_reader.h"
 #include "content/word_select_data.h"
 #include "content/word_select_data_loader.h"
 #include "games/common/game_over_dialog.h"
@@ -148,16 +148,15 @@ void buildWordSelectScene(platform::Scene& s, const SceneContext& opened, bool p
     auto* manager = managerObj->addComponent<WordSelectManager>();
     manager->openedWith = opened;
     manager->gameData = data;
-    const char* cls = "WordSelectManager";
-    const CatalogueFile& voices = CatalogueFile::forClass(cls);
-    auto voice = [&](const std::string& field) { return voices.voice(cls, field); };
+    CatalogueReader voices("WordSelectManager");
     manager->CorrectOptionSFX = Assets::clip("sfx/right.ogg");
     manager->WrongOptionSFX = Assets::clip("sfx/wrong.ogg");
     manager->ClickSFX = Assets::clip("sfx/click.ogg");
     manager->gameCompleteSFX = Assets::clip("sfx/jingle.ogg");
-    manager->CorrectOptionVO = voice("CorrectOptionVO");
-    manager->WrongOptionVO = voice("WrongOptionVO");
-    manager->voYouWin = voice("voYouWin");
+    voices.voice("CorrectOptionVO", manager->CorrectOptionVO);
+    voices.voice("WrongOptionVO", manager->WrongOptionVO);
+    voices.voice("voYouWin", manager->voYouWin);
+    voices.finish();
 
     SpriteRef correct, wrong;
     if (Assets::exists("pictures/marks/right.png"))

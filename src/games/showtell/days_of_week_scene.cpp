@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/game_bar.h"
-#include "content/catalogue_file.h"
+#include "content/flashcards.h"
 #include "games/showtell/carousel_look.h"
 #include "games/showtell/days_of_week.h"
 #include "games/showtell/showtell_cards_scenes.h"
@@ -55,20 +55,9 @@ void buildDaysOfWeekScene(Scene& s, const SceneContext&) {
     auto* m = s.createObject("GameManager")->addComponent<DaysOfWeekManager>();
     GameObject* stage = placeStage(s, ui::Backdrop::Meadow);
 
-    const char* cls = "DaysOfWeekManager";
-    const CatalogueFile& data = CatalogueFile::forClass(cls);
-    m->DayOfWeekSprites = data.pictures(cls, "DayOfWeekSprites");
-    m->DayOfWeekVOs = data.clips(cls, "DayOfWeekVOs");
-    m->DayOfWeekVOs_Por = data.clips(cls, "DayOfWeekVOs_Por");
-    m->dayOfWeekTexts = data.texts(cls, "dayOfWeekTexts");
-    m->dayOfWeekTexts_por = data.texts(cls, "dayOfWeekTexts_por");
-    data.requireLengths(cls,
-                        {{"DayOfWeekSprites", m->DayOfWeekSprites.size()},
-                         {"DayOfWeekVOs", m->DayOfWeekVOs.size()},
-                         {"DayOfWeekVOs_Por", m->DayOfWeekVOs_Por.size()},
-                         {"dayOfWeekTexts", m->dayOfWeekTexts.size()},
-                         {"dayOfWeekTexts_por", m->dayOfWeekTexts_por.size()}},
-                        kDays);
+    loadFlashcards(kDayCards, kDays,
+                   {m->DayOfWeekSprites, m->DayOfWeekVOs, m->DayOfWeekVOs_Por, m->dayOfWeekTexts,
+                    m->dayOfWeekTexts_por});
     m->centerZoomPos = {0, 74, 0};
     m->zoomSize = 250;
     m->zoomSpeed = 0.8f;

@@ -5,11 +5,12 @@
 // and out as one page), the sentence on a ribbon along the bottom, and the shared bar with the
 // story's title and the next button.
 
+#include <memory>
 #include <string>
 
 #include "app/game_bar.h"
 #include "app/texts.h"
-#include "content/catalogue_file.h"
+#include "content/catalogue_reader.h"
 #include "games/showtell/good_manners.h"
 #include "games/showtell/good_manners_acts.h"
 #include "games/showtell/grandpa.h"
@@ -50,35 +51,41 @@ GameObject* makeSetting(Scene& s, GameObject* parent, const std::string& name,
 }  // namespace
 
 void buildGoodMannersScene(Scene& s, const SceneContext&) {
-    const char* cls = "GoodMannersManager";
-    const CatalogueFile& data = CatalogueFile::forClass(cls);
-    const CatalogueFile& castFile = CatalogueFile::forClass("GoodMannersCast");
-    story::Cast cast = [&castFile](const std::string& who) {
-        return castFile.picture("GoodMannersCast", who);
+    // The cast is a set of pictures by name, asked for as each manner is drawn.
+    auto castFile = std::make_shared<CatalogueReader>("GoodMannersCast");
+    story::Cast cast = [castFile](const std::string& who) {
+        SpriteRef picture;
+        castFile->read(who, picture);
+        return picture;
     };
 
     auto* m = s.createObject("GameManager")->addComponent<GoodMannersManager>();
-    m->goodMannersTexts = data.texts(cls, "goodMannersTexts");
-    m->goodMannersTexts_port = data.texts(cls, "goodMannersTexts_port");
-    m->goodMannerVOs = data.clips(cls, "goodMannerVOs");
-    m->goodMannerVOs_Por = data.clips(cls, "goodMannerVOs_Por");
-    m->goodMannerIntroVO = data.clip(cls, "goodMannerIntroVO");
-    m->goodMannerIntroVO_Por = data.clip(cls, "goodMannerIntroVO_Por");
+    CatalogueReader data("GoodMannersManager");
+    data.read("goodMannersTexts", m->goodMannersTexts);
+    data.read("goodMannersTexts_port", m->goodMannersTexts_port);
+    data.read("goodMannerVOs", m->goodMannerVOs);
+    data.read("goodMannerVOs_Por", m->goodMannerVOs_Por);
+    data.read("goodMannerIntroVO", m->goodMannerIntroVO);
+    data.read("goodMannerIntroVO_Por", m->goodMannerIntroVO_Por);
     m->buttonClickSFX = Assets::clip("sfx/click.ogg");
     // 0: the manner plays in the scene's own kitchen; 1: it brings its own setting.
-    m->backgroundIds = data.ids(cls, "backgroundIds", 0, 1, 0);
-    std::vector<std::string> settings = data.strings(cls, "pictures", "backgroundImages");
-    std::vector<SpriteRef> settingPictures = data.pictures(cls, "backgroundImages");
+    data.readIds("backgroundIds", m->backgroundIds, 0, 1, 0);
+    std::vector<std::string> settings =
+        data.paths("backgroundImages", CatalogueReader::Kind::Pictures);
+    std::vector<SpriteRef> settingPictures;
+    for (const std::string& path : settings)
+        settingPictures.push_back(path.empty() ? nullptr : Assets::sprite(path));
+    data.skip("goodManners");  // each manner as one still, for the authors' review
+    data.finish();
     // One entry per drawn manner in every list, or a page would come up blank or silent.
     const size_t count = story::kMannerCount;
-    data.requireLengths(cls,
-                        {{"goodMannersTexts", m->goodMannersTexts.size()},
-                         {"goodMannersTexts_port", m->goodMannersTexts_port.size()},
-                         {"goodMannerVOs", m->goodMannerVOs.size()},
-                         {"goodMannerVOs_Por", m->goodMannerVOs_Por.size()},
-                         {"backgroundIds", m->backgroundIds.size()},
-                         {"backgroundImages", settingPictures.size()}},
-                        count);
+    data.requireAll({{"goodMannersTexts", m->goodMannersTexts.size()},
+                     {"goodMannersTexts_port", m->goodMannersTexts_port.size()},
+                     {"goodMannerVOs", m->goodMannerVOs.size()},
+                     {"goodMannerVOs_Por", m->goodMannerVOs_Por.size()},
+                     {"backgroundIds", m->backgroundIds.size()},
+                     {"backgroundImages", settingPictures.size()}},
+                    count);
 
     // The scene's own backdrop is the first manner's setting, which never moves.
     GameObject* back = ui::makeCanvas(s, "BackgroundCanvas", 0);

@@ -5,7 +5,7 @@
 
 #include "app/game_bar.h"
 #include "app/texts.h"
-#include "content/catalogue_file.h"
+#include "content/flashcards.h"
 #include "games/showtell/calendar.h"
 #include "games/showtell/carousel_look.h"
 #include "games/showtell/learn_words.h"
@@ -16,20 +16,9 @@ namespace pipoca::game {
 
 void buildLearnWordsScene(Scene& s, const SceneContext&) {
     auto* m = placeCarousel<LearnWords>(s, ui::Backdrop::Meadow, palette::orange);
-    const char* cls = "LearnWords";
-    const CatalogueFile& data = CatalogueFile::forClass(cls);
-    m->WordImage = data.pictures(cls, "WordImage");
-    m->WordsVOs = data.clips(cls, "WordsVOs");
-    m->WordsVOs_Por = data.clips(cls, "WordsVOs_Por");
-    m->englishwordsNames = data.texts(cls, "englishwordsNames");
-    m->englishwordsNames_por = data.texts(cls, "englishwordsNames_por");
-    data.requireLengths(cls,
-                        {{"WordImage", m->WordImage.size()},
-                         {"WordsVOs", m->WordsVOs.size()},
-                         {"WordsVOs_Por", m->WordsVOs_Por.size()},
-                         {"englishwordsNames", m->englishwordsNames.size()},
-                         {"englishwordsNames_por", m->englishwordsNames_por.size()}},
-                        LearnWords::kWords);
+    loadFlashcards(kWordCards, LearnWords::kWords,
+                   {m->WordImage, m->WordsVOs, m->WordsVOs_Por, m->englishwordsNames,
+                    m->englishwordsNames_por});
     m->englishwordsText = m->ActiveImageObj->find("Name")->getComponent<Text>();
     GameBar::onClick(m->nextButton, [m] { m->ShowNextWord(); });
     GameBar::onClick(m->prevButton, [m] { m->ShowPrevWord(); });
@@ -37,20 +26,9 @@ void buildLearnWordsScene(Scene& s, const SceneContext&) {
 
 void buildCalendarMonthsScene(Scene& s, const SceneContext&) {
     auto* m = placeCarousel<CalendarManager>(s, ui::Backdrop::Playroom, palette::blue);
-    const char* cls = "CalendarManager";
-    const CatalogueFile& data = CatalogueFile::forClass(cls);
-    m->MonthsImages = data.pictures(cls, "MonthsImages");
-    m->MonthsVOs = data.clips(cls, "MonthsVOs");
-    m->MonthsVOs_Por = data.clips(cls, "MonthsVOs_Por");
-    m->calendarNames = data.texts(cls, "calendarNames");
-    m->calendarNames_por = data.texts(cls, "calendarNames_por");
-    data.requireLengths(cls,
-                        {{"MonthsImages", m->MonthsImages.size()},
-                         {"MonthsVOs", m->MonthsVOs.size()},
-                         {"MonthsVOs_Por", m->MonthsVOs_Por.size()},
-                         {"calendarNames", m->calendarNames.size()},
-                         {"calendarNames_por", m->calendarNames_por.size()}},
-                        CalendarManager::kMonths);
+    loadFlashcards(
+        kMonthCards, CalendarManager::kMonths,
+        {m->MonthsImages, m->MonthsVOs, m->MonthsVOs_Por, m->calendarNames, m->calendarNames_por});
     m->calendarText = m->ActiveImageObj->find("Name")->getComponent<Text>();
     GameBar::onClick(m->nextButton, [m] { m->ShowNextMonth(); });
     GameBar::onClick(m->prevButton, [m] { m->ShowPrevMonth(); });

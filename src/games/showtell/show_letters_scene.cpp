@@ -155,7 +155,7 @@ void buildShowLettersScene(Scene& s, const SceneContext& opened) {
 
     // The count the catalogue will wake with: its letters, else its authored value.
     int32_t catalogueCount =
-        letters ? static_cast<int32_t>(data->englishAlphabetSprites.size()) : data->numOfItems;
+        letters ? static_cast<int32_t>(data->letters().sprites.size()) : data->numOfItems;
     auto range =
         data->shortCategories.has(category)
             ? ShowLettersGameManager::ItemRange{}

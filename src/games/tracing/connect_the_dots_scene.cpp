@@ -8,7 +8,7 @@
 
 #include "app/game_bar.h"
 #include "app/texts.h"
-#include "content/catalogue_file.h"
+#include "content/catalogue_reader.h"
 #include "games/tracing/connect_the_dots.h"
 #include "games/tracing/tracing_content.h"
 #include "games/tracing/tracing_look.h"
@@ -38,8 +38,7 @@ platform::LineRenderer* makeLine(platform::Scene& s, GameObject* parent) {
 }  // namespace
 
 void buildConnectTheDotsScene(platform::Scene& s, const SceneContext&) {
-    const char* cls = "ConnectTheDotsManager";
-    const CatalogueFile& voices = CatalogueFile::forClass(cls);
+    CatalogueReader voices("ConnectTheDotsManager");
     std::vector<DotPicture> pictures = loadDotPictures();
 
     GameObject* back = ui::makeCanvas(s, "BackgroundCanvas", -2);
@@ -54,8 +53,9 @@ void buildConnectTheDotsScene(platform::Scene& s, const SceneContext&) {
     manager->CrayonImage = paper;
     manager->clickSFX = platform::Assets::clip("sfx/click.ogg");
     manager->correctAnswerSFX = platform::Assets::clip("sfx/jingle.ogg");
-    manager->IntroVoiceoverSFX = voices.clip(cls, "IntroVoiceoverSFX");
-    manager->IntroVoiceoverSFX_Por = voices.clip(cls, "IntroVoiceoverSFX_Por");
+    voices.read("IntroVoiceoverSFX", manager->IntroVoiceoverSFX);
+    voices.read("IntroVoiceoverSFX_Por", manager->IntroVoiceoverSFX_Por);
+    voices.finish();
 
     for (size_t k = 0; k < pictures.size(); ++k) {
         const DotPicture& p = pictures[k];

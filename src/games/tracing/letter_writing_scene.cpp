@@ -10,7 +10,7 @@
 #include "app/game_bar.h"
 #include "app/game_manager.h"
 #include "app/texts.h"
-#include "content/catalogue_file.h"
+#include "content/catalogue_reader.h"
 #include "content/game_data_language.h"
 #include "content/game_data_language_loader.h"
 #include "games/tracing/letter_writing.h"
@@ -50,8 +50,7 @@ MultiDrawingScript* makeDrawing(platform::Scene& s, Color ink) {
 }
 
 void buildLetterWritingScene(platform::Scene& s, const SceneContext& opened, bool cursive) {
-    const char* cls = "WriteAlphabetManager";
-    const CatalogueFile& voices = CatalogueFile::forClass(cls);
+    CatalogueReader voices("WriteAlphabetManager");
     std::vector<TracingLetter> letters = loadLetters(cursive ? "cursive" : "print");
 
     GameObject* back = ui::makeCanvas(s, "BackgroundCanvas", -2);
@@ -72,10 +71,11 @@ void buildLetterWritingScene(platform::Scene& s, const SceneContext& opened, boo
     manager->gameData = data;
     manager->clickSFX = platform::Assets::clip("sfx/click.ogg");
     manager->correctAnswerSFX = platform::Assets::clip("sfx/right.ogg");
-    manager->IntroAlphabetVoiceoverSFX = voices.clip(cls, "IntroAlphabetVoiceoverSFX");
-    manager->IntroAlphabetVoiceoverSFX_Por = voices.clip(cls, "IntroAlphabetVoiceoverSFX_Por");
-    manager->IntroCursiveVoiceoverSFX = voices.clip(cls, "IntroCursiveVoiceoverSFX");
-    manager->IntroCursiveVoiceoverSFX_Por = voices.clip(cls, "IntroCursiveVoiceoverSFX_Por");
+    voices.read("IntroAlphabetVoiceoverSFX", manager->IntroAlphabetVoiceoverSFX);
+    voices.read("IntroAlphabetVoiceoverSFX_Por", manager->IntroAlphabetVoiceoverSFX_Por);
+    voices.read("IntroCursiveVoiceoverSFX", manager->IntroCursiveVoiceoverSFX);
+    voices.read("IntroCursiveVoiceoverSFX_Por", manager->IntroCursiveVoiceoverSFX_Por);
+    voices.finish();
     manager->drawingScript = makeDrawing(s, cursive ? Color::hex(0x7048e8) : Color::hex(0x3b5bdb));
 
     for (size_t k = 0; k < letters.size(); ++k) {

@@ -36,8 +36,10 @@ TEST_F(MatchCountTest, TheFirstSetIsAnyButTheLastAndShowsGroupsAgainstNumbers) {
         firsts.insert(m->currentSet);
         expectConsecutiveSet();
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(left(i)->matchImage->sprite, data()->countBaseSprites[left(i)->buttonID]);
-            EXPECT_EQ(right(i)->matchImage->sprite, data()->countMatchSprites[right(i)->buttonID]);
+            EXPECT_EQ(left(i)->matchImage->sprite,
+                      data()->itemsOf(Scene::scn_Numbers)->base[left(i)->buttonID]);
+            EXPECT_EQ(right(i)->matchImage->sprite,
+                      data()->itemsOf(Scene::scn_Numbers)->match[right(i)->buttonID]);
         }
     }
     EXPECT_EQ(firsts, (std::set<int>{0, 1, 2, 3}));

@@ -153,8 +153,10 @@ TEST_F(MatchGameTest, TextCategoriesShowNamesOnTheRightAndPicturesOnTheLeft) {
         auto* r = static_cast<MatchButtonScript*>(right(i));
         EXPECT_TRUE(r->TextOptionBGImage->activeSelf());
         EXPECT_FALSE(r->matchImage->gameObject()->activeSelf());
-        EXPECT_EQ(r->TextOptionTextfield->text, data()->vegMatchNames_por[r->buttonID]);
-        EXPECT_EQ(left(i)->matchImage->sprite, data()->vegBaseSprites[left(i)->buttonID]);
+        EXPECT_EQ(r->TextOptionTextfield->text,
+                  data()->itemsOf(Scene::scn_Vegetables)->namesPor[r->buttonID]);
+        EXPECT_EQ(left(i)->matchImage->sprite,
+                  data()->itemsOf(Scene::scn_Vegetables)->base[left(i)->buttonID]);
     }
 }
 

@@ -156,8 +156,9 @@ TEST_F(IdentifyTest, AShortCatalogueWrapsAroundAndStillPlaysToTheEnd) {
         buildIdentifyObjectsScene(
             s, {Scene::scn_Fruits, SceneTypes::eActivityType::act_VoiceGame, Sub::actSub_Animals});
         auto* d = s.find("GameData", true)->getComponent<GameDataScript>();
-        d->fruitsSprites.resize(5);
-        d->fruitsVoiceOvers_Por.resize(3);  // shorter still: some questions have no voice
+        d->itemsOf(Scene::scn_Fruits, Sub::actSub_Animals)->sprites.resize(5);
+        d->itemsOf(Scene::scn_Fruits, Sub::actSub_Animals)
+            ->voicesPor.resize(3);  // shorter still: some questions have no voice
     });
     hb().start("shortfruits");
     hb().runFrames(1);

@@ -302,8 +302,8 @@ TEST_F(IdentifyTest, NumbersFiftyOneToHundredAreShownAndSpokenWithTheirOffset) {
         auto* o = option(i);
         EXPECT_FALSE(o->answerImage->gameObject()->activeSelf());
         EXPECT_TRUE(o->NumDigit0->gameObject()->activeSelf());
-        EXPECT_EQ(o->NumDigit0->sprite, d->numberSprites[value / 10]);
-        EXPECT_EQ(o->NumDigit1->sprite, d->numberSprites[value % 10]);
+        EXPECT_EQ(o->NumDigit0->sprite, d->items[GameDataScript::kNumbersSlot].sprites[value / 10]);
+        EXPECT_EQ(o->NumDigit1->sprite, d->items[GameDataScript::kNumbersSlot].sprites[value % 10]);
     }
     int spoken = items[m->answerIndex] + 50;
     EXPECT_EQ(m->voiceoverAudioSource->clip()->name(), "num_" + std::to_string(spoken));
@@ -313,7 +313,7 @@ TEST_F(IdentifyTest, NumbersFiftyOneToHundredAreShownAndSpokenWithTheirOffset) {
     auto* o = option(0);
     o->SetNumber(7);
     EXPECT_TRUE(o->answerImage->gameObject()->activeSelf());
-    EXPECT_EQ(o->answerImage->sprite, d->numberSprites[7]);
+    EXPECT_EQ(o->answerImage->sprite, d->items[GameDataScript::kNumbersSlot].sprites[7]);
     EXPECT_FALSE(o->NumDigit0->gameObject()->activeSelf());
     EXPECT_FALSE(o->NumDigit1->gameObject()->activeSelf());
     o->SetNumber(100);
@@ -321,8 +321,8 @@ TEST_F(IdentifyTest, NumbersFiftyOneToHundredAreShownAndSpokenWithTheirOffset) {
     EXPECT_FALSE(o->NumDigit1->gameObject()->activeSelf());
     o->SetNumber(10);
     EXPECT_FALSE(o->answerImage->gameObject()->activeSelf());
-    EXPECT_EQ(o->NumDigit0->sprite, d->numberSprites[1]);
-    EXPECT_EQ(o->NumDigit1->sprite, d->numberSprites[0]);
+    EXPECT_EQ(o->NumDigit0->sprite, d->items[GameDataScript::kNumbersSlot].sprites[1]);
+    EXPECT_EQ(o->NumDigit1->sprite, d->items[GameDataScript::kNumbersSlot].sprites[0]);
 }
 
 TEST_F(IdentifyTest, TheSpeakerRepeatsTheQuestionOnlyWhenItIsNotPlaying) {

@@ -119,15 +119,17 @@ TEST_F(SelectTest, TheLetterGameAsksEveryLetterInOrderWithItsTwoWords) {
             SCOPED_TRACE(L);
             settle();
             EXPECT_EQ(m->currentLetter, L);
-            EXPECT_EQ(m->titleImage->sprite, d->alphabetsSprites[L]);
+            EXPECT_EQ(m->titleImage->sprite, d->itemsOf(Scene::scn_Alphabets)->titles[L]);
             std::set<int> items, answers;
             for (int i = 0; i < 4; ++i) {
                 items.insert(option(i)->itemID);
                 if (option(i)->isAnswer) answers.insert(option(i)->itemID);
                 EXPECT_EQ(option(i)->itemImage->sprite,
-                          (pt ? d->itemSprites_por : d->itemSprites)[option(i)->itemID]);
+                          (pt ? d->itemsOf(Scene::scn_Alphabets)->optionsPor
+                              : d->itemsOf(Scene::scn_Alphabets)->options)[option(i)->itemID]);
                 EXPECT_EQ(option(i)->itemNameText->text,
-                          (pt ? d->itemNames_por : d->itemNames)[option(i)->itemID]);
+                          (pt ? d->itemsOf(Scene::scn_Alphabets)->namesPor
+                              : d->itemsOf(Scene::scn_Alphabets)->names)[option(i)->itemID]);
             }
             EXPECT_EQ(items.size(), 4u) << "a word shown twice";
             EXPECT_EQ(answers, (std::set<int>{2 * L, 2 * L + 1}));
@@ -367,12 +369,13 @@ TEST_F(SelectTest, EveryPictureIsAskedOnceWithOneAnswerAndThreeOthers) {
     for (int q = 0; q < m->numRounds; ++q) {
         settle();
         asked.push_back(m->currentLetter);
-        EXPECT_EQ(m->titleImage->sprite, d->colorItemSprites[m->currentLetter]);
+        EXPECT_EQ(m->titleImage->sprite, d->itemsOf(Scene::scn_Colors)->titles[m->currentLetter]);
         std::set<int> items;
         for (int i = 0; i < 4; ++i) {
             items.insert(option(i)->itemID);
             EXPECT_EQ(option(i)->isAnswer, option(i)->itemID == m->currentLetter);
-            EXPECT_EQ(option(i)->itemImage->sprite, d->colorSprites[option(i)->itemID]);
+            EXPECT_EQ(option(i)->itemImage->sprite,
+                      d->itemsOf(Scene::scn_Colors)->options[option(i)->itemID]);
         }
         EXPECT_EQ(items.size(), 4u);
         EXPECT_EQ(answerSlots().size(), 1u);
@@ -403,14 +406,16 @@ TEST_F(SelectTest, ShapesShowNamesOnAndTheNumberGameShowsNone) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_FALSE(option(i)->itemImage->gameObject()->activeSelf());
         ASSERT_NE(option(i)->itemNameText, nullptr);
-        EXPECT_EQ(option(i)->itemNameText->text, data()->shapesNames_por[option(i)->itemID]);
+        EXPECT_EQ(option(i)->itemNameText->text,
+                  data()->itemsOf(Scene::scn_Shapes)->namesPor[option(i)->itemID]);
     }
     openSelect(Scene::scn_Numbers);
     settle();
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(option(i)->itemNameText, nullptr);
         EXPECT_TRUE(option(i)->itemImage->gameObject()->activeSelf());
-        EXPECT_EQ(option(i)->itemImage->sprite, data()->numberSprites[option(i)->itemID]);
+        EXPECT_EQ(option(i)->itemImage->sprite,
+                  data()->itemsOf(Scene::scn_Numbers)->options[option(i)->itemID]);
     }
 }
 
@@ -635,9 +640,10 @@ TEST_F(SelectTest, AWrongOptionNeverShowsTheAnswersSwatch) {
     openSelect(Scene::scn_Fruits);
     auto* m = manager();
     auto* d = data();
-    ASSERT_GE(d->fruitColorSprites.size(), 5u);
-    d->fruitColorSprites[2] = d->fruitColorSprites[0];  // two red fruits
-    d->fruitColorSprites[3] = d->fruitColorSprites[1];  // and two of another colour
+    std::vector<SpriteRef>& swatches = d->itemsOf(Scene::scn_Fruits)->options;
+    ASSERT_GE(swatches.size(), 5u);
+    swatches[2] = swatches[0];  // two red fruits
+    swatches[3] = swatches[1];  // and two of another colour
     m->currentLetter = 0;
     for (int draw = 0; draw < 200; ++draw) {
         m->selectOptions();
@@ -645,7 +651,7 @@ TEST_F(SelectTest, AWrongOptionNeverShowsTheAnswersSwatch) {
         for (int32_t item : m->optionIndexes) looks.insert(d->GetItemSprite(item).get());
         ASSERT_EQ(looks.size(), 4u) << "draw " << draw;
     }
-    for (auto& s : d->fruitColorSprites) s = d->fruitColorSprites[0];  // all alike
+    for (auto& s : swatches) s = swatches[0];  // all alike
     m->selectOptions();
     std::set<int32_t> items(m->optionIndexes.begin(), m->optionIndexes.end());
     EXPECT_EQ(items.size(), 4u);

@@ -56,7 +56,7 @@ TEST_F(HindiWordsTest, ItemsArePagedShownAndSpoken) {
     auto* m = manager();
     hb().runSeconds(1.4);
     ASSERT_EQ(m->itemCount(), 26);
-    EXPECT_EQ(m->HindiAlphabetSprite->sprite, data()->englishAlphabetSprites[0]);
+    EXPECT_EQ(m->HindiAlphabetSprite->sprite, data()->letters().sprites[0]);
     ASSERT_NE(firstHeard("letter_a"), nullptr);
     EXPECT_FALSE(shown("PrevButton"));
     EXPECT_TRUE(shown("NextButton"));
@@ -65,16 +65,16 @@ TEST_F(HindiWordsTest, ItemsArePagedShownAndSpoken) {
     double t = now();
     EXPECT_EQ(m->currentSet, 1);
     EXPECT_TRUE(shown("PrevButton"));
-    EXPECT_EQ(m->HindiAlphabetSprite->sprite, data()->englishAlphabetSprites[1]);
+    EXPECT_EQ(m->HindiAlphabetSprite->sprite, data()->letters().sprites[1]);
     hb().runSeconds(1.4);
     ASSERT_NE(firstHeard("click", t - 0.02), nullptr);
     ASSERT_NE(firstHeard("letter_b"), nullptr);
     EXPECT_NEAR(firstHeard("letter_b")->start, firstHeard("click", t - 0.02)->start + 1.25, 1e-3);
 
     tap("Letter");
-    EXPECT_EQ(lastAsked(), data()->englishVoiceOvers[1]);  // the letter, in English
+    EXPECT_EQ(lastAsked(), data()->letters().voices[1]);  // the letter, in English
     tap("Word");
-    EXPECT_EQ(lastAsked(), data()->portugeseVoiceOvers[1]);  // the word, in the language
+    EXPECT_EQ(lastAsked(), data()->letters().voicesPor[1]);  // the word, in the language
 
     m->currentSet = 24;
     tap("NextButton");

@@ -58,7 +58,7 @@ TEST_F(ShowLettersTest, ASetIsPresentedSlotBySlotAndThenAnswersTaps) {
             runTo(enters + 0.5);
             EXPECT_NEAR(scaleOf(k), 1.0f, 1e-4);
             EXPECT_EQ(slotObject(k)->getComponent<HindiOptionButtonScript>()->answerImage->sprite,
-                      data()->englishAlphabetSprites[k]);
+                      data()->letters().sprites[k]);
             EXPECT_FALSE(m->IsUserInputActive);
             EXPECT_FALSE(shown("NextButton"));
         }
@@ -77,8 +77,7 @@ TEST_F(ShowLettersTest, ASetIsPresentedSlotBySlotAndThenAnswersTaps) {
         EXPECT_TRUE(shown("NextButton"));
         EXPECT_FALSE(shown("PrevButton"));
         tap("Slot2");
-        const auto& voices =
-            lang == "POR" ? data()->portugeseVoiceOvers : data()->englishVoiceOvers;
+        const auto& voices = lang == "POR" ? data()->letters().voicesPor : data()->letters().voices;
         EXPECT_EQ(lastAsked(), voices[2]);
         hb().runFrames(2);
         EXPECT_EQ(countHeard("letter_c"), 2);
@@ -118,12 +117,12 @@ TEST_F(ShowLettersTest, PagingReachesTheLastAlphabetSetAndComesBack) {
     }
     EXPECT_EQ(m->numOptionsToFill, 1);
     EXPECT_EQ(slotObject(0)->getComponent<HindiOptionButtonScript>()->answerImage->sprite,
-              data()->englishAlphabetSprites[25]);
+              data()->letters().sprites[25]);
     EXPECT_TRUE(shown("Slot0"));
     for (int k = 1; k < 5; ++k) EXPECT_FALSE(shown("Slot" + std::to_string(k))) << k;
     ASSERT_NE(firstHeard("letter_z"), nullptr);
     tap("Slot0");
-    EXPECT_EQ(lastAsked(), data()->englishVoiceOvers[25]);
+    EXPECT_EQ(lastAsked(), data()->letters().voices[25]);
 
     tap("PrevButton");
     EXPECT_EQ(m->currentSet, 4);
@@ -132,7 +131,7 @@ TEST_F(ShowLettersTest, PagingReachesTheLastAlphabetSetAndComesBack) {
     presentSet(5);
     EXPECT_NEAR(scaleOf(4), 1.0f, 1e-4);
     EXPECT_EQ(slotObject(4)->getComponent<HindiOptionButtonScript>()->answerImage->sprite,
-              data()->englishAlphabetSprites[24]);
+              data()->letters().sprites[24]);
     EXPECT_TRUE(shown("NextButton") && shown("PrevButton"));
 
     // Back to the first set: no previous button there.
@@ -148,7 +147,7 @@ TEST_F(ShowLettersTest, PagingReachesTheLastAlphabetSetAndComesBack) {
 
 // A count that fills its last set exactly has no empty set after it.
 TEST_F(ShowLettersTest, ACountThatDividesExactlyEndsOnAFullSet) {
-    authorData = [](GameDataLanguageScript& d) { d.englishAlphabetSprites.resize(25); };
+    authorData = [](GameDataLanguageScript& d) { d.letters().sprites.resize(25); };
     open(false, Scene::scn_Alphabets);
     auto* m = manager();
     EXPECT_EQ(m->maxNumOfSets, 4);
@@ -199,7 +198,7 @@ TEST_F(ShowLettersTest, NumberRangesShowAndSayTheValuesTheirButtonsName) {
         double t0 = firstHeard("intro_learn_numbers")->start;
         presentSet(5);
         const auto& voices =
-            std::string(r.lang) == "POR" ? data()->numberVoiceOvers_Por : data()->numberVoiceOvers;
+            std::string(r.lang) == "POR" ? data()->numbers().voicesPor : data()->numbers().voices;
         for (int k = 0; k < 5; ++k) {
             SCOPED_TRACE(k);
             EXPECT_EQ(valueShown(k), r.firstSet[k]);

@@ -273,7 +273,7 @@ TEST_F(LetterWritingTest, TitlesIntroductionsAndLetterNamesInBothLanguages) {
         hb().runSeconds(6);
         t = now();
         drag(dotPath());
-        const auto& names = por ? data->portugeseVoiceOvers : data->englishVoiceOvers;
+        const auto& names = por ? data->letters().voicesPor : data->letters().voices;
         ASSERT_FALSE(names.empty());
         const HeardSound* said = firstHeard(names[0]->name(), t);
         ASSERT_NE(said, nullptr);
