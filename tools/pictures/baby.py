@@ -14,6 +14,7 @@ little softer. Recipe:
      "squeeze": [["x" | "y", a, b, k]],  the band from a to b becomes k times as long
      "erase": [[[x, y], ...], ...],      polygons cleared before warping (horns)
      "paint": [[x, y, rx, ry, "#hex"]],  ellipses drawn on after that (horn buds)
+     "colorize": {"dark", "light", "bill"}, a coat of another colour (a duckling's yellow)
      "soft": 0.1}                        how far the coat moves towards white
 
 Coordinates are fractions of the glyph's box, y downwards; radii are fractions of
@@ -46,6 +47,32 @@ def _squeeze_inverse(v, a, b, k):
     return numpy.where(v < a, v, numpy.where(v < short, a + (v - a) / k, v + (b - a) * (1.0 - k)))
 
 
+def _hex(colour):
+    return numpy.array([int(colour[i:i + 2], 16) for i in (1, 3, 5)], dtype=numpy.float64) / 255.0
+
+
+def _colorize(rgb, spec):
+    """A coat of another colour with the same shading (the drake's green and brown become a
+    duckling's yellow down): every pixel takes the ramp from "dark" to "light" by its
+    lightness, but for the near-black eye and the saturated warm parts (bill, feet), which keep
+    their colour, the yellowest of them becoming "bill" when given."""
+    top, low = rgb.max(axis=2), rgb.min(axis=2)
+    sat = numpy.where(top > 0, (top - low) / numpy.maximum(top, 1e-6), 0.0)
+    r, g, b = rgb[..., 0], rgb[..., 1], rgb[..., 2]
+    hue = (numpy.degrees(numpy.arctan2(numpy.sqrt(3.0) * (g - b), 2 * r - g - b)) + 360.0) % 360.0
+    lum = 0.3 * r + 0.59 * g + 0.11 * b
+    warm = (sat > 0.6) & (hue < 60)
+    eye = (lum < 0.25) & (sat < 0.3)
+    lo, hi = 0.25, 0.95
+    t = numpy.clip((lum - lo) / (hi - lo), 0.0, 1.0)[..., None]
+    ramp = _hex(spec["dark"]) * (1 - t) + _hex(spec["light"]) * t
+    out = numpy.where((warm | eye)[..., None], rgb, ramp)
+    if "bill" in spec:
+        yellow = warm & (hue > 35)
+        out = numpy.where(yellow[..., None], _hex(spec["bill"]) * (0.75 + 0.25 * t), out)
+    return out
+
+
 def _sample(src, x, y):
     """Bilinear sampling of a premultiplied float image at pixel coordinates (outside: clear)."""
     h, w = src.shape[:2]
@@ -66,6 +93,11 @@ def baby(glyph, recipe):
     """The glyph (RGBA, the font's native size) warped into its young one, at the same scale."""
     if recipe.get("flip"):
         glyph = glyph.transpose(Image.FLIP_LEFT_RIGHT)
+    if recipe.get("colorize"):
+        # On the font's own pixels, before any resampling blends the colours it tells apart.
+        px = numpy.asarray(glyph.convert("RGBA"), dtype=numpy.float64) / 255.0
+        rgb = _colorize(px[..., :3], recipe["colorize"])
+        glyph = Image.fromarray((numpy.concatenate([rgb, px[..., 3:]], axis=2) * 255.0 + 0.5).astype(numpy.uint8))
     s = SUPERSAMPLE
     gw, gh = glyph.width * s, glyph.height * s
     pad = int(max(gw, gh) * PAD)

@@ -757,10 +757,12 @@ def draw_day(recipe, w, h):
     rgb = hex_rgb(recipe.get("color", PALETTE[(day - 1) % len(PALETTE)]))
     img = _card(w, h, rgb)
     if recipe.get("emoji"):
-        em = draw_emoji({"emoji": recipe["emoji"], "margin": 0.0}, int(w * 0.5), int(h * 0.5))
-        img.alpha_composite(em, ((w - em.width) // 2, int(h * 0.08)))
-        num = draw_text({"text": str(day), "color": "#ffffff", "outline": "#3d3b5c", "height": 0.22}, w, h)
-        img.alpha_composite(num, (0, int(h * 0.17)))
+        # Picture, number and dots each keep a band of their own: the number never sits on the
+        # dots, even on the small cards of the week's strip.
+        em = draw_emoji({"emoji": recipe["emoji"], "margin": 0.0}, int(w * 0.46), int(h * 0.46))
+        img.alpha_composite(em, ((w - em.width) // 2, int(h * 0.05)))
+        num = draw_text({"text": str(day), "color": "#ffffff", "outline": "#3d3b5c", "height": 0.19}, w, h)
+        img.alpha_composite(num, (0, int(h * 0.115)))
     else:
         num = draw_text({"text": str(day), "color": "#ffffff", "outline": "#3d3b5c", "height": 0.45}, w, h)
         img.alpha_composite(num, (0, -int(h * 0.06)))
@@ -769,7 +771,7 @@ def draw_day(recipe, w, h):
     gap = w * 0.028
     row = total * dot + (total - 1) * gap
     x0 = (w - row) / 2
-    y = h * 0.76
+    y = h * 0.79 if recipe.get("emoji") else h * 0.76
     for i in range(total):
         x = x0 + i * (dot + gap)
         filled = i == day - 1
@@ -909,27 +911,11 @@ def _draw_dots(w, h):
     return sticker(_fit(img, int(w * 0.84), int(h * 0.84)), max(2, w // 40))
 
 
-# ---------------------------------------------------------------- young birds (the mammals: baby.py)
+# ---------------------------------------------------------------- the hen's chick (the other young: baby.py)
 
 
 def _ell(d, cx, cy, rx, ry, fill, outline=None, width=0):
     d.ellipse((cx - rx, cy - ry, cx + rx, cy + ry), fill=fill, outline=outline, width=width)
-
-
-def _top_light(img, top=1.06, bottom=0.86):
-    """Light from above, as the emoji animals have it: lighter at the top, deeper below."""
-    bbox = img.getbbox()
-    if not bbox:
-        return img
-    y0, y1 = bbox[1], bbox[3]
-    ramp = Image.new("L", (1, img.height))
-    for y in range(img.height):
-        t = min(1.0, max(0.0, (y - y0) / max(1, y1 - y0)))
-        ramp.putpixel((0, y), int(255 * (top + (bottom - top) * t) / 1.1))
-    ramp = ramp.resize(img.size)
-    r, g, b, a = img.split()
-    lit = [ImageChops.multiply(c, ramp).point(lambda v: min(255, int(v * 1.1))) for c in (r, g, b)]
-    return Image.merge("RGBA", (*lit, a))
 
 
 def _draw_chick(w, h):
@@ -957,37 +943,6 @@ def _draw_chick(w, h):
     _ell(d, W * 0.675, H * 0.31, W * 0.01, W * 0.01, (255, 255, 255, 255))
     _ell(d, W * 0.63, H * 0.43, W * 0.035, W * 0.02, (255, 150, 150, 160))
     img = img.resize((w, h), Image.LANCZOS)
-    return sticker(_fit(img.crop(img.getbbox()), int(w * 0.84), int(h * 0.84)), max(2, w // 40))
-
-
-def _draw_duckling(w, h):
-    """A duckling swimming: a long, flat, rounded bill and water round it, unlike the chick."""
-    s = SUPERSAMPLE
-    W, H = w * s, h * s
-    img = Image.new("RGBA", (W, H), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
-    yellow, line = (255, 224, 90, 255), (200, 150, 30, 255)
-    lw = W // 110
-    _ell(d, W * 0.5, H * 0.80, W * 0.44, H * 0.12, (120, 196, 240, 255), (60, 140, 200, 255), lw)  # pond
-    d.polygon([(W * 0.14, H * 0.62), (W * 0.2, H * 0.46), (W * 0.3, H * 0.6)], fill=yellow, outline=line)   # tail tip
-    _ell(d, W * 0.42, H * 0.66, W * 0.26, H * 0.14, yellow, line, lw)       # body, long and low
-    _ell(d, W * 0.62, H * 0.40, W * 0.16, W * 0.16, yellow, line, lw)       # head
-    d.chord((W * 0.26, H * 0.56, W * 0.52, H * 0.74), 180, 360, fill=(250, 204, 60, 255), outline=line, width=lw)  # wing
-    # The bill: wide, flat, rounded at the tip.
-    d.rounded_rectangle((W * 0.72, H * 0.42, W * 0.93, H * 0.50), radius=int(W * 0.04), fill=(255, 150, 40, 255), outline=(200, 100, 20, 255), width=lw)
-    d.line((W * 0.75, H * 0.46, W * 0.9, H * 0.46), fill=(200, 100, 20, 255), width=lw)
-    _ell(d, W * 0.67, H * 0.35, W * 0.028, W * 0.034, (40, 32, 40, 255))
-    _ell(d, W * 0.685, H * 0.34, W * 0.01, W * 0.01, (255, 255, 255, 255))
-    # Water over the body's lower edge.
-    water = Image.new("RGBA", (W, H), (0, 0, 0, 0))
-    wd = ImageDraw.Draw(water)
-    wd.chord((W * 0.06, H * 0.70, W * 0.94, H * 0.92), 0, 180, fill=(120, 196, 240, 230))
-    for k in range(3):
-        wd.arc((W * (0.12 + 0.25 * k), H * 0.72, W * (0.32 + 0.25 * k), H * 0.80), 200, 340, fill=(255, 255, 255, 255), width=lw * 2)
-    img.alpha_composite(water)
-    img = img.resize((w, h), Image.LANCZOS)
-    # Facing left, as the duck beside it does.
-    img = img.transpose(Image.FLIP_LEFT_RIGHT)
     return sticker(_fit(img.crop(img.getbbox()), int(w * 0.84), int(h * 0.84)), max(2, w // 40))
 
 
@@ -1295,7 +1250,6 @@ DRAWINGS = {
     "forget_me_not": _draw_forget_me_not,
     "poppy": _draw_poppy,
     "chick": _draw_chick,
-    "duckling": _draw_duckling,
     "acoustic_guitar": _draw_acoustic_guitar,
     "teacup": _draw_teacup,
     "zigzag": _draw_zigzag,

@@ -99,6 +99,21 @@ class Young(unittest.TestCase):
         kid = render.baby.baby(goat, {"erase": [[[0, 0], [1, 0], [1, 0.2], [0, 0.2]]]})
         self.assertLess(kid.height, goat.height * 0.85)
 
+    def test_a_recoloured_coat_keeps_the_eye_bill_and_feet(self):
+        import colorsys
+        import numpy
+        duck = render.emoji_glyph("🦆")
+        down = render.baby.baby(duck, {"colorize": {"dark": "#e3a61c", "light": "#fff27a", "bill": "#ff8f1f"}})
+        px = numpy.asarray(down.convert("RGBA"), dtype=numpy.float64) / 255.0
+        solid = px[px[..., 3] > 0.9][:, :3]
+        hsv = numpy.array([colorsys.rgb_to_hsv(*p) for p in solid])
+        green = (hsv[:, 0] > 0.2) & (hsv[:, 0] < 0.5) & (hsv[:, 1] > 0.4)
+        self.assertEqual(int(green.sum()), 0, "the drake's green head is left")
+        dark = (hsv[:, 2] < 0.25).sum()
+        orange = ((hsv[:, 0] < 0.08) & (hsv[:, 1] > 0.7)).sum()
+        self.assertGreater(int(dark), 10, "the eye is gone")
+        self.assertGreater(int(orange), 50, "the feet are gone")
+
 
 class Sharpness(unittest.TestCase):
     """Emoji glyphs are never drawn past the font's bitmap; letters and light things read."""
