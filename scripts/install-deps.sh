@@ -14,8 +14,9 @@ PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the SDL2 backend
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-  # Ogg Vorbis (music, effects: stb_vorbis) and Ogg Opus (voices: opusfile) decoding
-  libstb-dev libopusfile-dev nlohmann-json3-dev
+  # Ogg Vorbis (music, effects: stb_vorbis) and Ogg Opus (voices: opusfile) decoding, and Ogg
+  # Opus writing for the family's takes (libopus's encoder, libogg)
+  libstb-dev libopusfile-dev libopus-dev libogg-dev nlohmann-json3-dev
   # content tools: voices, sounds, pictures, tracing strokes
   espeak-ng flite festival festvox-us-slt-hts sox libsox-fmt-all vorbis-tools opus-tools python3
   python3-pil python3-numpy

@@ -6,13 +6,14 @@ folder, and checks after every kill what the next start will find: a whole prefe
 whose values are the old or the new ones (never garbage), or none before the first save; never
 a file that has to be kept aside. Each next start also runs and must read it without an error.
 
-Then the family's recordings: the grown-ups' screen records take after take of one clip from two
-WAV files in turn, killed TAKE_KILLS times; after every kill the take on disk is whole and is
-the old or the new one, and the index lists only whole takes.
+Then the family's recordings: over a take an older version kept as WAV (which the recording
+screen turns into Ogg Opus when it opens), the grown-ups' screen records take after take of one
+clip from two WAV files in turn, killed TAKE_KILLS times; after every kill the take on disk is a
+whole Ogg Opus file (every page there, checksums right, the last page marked) that is the old or
+the new one, or still the older whole WAV, and the index lists only takes that are there.
 
     kill_test.py GAME ASSETS [KILLS] [SEED] [TAKE_KILLS (default 100)]
 """
-import math
 import os
 import random
 import re
@@ -20,10 +21,12 @@ import signal
 import subprocess
 import sys
 import tempfile
-import struct
 import time
-import wave
 import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
+                                "support"))
+from sound_files import whole_ogg_opus, whole_wav, write_tone  # noqa: E402
 
 HEADER = b"pipoca-prefs 1\n"
 
@@ -124,41 +127,21 @@ def main():
     return 1 if problems else 0
 
 
-def write_note(path, freq, seconds):
-    rate = 16000
-    frames = bytearray()
-    for i in range(int((seconds + 1.5) * rate)):
-        t = i / rate
-        v = 0.3 * math.sin(2 * math.pi * freq * t) if 0.2 <= t < 0.2 + seconds else 0.0
-        frames += struct.pack("<h", int(v * 32767))
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(rate)
-        w.writeframes(bytes(frames))
-
-
-def whole_take(path):
-    """The take's samples if the file is a whole WAV, else raises ValueError."""
-    data = open(path, "rb").read()
-    if len(data) < 44 or data[:4] != b"RIFF" or data[8:12] != b"WAVE":
-        raise ValueError("not a WAV file (%d bytes)" % len(data))
-    if struct.unpack("<I", data[4:8])[0] + 8 != len(data):
-        raise ValueError("cut short: the header says %d bytes, the file has %d" %
-                         (struct.unpack("<I", data[4:8])[0] + 8, len(data)))
-    with wave.open(path, "rb") as w:
-        frames = w.readframes(w.getnframes())
-        if len(frames) != w.getnframes() * w.getsampwidth() * w.getnchannels():
-            raise ValueError("fewer samples than its header says")
-    return data
-
-
 def kill_takes(game, assets, work, kills, rng, env):
     data = os.path.join(work, "takes-data")
     # Two takes of different lengths in turn, so the old and the new one can be told apart.
     notes = [os.path.join(work, "note%d.wav" % i) for i in (0, 1)]
-    write_note(notes[0], 440, 0.6)
-    write_note(notes[1], 660, 1.1)
+    write_tone(notes[0], 440, seconds=0.6, lead=0.2, tail=1.3, rate=16000)
+    write_tone(notes[1], 660, seconds=1.1, lead=0.2, tail=1.3, rate=16000)
+    # The family's take as an older version kept it, a WAV file: the first start of the
+    # recording screen turns it into Ogg Opus, and may be killed while it does.
+    folder = os.path.join(data, "family-voice")
+    os.makedirs(os.path.join(folder, "en"))
+    wav = os.path.join(folder, "en", "letter_a.wav")
+    write_tone(wav, 550, seconds=0.8, lead=0.05, tail=0.05, rate=16000)
+    old_wav = open(wav, "rb").read()
+    with open(os.path.join(folder, "index"), "w") as f:
+        f.write("en/letter_a\n")
     script = os.path.join(work, "takes.txt")
     with open(script, "w") as f:
         f.write("wait 3\ntap-object GrownUpsButton\nwait 1\ntap-object FamilyVoiceButton\n"
@@ -168,8 +151,8 @@ def kill_takes(game, assets, work, kills, rng, env):
     mics = []
     for i in range(400):
         mics += ["--capture-wav", notes[i % 2]]
-    take = os.path.join(data, "family-voice", "en", "letter_a.wav")
-    index = os.path.join(data, "family-voice", "index")
+    take = os.path.join(folder, "en", "letter_a.ogg")
+    index = os.path.join(folder, "index")
     seen, cut_mid_save, problems = set(), 0, []
     start = time.time()
     for n in range(1, kills + 1):
@@ -188,24 +171,34 @@ def kill_takes(game, assets, work, kills, rng, env):
             cut_mid_save += 1
         if os.path.exists(take):
             try:
-                seen.add(whole_take(take))
+                seen.add(whole_ogg_opus(take))
             except ValueError as e:
                 problems.append("take kill %d: the take is broken (%s)" % (n, e))
+        if os.path.exists(wav):
+            try:
+                if whole_wav(wav) != old_wav:
+                    problems.append("take kill %d: the older WAV take changed" % n)
+            except ValueError as e:
+                problems.append("take kill %d: the older WAV take is broken (%s)" % (n, e))
         if os.path.exists(index):
             listed = open(index, "rb").read()
             if listed not in (b"", b"en/letter_a\n"):
                 problems.append("take kill %d: the index holds %r" % (n, listed[:80]))
-            elif listed and not os.path.exists(take):
+            elif listed and not (os.path.exists(take) or os.path.exists(wav)):
                 problems.append("take kill %d: the index lists a take that is not there" % n)
-        if len(seen) > 2:
+        # The older take made Ogg Opus, then the two recordings: never a fourth sound.
+        if len(seen) > 3:
             problems.append("take kill %d: %d different takes seen, not the old or the new one"
                             % (n, len(seen)))
         if problems:
             break
     print("kill test: %d kills during take saves in %.0f s, %d in the middle of a save, "
-          "%d different whole takes seen" % (n, time.time() - start, cut_mid_save, len(seen)))
+          "%d different whole Ogg Opus takes seen" % (n, time.time() - start, cut_mid_save,
+                                                      len(seen)))
     if not problems and len(seen) < 2:
         problems.append("the takes never changed; the script did not reach the saves")
+    if not problems and os.path.exists(wav):
+        problems.append("the older WAV take was never turned into Ogg Opus")
     for p in problems:
         print("kill test: " + p)
     return problems

@@ -371,8 +371,11 @@ int main(int argc, char** argv) {
     if (!args.exportVoices.empty() || !args.importVoices.empty()) {
         // Moving a family's recordings to another device needs no window.
         FamilyVoice takes(dataDir + "/family-voice");
+        std::string why;
+        if (takes.upgrade(why) < 0) std::fprintf(stderr, "pipoca: %s\n", why.c_str());
         bool ok = args.exportVoices.empty() || takes.exportAll(args.exportVoices, error);
-        if (ok && !args.importVoices.empty()) ok = takes.importAll(args.importVoices, error);
+        if (ok && !args.importVoices.empty())
+            ok = takes.importAll(args.importVoices, error) == ImportFault::None;
         if (!ok) {
             std::fprintf(stderr, "pipoca: %s\n", error.c_str());
             return 1;

@@ -52,6 +52,17 @@ void FamilyVoiceScreenScript::start() {
     setMenuMusicLevel();
     if (countCard) countCard->SetActive(false);
     if (groups_.empty()) say(text("family.no_clips"), true);
+    // Takes an older version kept as WAV become small Ogg Opus files, once.
+    if (!grownups::familyVoiceDir().empty()) {
+        FamilyVoice takes(grownups::familyVoiceDir());
+        std::string error;
+        int turned = takes.upgrade(error);
+        if (turned < 0) Log::error("Family voice: " + error);
+        if (turned > 0) {
+            Log::info("Family voice: " + std::to_string(turned) + " older takes kept as Ogg Opus");
+            for (const auto& k : takes.list()) Assets::forget("voices/" + k + ".ogg");
+        }
+    }
     refresh();
 }
 

@@ -399,10 +399,17 @@ std::vector<float> AudioClip::samples() const {
 
 std::shared_ptr<AudioClip> AudioClip::decode(const uint8_t* data, size_t size,
                                              const std::string& name, const std::string& label) {
+    std::string error;
+    auto clip = tryDecode(data, size, name, error);
+    if (!clip) Log::error("Couldn't load audio clip " + label + ": " + error);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::tryDecode(const uint8_t* data, size_t size,
+                                                const std::string& name, std::string& error) {
     PcmData pcm;
     std::vector<int16_t> pcm16;
     bool compressed = false, opus = false;
-    std::string error;
     bool ok = false;
     if (size >= 4 && std::memcmp(data, "RIFF", 4) == 0) {
         ok = decodeWav(data, size, pcm, error);
@@ -428,10 +435,7 @@ std::shared_ptr<AudioClip> AudioClip::decode(const uint8_t* data, size_t size,
         ok = false;
         error = "longer than 30 minutes";
     }
-    if (!ok) {
-        Log::error("Couldn't load audio clip " + label + ": " + error);
-        return nullptr;
-    }
+    if (!ok) return nullptr;
     if (opus) {
         auto clip = fromPcm16(name, pcm.sampleRate, pcm.channels, std::move(pcm16));
         if (clip) {

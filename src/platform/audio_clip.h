@@ -26,6 +26,10 @@ class AudioClip {
     // The same from bytes in memory; `label` stands for the file in the error line.
     static std::shared_ptr<AudioClip> decode(const uint8_t* data, size_t size,
                                              const std::string& name, const std::string& label);
+    // The same, quietly: nullptr and the reason in `error`, for a caller that checks a file from
+    // outside (an imported take) and says itself what is wrong with it.
+    static std::shared_ptr<AudioClip> tryDecode(const uint8_t* data, size_t size,
+                                                const std::string& name, std::string& error);
     // For tests and synthesis. Bad shape (channels not 1 or 2, rate <= 0, a partial frame):
     // nullptr and one error line.
     static std::shared_ptr<AudioClip> fromSamples(std::string name, int sampleRate, int channels,

@@ -37,19 +37,40 @@ bool WavFileCapture::open(std::string& error) {
         for (int c = 0; c < pcm.channels; ++c) s += pcm.samples[i * pcm.channels + c];
         mono[i] = s / static_cast<float>(pcm.channels);
     }
-    // Linear resampling is plenty for speech that is only kept, never analysed for pitch.
-    double ratio = static_cast<double>(pcm.sampleRate) / kTakeRate;
-    size_t n = static_cast<size_t>(std::floor(static_cast<double>(frames) / ratio));
-    samples_.assign(n, 0.0f);
-    for (size_t i = 0; i < n; ++i) {
-        double at = static_cast<double>(i) * ratio;
-        size_t a = static_cast<size_t>(at);
-        size_t b = std::min(a + 1, frames - 1);
-        float f = static_cast<float>(at - static_cast<double>(a));
-        samples_[i] = mono[a] * (1.0f - f) + mono[b] * f;
-    }
+    samples_ = resampleMono(mono, pcm.sampleRate, kTakeRate);
     pos_ = 0;
     return true;
+}
+
+std::vector<float> resampleMono(const std::vector<float>& in, int fromRate, int toRate) {
+    if (fromRate <= 0 || toRate <= 0 || in.empty()) return {};
+    if (fromRate == toRate) return in;
+    const double ratio = static_cast<double>(fromRate) / toRate;
+    // The cut-off a little under the lower rate's Nyquist frequency, as a fraction of the input
+    // rate, with a Blackman-windowed sinc of 16 zero crossings either side.
+    const double cutoff = 0.45 * std::min(1.0, 1.0 / ratio);
+    const double half = 16.0 / (2.0 * cutoff);
+    const size_t n = static_cast<size_t>(std::floor(static_cast<double>(in.size()) / ratio));
+    std::vector<float> out(n, 0.0f);
+    const auto last = static_cast<std::ptrdiff_t>(in.size()) - 1;
+    for (size_t i = 0; i < n; ++i) {
+        double at = static_cast<double>(i) * ratio;
+        auto lo = static_cast<std::ptrdiff_t>(std::ceil(at - half));
+        auto hi = static_cast<std::ptrdiff_t>(std::floor(at + half));
+        double sum = 0, weight = 0;
+        for (std::ptrdiff_t j = std::max<std::ptrdiff_t>(lo, 0); j <= std::min(hi, last); ++j) {
+            double x = static_cast<double>(j) - at;
+            double arg = 2.0 * M_PI * cutoff * x;
+            double sinc = std::fabs(x) < 1e-9 ? 1.0 : std::sin(arg) / arg;
+            double w =
+                0.42 + 0.5 * std::cos(M_PI * x / half) + 0.08 * std::cos(2 * M_PI * x / half);
+            sum += in[static_cast<size_t>(j)] * sinc * w;
+            weight += sinc * w;
+        }
+        // Normalised by the kernel's own sum: unity gain at DC even at the ends of the file.
+        out[i] = weight > 1e-9 ? static_cast<float>(sum / weight) : 0.0f;
+    }
+    return out;
 }
 
 size_t WavFileCapture::read(float* out, size_t frames) {

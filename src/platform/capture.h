@@ -46,6 +46,11 @@ class WavFileCapture : public AudioCapture {
     size_t pos_ = 0;
 };
 
+// Mono samples at another rate. Going down, everything above the new rate's Nyquist frequency
+// is filtered out first (a windowed-sinc low-pass), so a microphone's high hiss does not fold
+// back into the speech band.
+std::vector<float> resampleMono(const std::vector<float>& in, int fromRate, int toRate);
+
 // Reads a capture to its end (or `maxSeconds`), as a recording does: what came in, mono.
 std::vector<float> captureAll(AudioCapture& capture, double maxSeconds);
 

@@ -14,16 +14,21 @@
 #include <set>
 #include <sstream>
 
+#include "platform/audio_clip.h"
+#include "platform/capture.h"
 #include "platform/file_read.h"
+#include "platform/opus_writer.h"
 #include "platform/prefs.h"
 #include "platform/wav.h"
 
 namespace pipoca::platform {
 namespace {
 
-constexpr size_t kMaxTakeBytes = 4u << 20;      // 4 s at 16 kHz is 128 KiB; room for longer
+constexpr size_t kMaxTakeBytes = 4u << 20;      // 4 s at 16 kHz is 128 KiB as WAV; room for longer
 constexpr size_t kMaxBundleBytes = 256u << 20;  // every clip of every language, and more
-const char* const kBundleMagic = "PIPOCA-FAMILY-VOICE 1\n";
+// Version 2 holds Ogg Opus takes; version 1 (older builds) WAV ones, which are still read.
+const char* const kBundleMagic = "PIPOCA-FAMILY-VOICE 2\n";
+const char* const kOldBundleMagic = "PIPOCA-FAMILY-VOICE 1\n";
 
 struct Biquad {
     double b0, b1, b2, a1, a2;
@@ -58,6 +63,52 @@ bool splitKey(const std::string& key, std::string& lang, std::string& voice) {
     lang = key.substr(0, slash);
     voice = key.substr(slash + 1);
     return isTakeName(lang) && isTakeName(voice);
+}
+
+// A serial number from the clip's name: the same take always makes the same bytes.
+uint32_t serialOf(const std::string& key) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : key) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+bool encodeTake(const std::vector<float>& mono, const std::string& key, std::string& out,
+                std::string& error) {
+    std::vector<uint8_t> ogg =
+        encodeOggOpus(mono.data(), mono.size(), kTakeRate, serialOf(key), error);
+    if (ogg.empty()) return false;
+    out.assign(ogg.begin(), ogg.end());
+    return true;
+}
+
+// An older version's WAV take, as the Ogg Opus file it becomes.
+bool wavToOpus(const std::string& wav, const std::string& key, std::string& out,
+               std::string& error) {
+    PcmData pcm;
+    std::string why;
+    if (!decodeWav(reinterpret_cast<const uint8_t*>(wav.data()), wav.size(), pcm, why)) {
+        error = "not a whole WAV file (" + why + ")";
+        return false;
+    }
+    size_t frames = pcm.samples.size() / static_cast<size_t>(pcm.channels);
+    std::vector<float> mono(frames);
+    for (size_t i = 0; i < frames; ++i) {
+        float v = 0;
+        for (int c = 0; c < pcm.channels; ++c) v += pcm.samples[i * pcm.channels + c];
+        mono[i] = v / static_cast<float>(pcm.channels);
+    }
+    return encodeTake(resampleMono(mono, pcm.sampleRate, kTakeRate), key, out, error);
+}
+
+bool isFile(const std::string& path) {
+    struct stat sb;
+    return ::stat(path.c_str(), &sb) == 0 && S_ISREG(sb.st_mode);
+}
+
+bool unlinkIfThere(const std::string& path, std::string& error) {
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    error = "cannot delete " + path + ": " + std::strerror(errno);
+    return false;
 }
 
 }  // namespace
@@ -158,14 +209,24 @@ bool isTakeName(const std::string& name) {
     return true;
 }
 
-std::string FamilyVoice::takePath(const std::string& lang, const std::string& voice) const {
+std::string FamilyVoice::opusPath(const std::string& lang, const std::string& voice) const {
+    return dir_ + "/" + lang + "/" + voice + ".ogg";
+}
+
+std::string FamilyVoice::wavPath(const std::string& lang, const std::string& voice) const {
     return dir_ + "/" + lang + "/" + voice + ".wav";
 }
 
+std::string FamilyVoice::takePath(const std::string& lang, const std::string& voice) const {
+    std::string opus = opusPath(lang, voice);
+    if (isFile(opus)) return opus;
+    std::string wav = wavPath(lang, voice);
+    return isFile(wav) ? wav : opus;
+}
+
 bool FamilyVoice::has(const std::string& lang, const std::string& voice) const {
-    struct stat sb;
     return isTakeName(lang) && isTakeName(voice) &&
-           ::stat(takePath(lang, voice).c_str(), &sb) == 0 && S_ISREG(sb.st_mode);
+           (isFile(opusPath(lang, voice)) || isFile(wavPath(lang, voice)));
 }
 
 std::vector<std::string> FamilyVoice::readIndex() const {
@@ -200,14 +261,17 @@ bool FamilyVoice::save(const std::string& lang, const std::string& voice,
         error = "not a clip name: " + lang + "/" + voice;
         return false;
     }
-    std::vector<uint8_t> wav = encodeWav(mono.data(), mono.size(), 1, kTakeRate, WavFormat::Pcm16);
-    if (!writeFileAtomic(takePath(lang, voice), std::string(wav.begin(), wav.end()), error))
-        return false;
+    std::string ogg;
+    if (!encodeTake(mono, lang + "/" + voice, ogg, error)) return false;
+    if (!writeFileAtomic(opusPath(lang, voice), ogg, error)) return false;
     std::vector<std::string> keys = list();
     keys.push_back(lang + "/" + voice);
     if (!writeIndex(keys, error)) return false;
+    // Only now, with the new take whole and listed: a kill before this leaves both, and the
+    // Ogg Opus file is the one that plays.
+    bool ok = unlinkIfThere(wavPath(lang, voice), error);
     dataFolderChanged();
-    return true;
+    return ok;
 }
 
 bool FamilyVoice::remove(const std::string& lang, const std::string& voice, std::string& error) {
@@ -216,41 +280,87 @@ bool FamilyVoice::remove(const std::string& lang, const std::string& voice, std:
     keys.erase(std::remove(keys.begin(), keys.end(), lang + "/" + voice), keys.end());
     // The index first: a kill between the two leaves a file nobody lists, never a listed gap.
     if (!writeIndex(keys, error)) return false;
-    if (::unlink(takePath(lang, voice).c_str()) != 0 && errno != ENOENT) {
-        error = "cannot delete " + takePath(lang, voice) + ": " + std::strerror(errno);
+    if (!unlinkIfThere(opusPath(lang, voice), error) || !unlinkIfThere(wavPath(lang, voice), error))
         return false;
-    }
     dataFolderChanged();
     return true;
 }
 
-bool FamilyVoice::exportAll(const std::string& file, std::string& error) const {
-    std::string out = kBundleMagic;
+int FamilyVoice::upgrade(std::string& error) {
+    int turned = 0;
+    bool ok = true;
     std::string lang, voice;
     for (const auto& k : list()) {
         splitKey(k, lang, voice);
-        std::string bytes;
-        FileRead r = readFile(takePath(lang, voice), kMaxTakeBytes, bytes);
-        if (!r.ok()) {
-            error = "cannot read " + takePath(lang, voice) + ": " + r.error;
-            return false;
+        std::string wav = wavPath(lang, voice);
+        if (!isFile(wav)) continue;
+        // Both there: a kill came after the Ogg Opus file was whole, before the WAV went.
+        if (!isFile(opusPath(lang, voice))) {
+            std::string bytes, ogg, why;
+            FileRead r = readFile(wav, kMaxTakeBytes, bytes);
+            if (!r.ok() || !wavToOpus(bytes, k, ogg, why)) {
+                error = wav + ": " + (r.ok() ? why : r.error);
+                ok = false;
+                continue;  // it stays, and plays as far as it can
+            }
+            if (!writeFileAtomic(opusPath(lang, voice), ogg, error)) return -1;
+            ++turned;
         }
+        if (!unlinkIfThere(wav, error)) ok = false;
+    }
+    if (turned) dataFolderChanged();
+    return ok ? turned : -1;
+}
+
+bool FamilyVoice::opusBytes(const std::string& lang, const std::string& voice, std::string& bytes,
+                            std::string& error) const {
+    std::string path = takePath(lang, voice);
+    FileRead r = readFile(path, kMaxTakeBytes, bytes);
+    if (!r.ok()) {
+        error = "cannot read " + path + ": " + r.error;
+        return false;
+    }
+    if (path != wavPath(lang, voice)) return true;
+    std::string ogg, why;
+    if (!wavToOpus(bytes, lang + "/" + voice, ogg, why)) {
+        error = path + ": " + why;
+        return false;
+    }
+    bytes = std::move(ogg);
+    return true;
+}
+
+bool FamilyVoice::exportAll(const std::string& file, std::string& error, size_t* count) const {
+    std::vector<std::string> keys = list();
+    if (count) *count = keys.size();
+    if (keys.empty()) {
+        error = "there is no recording to save";
+        return false;
+    }
+    std::string out = kBundleMagic;
+    std::string lang, voice;
+    for (const auto& k : keys) {
+        splitKey(k, lang, voice);
+        std::string bytes;
+        if (!opusBytes(lang, voice, bytes, error)) return false;
         out += k + " " + std::to_string(bytes.size()) + "\n" + bytes;
     }
     return writeFileAtomic(file, out, error);
 }
 
-bool FamilyVoice::importAll(const std::string& file, std::string& error) {
+ImportFault FamilyVoice::importAll(const std::string& file, std::string& error, size_t* count) {
+    if (count) *count = 0;
     std::string in;
     FileRead r = readFile(file, kMaxBundleBytes, in);
     if (!r.ok()) {
         error = "cannot read " + file + ": " + r.error;
-        return false;
+        return ImportFault::Unreadable;
     }
     size_t magic = std::strlen(kBundleMagic);
-    if (in.compare(0, magic, kBundleMagic) != 0) {
+    bool old = in.compare(0, magic, kOldBundleMagic) == 0;
+    if (!old && in.compare(0, magic, kBundleMagic) != 0) {
         error = file + " is not a file of family takes";
-        return false;
+        return ImportFault::Foreign;
     }
     struct Take {
         std::string lang, voice, bytes;
@@ -262,38 +372,52 @@ bool FamilyVoice::importAll(const std::string& file, std::string& error) {
         size_t sp = in.find(' ', pos);
         if (nl == std::string::npos || sp == std::string::npos || sp > nl) {
             error = file + " is cut short or damaged";
-            return false;
+            return ImportFault::Damaged;
         }
         Take t;
         std::string size = in.substr(sp + 1, nl - sp - 1);
         if (!splitKey(in.substr(pos, sp - pos), t.lang, t.voice) || size.empty() ||
             size.size() > 9 || size.find_first_not_of("0123456789") != std::string::npos) {
             error = file + " is damaged near byte " + std::to_string(pos);
-            return false;
+            return ImportFault::Damaged;
         }
         size_t n = std::stoul(size);
         if (n > kMaxTakeBytes || n > in.size() - nl - 1) {
             error = file + " is cut short or damaged";
-            return false;
+            return ImportFault::Damaged;
         }
         t.bytes = in.substr(nl + 1, n);
-        PcmData pcm;
-        std::string why;
-        if (!decodeWav(reinterpret_cast<const uint8_t*>(t.bytes.data()), n, pcm, why)) {
-            error = file + ": the take " + t.lang + "/" + t.voice + " is damaged (" + why + ")";
-            return false;
+        const auto* b = reinterpret_cast<const uint8_t*>(t.bytes.data());
+        std::string why, key = t.lang + "/" + t.voice;
+        bool good = false;
+        if (n >= 4 && std::memcmp(b, "RIFF", 4) == 0) {
+            std::string ogg;
+            good = wavToOpus(t.bytes, key, ogg, why);
+            t.bytes = std::move(ogg);
+        } else if (looksLikeOggOpus(b, n)) {
+            good = AudioClip::tryDecode(b, n, t.voice, why) != nullptr;
+        } else {
+            why = "not a WAV or Ogg Opus take";
+        }
+        if (!good) {
+            error = file + ": the take " + key + " is damaged (" + why + ")";
+            return ImportFault::Damaged;
         }
         takes.push_back(std::move(t));
         pos = nl + 1 + n;
     }
     std::vector<std::string> keys = list();
     for (const auto& t : takes) {
-        if (!writeFileAtomic(takePath(t.lang, t.voice), t.bytes, error)) return false;
+        if (!writeFileAtomic(opusPath(t.lang, t.voice), t.bytes, error))
+            return ImportFault::CannotStore;
         keys.push_back(t.lang + "/" + t.voice);
     }
-    if (!writeIndex(keys, error)) return false;
+    if (!writeIndex(keys, error)) return ImportFault::CannotStore;
+    for (const auto& t : takes)
+        if (!unlinkIfThere(wavPath(t.lang, t.voice), error)) return ImportFault::CannotStore;
     dataFolderChanged();
-    return true;
+    if (count) *count = takes.size();
+    return ImportFault::None;
 }
 
 }  // namespace pipoca::platform

@@ -17,46 +17,12 @@ WAV files for the microphone, and the game then speaks with it:
 import math
 import os
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
-import wave
 
-RATE = 22050
-
-
-def write_tone(path, freq, amp=0.3, seconds=1.0):
-    """A held note of two partials between 0.3 s of quiet before and 1.2 s after."""
-    frames = bytearray()
-    lead, tail = 0.3, 1.2
-    for i in range(int((lead + seconds + tail) * RATE)):
-        t = i / RATE
-        v = 0.0
-        if freq and lead <= t < lead + seconds:
-            env = min(1.0, (t - lead) / 0.03, (lead + seconds - t) / 0.03)
-            v = amp * env * (math.sin(2 * math.pi * freq * t) +
-                             0.5 * math.sin(4 * math.pi * freq * t)) / 1.5
-        frames += struct.pack("<h", int(v * 32767))
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(bytes(frames))
-
-
-def read_mix(path):
-    """The left channel of the game's mix and its rate."""
-    with wave.open(path, "rb") as w:
-        rate, channels, width = w.getframerate(), w.getnchannels(), w.getsampwidth()
-        raw = w.readframes(w.getnframes())
-    if width == 2:
-        values = struct.unpack("<%dh" % (len(raw) // 2), raw)
-        scale = 32768.0
-    else:
-        values = struct.unpack("<%df" % (len(raw) // 4), raw)
-        scale = 1.0
-    return [v / scale for v in values[::channels]], rate
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from sound_files import read_mix, whole_ogg_opus, write_tone  # noqa: E402
 
 
 def tone_level(samples, rate, freq, start, end):
@@ -153,7 +119,7 @@ def heard_round(game, work, name, data, problems):
 def main():
     game = os.path.abspath(sys.argv[1])
     work = tempfile.mkdtemp(prefix="pipoca-family-")
-    problems = []
+    problems, sizes = [], []
     try:
         wavs = []
         for name, freq in (("intro", 440), ("silent", 0), ("praise", 660), ("wrong", 880)):
@@ -170,9 +136,12 @@ def main():
             problems.append("record: wanted 3 takes saved and 1 refused, got %s" %
                             [l for l in lines if "Family voice" in l])
         takes = os.path.join(data, "family-voice")
+        sizes = []
         for voice in ("intro_identify_colors", "praise_great_job", "wrong_try_again"):
-            if not os.path.exists(os.path.join(takes, "en", voice + ".wav")):
-                problems.append("record: no take of %s" % voice)
+            try:
+                sizes.append(len(whole_ogg_opus(os.path.join(takes, "en", voice + ".ogg"))))
+            except (OSError, ValueError) as e:
+                problems.append("record: no whole Ogg Opus take of %s (%s)" % (voice, e))
         with open(os.path.join(takes, "index")) as f:
             index = f.read().split()
         if sorted(index) != ["en/intro_identify_colors", "en/praise_great_job",
@@ -189,8 +158,8 @@ def main():
         subprocess.run([game, "--data-dir", fresh, "--import-voices", bundle], check=True,
                        stdout=subprocess.DEVNULL)
         for voice in index:
-            a = open(os.path.join(takes, voice + ".wav"), "rb").read()
-            b = open(os.path.join(fresh, "family-voice", voice + ".wav"), "rb").read()
+            a = open(os.path.join(takes, voice + ".ogg"), "rb").read()
+            b = open(os.path.join(fresh, "family-voice", voice + ".ogg"), "rb").read()
             if a != b:
                 problems.append("import: %s differs from the exported take" % voice)
         heard_round(game, work, "fresh-round", fresh, problems)
@@ -202,8 +171,8 @@ def main():
         print("family voice run: files kept in " + work)
         return 1
     shutil.rmtree(work)
-    print("family voice run: 3 takes recorded, 1 refused, heard in the round, moved and heard "
-          "again")
+    print("family voice run: 3 takes recorded (Ogg Opus, %s bytes), 1 refused, heard in the "
+          "round, moved and heard again" % "/".join(str(n) for n in sizes))
     return 0
 
 

@@ -14,6 +14,7 @@
 #include "platform/assets.h"
 #include "platform/audio_clip.h"
 #include "platform/capture.h"
+#include "platform/opus_writer.h"
 #include "platform/wav.h"
 
 namespace pipoca::platform {
@@ -103,9 +104,12 @@ TEST_F(FamilyStoreTest, SavesListsReplacesAndDeletes) {
     ASSERT_TRUE(fv.save("pt", "apple", word(0.3f, 0.7, 0, 0), err)) << err;
     ASSERT_TRUE(fv.save("en", "apple", word(0.3f, 0.9, 0, 0), err)) << err;
     EXPECT_EQ(fv.list(), (std::vector<std::string>{"en/apple", "pt/apple"}));
+    // An Ogg Opus file that plays back exactly as long as the take that went in.
+    EXPECT_EQ(fv.takePath("en", "apple"), dir + "/family-voice/en/apple.ogg");
+    std::string bytes = slurp(fv.takePath("en", "apple"));
+    EXPECT_TRUE(looksLikeOggOpus(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
     auto c = AudioClip::load(fv.takePath("en", "apple"));
     ASSERT_TRUE(c);
-    EXPECT_EQ(c->sampleRate(), kTakeRate);
     EXPECT_NEAR(c->length(), 0.9, 1e-3);
     EXPECT_FALSE(fs::exists(fv.takePath("en", "apple") + ".tmp"));
     ASSERT_TRUE(fv.remove("en", "apple", err)) << err;
@@ -143,6 +147,104 @@ TEST_F(FamilyStoreTest, AKillDuringASaveLeavesAWholeTake) {
     }
 }
 
+// What the encoder makes is the take: the same length, the same sound at about the same level,
+// a few kilobytes, and the same bytes every time.
+TEST(FamilyTake, OggOpusKeepsTheTakeSmallAndWhole) {
+    std::vector<float> take = word(0.3f, 1.1, 0, 0);
+    std::string err;
+    std::vector<uint8_t> ogg = encodeOggOpus(take.data(), take.size(), kTakeRate, 7, err);
+    ASSERT_FALSE(ogg.empty()) << err;
+    EXPECT_LT(ogg.size(), 6000u);  // as WAV: 35 KB
+    EXPECT_EQ(ogg, encodeOggOpus(take.data(), take.size(), kTakeRate, 7, err));
+    auto c = AudioClip::decode(ogg.data(), ogg.size(), "t", "t");
+    ASSERT_TRUE(c);
+    EXPECT_NEAR(c->length(), 1.1, 1e-3);
+    std::vector<float> back = c->samples();
+    // The 300 Hz note's level through the middle of the take, where the codec has settled.
+    auto level = [](const std::vector<float>& s, int rate) {
+        double sq = 0;
+        size_t a = s.size() / 4, b = 3 * s.size() / 4;
+        for (size_t i = a; i < b; ++i) sq += static_cast<double>(s[i]) * s[i];
+        (void)rate;
+        return std::sqrt(sq / static_cast<double>(b - a));
+    };
+    EXPECT_NEAR(level(back, c->sampleRate()), level(take, kTakeRate), 0.02);
+    EXPECT_TRUE(encodeOggOpus(take.data(), take.size(), 44100, 7, err).empty());
+    EXPECT_NE(err.find("44100"), std::string::npos);
+}
+
+// A family's takes from an older version are WAV files: they play as they are, and become Ogg
+// Opus files of the same length, with the WAV gone only once the Ogg Opus file is whole.
+TEST_F(FamilyStoreTest, OlderWavTakesPlayAndBecomeOggOpus) {
+    std::string fam = dir + "/family-voice";
+    fs::create_directories(fam + "/en");
+    ASSERT_TRUE(writeWav(fam + "/en/apple.wav", word(0.3f, 1.1, 0, 0), kTakeRate, 1));
+    ASSERT_TRUE(writeWav(fam + "/en/pear.wav", word(0.3f, 0.6, 0, 0), kTakeRate, 1));
+    std::ofstream(fam + "/index") << "en/apple\nen/pear\n";
+    FamilyVoice fv(fam);
+    EXPECT_EQ(fv.list(), (std::vector<std::string>{"en/apple", "en/pear"}));
+    EXPECT_EQ(fv.takePath("en", "apple"), fam + "/en/apple.wav");
+    ASSERT_TRUE(AudioClip::load(fv.takePath("en", "apple")));
+
+    // A kill once left both files of the pear: its Ogg Opus file is the one that counts.
+    std::string err;
+    std::vector<uint8_t> pear = encodeOggOpus(
+        word(0.3f, 0.6, 0, 0).data(), static_cast<size_t>(0.6 * kTakeRate), kTakeRate, 1, err);
+    std::ofstream(fam + "/en/pear.ogg", std::ios::binary)
+        .write(reinterpret_cast<const char*>(pear.data()),
+               static_cast<std::streamsize>(pear.size()));
+    EXPECT_EQ(fv.upgrade(err), 1) << err;
+    EXPECT_EQ(fv.upgrade(err), 0);
+    for (const char* v : {"apple", "pear"}) {
+        EXPECT_FALSE(fs::exists(fam + "/en/" + v + ".wav")) << v;
+        EXPECT_EQ(fv.takePath("en", v), fam + "/en/" + v + ".ogg");
+    }
+    EXPECT_EQ(fv.list(), (std::vector<std::string>{"en/apple", "en/pear"}));
+    auto c = AudioClip::load(fv.takePath("en", "apple"));
+    ASSERT_TRUE(c);
+    EXPECT_NEAR(c->length(), 1.1, 1e-3);
+
+    // A new take of a clip that still has a WAV replaces both.
+    ASSERT_TRUE(writeWav(fam + "/en/plum.wav", word(0.3f, 1.0, 0, 0), kTakeRate, 1));
+    ASSERT_TRUE(fv.save("en", "plum", word(0.3f, 0.4, 0, 0), err)) << err;
+    EXPECT_FALSE(fs::exists(fam + "/en/plum.wav"));
+    EXPECT_NEAR(AudioClip::load(fv.takePath("en", "plum"))->length(), 0.4, 1e-3);
+}
+
+// Killed at any moment of the change to Ogg Opus, a take is its old WAV or its new Ogg Opus
+// file, whole, and listed.
+TEST_F(FamilyStoreTest, AKillDuringTheChangeLeavesAWholeTake) {
+    std::string fam = dir + "/family-voice";
+    for (int round = 0; round < 12; ++round) {
+        fs::remove_all(fam);
+        fs::create_directories(fam + "/en");
+        std::string index;
+        for (int i = 0; i < 20; ++i) {
+            std::string v = "w" + std::to_string(i);
+            ASSERT_TRUE(writeWav(fam + "/en/" + v + ".wav", word(0.3f, 1.0, 0, 0), kTakeRate, 1));
+            index += "en/" + v + "\n";
+        }
+        std::ofstream(fam + "/index") << index;
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            std::string e;
+            FamilyVoice(fam).upgrade(e);
+            _exit(0);
+        }
+        usleep(1000 + 3000 * round);
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        FamilyVoice fv(fam);
+        ASSERT_EQ(fv.list().size(), 20u) << round;
+        for (const auto& k : fv.list()) {
+            auto c = AudioClip::load(fv.takePath("en", k.substr(3)));
+            ASSERT_TRUE(c) << round << " " << k;
+            EXPECT_NEAR(c->length(), 1.0, 1e-3) << round << " " << k;
+        }
+    }
+}
+
 TEST_F(FamilyStoreTest, ExportThenImportOnAFreshFolder) {
     FamilyVoice from(dir + "/a");
     std::string err;
@@ -153,7 +255,7 @@ TEST_F(FamilyStoreTest, ExportThenImportOnAFreshFolder) {
 
     FamilyVoice to(dir + "/b");
     ASSERT_TRUE(to.save("en", "banana", word(0.3f, 0.4, 0, 0), err));
-    ASSERT_TRUE(to.importAll(bundle, err)) << err;
+    ASSERT_EQ(to.importAll(bundle, err), ImportFault::None) << err;
     EXPECT_EQ(to.list(), (std::vector<std::string>{"en/apple", "en/banana", "pt/num_3"}));
     EXPECT_EQ(slurp(to.takePath("pt", "num_3")), slurp(from.takePath("pt", "num_3")));
 
@@ -169,11 +271,28 @@ TEST_F(FamilyStoreTest, ExportThenImportOnAFreshFolder) {
     FamilyVoice fresh(dir + "/c");
     for (const auto& d : damaged) {
         std::ofstream(bundle, std::ios::binary) << d;
-        EXPECT_FALSE(fresh.importAll(bundle, err)) << d.substr(0, 40);
+        EXPECT_NE(fresh.importAll(bundle, err), ImportFault::None) << d.substr(0, 40);
         EXPECT_FALSE(err.empty());
         EXPECT_TRUE(fresh.list().empty());
     }
     EXPECT_FALSE(fs::exists(dir + "/evil.wav"));
+
+    // An export of an older version holds WAV takes: they come in as Ogg Opus.
+    std::vector<uint8_t> wav =
+        encodeWav(word(0.3f, 0.7, 0, 0).data(), static_cast<size_t>(0.7 * kTakeRate), 1, kTakeRate,
+                  WavFormat::Pcm16);
+    std::ofstream(bundle, std::ios::binary)
+        << "PIPOCA-FAMILY-VOICE 1\nen/grape " << wav.size() << "\n"
+        << std::string(wav.begin(), wav.end());
+    size_t added = 0;
+    EXPECT_EQ(fresh.importAll(bundle, err, &added), ImportFault::None) << err;
+    EXPECT_EQ(added, 1u);
+    EXPECT_EQ(fresh.takePath("en", "grape"), fresh.dir() + "/en/grape.ogg");
+    EXPECT_NEAR(AudioClip::load(fresh.takePath("en", "grape"))->length(), 0.7, 1e-3);
+    // Nothing to export is said, and no file is made.
+    FamilyVoice none(dir + "/d");
+    EXPECT_FALSE(none.exportAll(dir + "/none.pipoca", err));
+    EXPECT_FALSE(fs::exists(dir + "/none.pipoca"));
 }
 
 // The assets hand out the family's take for a generated voice clip while the folder is set.
@@ -211,6 +330,36 @@ TEST_F(FamilyStoreTest, AWavFileIsACaptureDeviceAtTheTakesRate) {
     EXPECT_NEAR(static_cast<double>(got.size()) / kTakeRate, 0.8, 0.01);
     ProcessedTake t = processTake(got, kTakeRate);
     EXPECT_EQ(t.refusal, TakeRefusal::None);
+
+    // Going down in rate, what lies above the new Nyquist frequency is filtered out rather than
+    // folded back into the speech band; what lies under it passes.
+    auto tone = [](double hz, int rate) {
+        std::vector<float> t(static_cast<size_t>(rate));
+        for (size_t i = 0; i < t.size(); ++i)
+            t[i] =
+                static_cast<float>(0.5 * std::sin(2 * M_PI * hz * static_cast<double>(i) / rate));
+        return t;
+    };
+    auto rms = [](const std::vector<float>& t) {
+        double sq = 0;
+        for (size_t i = 400; i + 400 < t.size(); ++i) sq += static_cast<double>(t[i]) * t[i];
+        return std::sqrt(sq / static_cast<double>(t.size() - 800));
+    };
+    struct Case {
+        double hz;
+        int from;
+        double lo, hi;
+    } cases[] = {{1000, 48000, 0.34, 0.37},
+                 {6000, 48000, 0.33, 0.37},
+                 {10000, 48000, 0, 0.01},
+                 {15000, 44100, 0, 0.01},
+                 {1000, 8000, 0.34, 0.37}};
+    for (const auto& c : cases) {
+        auto out = resampleMono(tone(c.hz, c.from), c.from, kTakeRate);
+        EXPECT_EQ(out.size(), static_cast<size_t>(kTakeRate)) << c.hz;
+        EXPECT_GE(rms(out), c.lo) << c.hz << " Hz from " << c.from;
+        EXPECT_LE(rms(out), c.hi) << c.hz << " Hz from " << c.from;
+    }
 
     WavFileCapture missing(dir + "/none.wav");
     EXPECT_FALSE(missing.open(err));

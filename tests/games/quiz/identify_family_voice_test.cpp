@@ -56,12 +56,11 @@ TEST_F(FamilyVoiceIdentifyTest, TheRoundSpeaksTheFamilysTakeAndOffSpeaksTheGener
         const HeardSound* intro = firstHeard("intro_identify_colors");
         ASSERT_NE(intro, nullptr) << on;
         ASSERT_NE(intro->clipObject, nullptr);
-        if (on) {
-            EXPECT_EQ(intro->clipObject->sampleRate(), platform::kTakeRate);
+        // The take and the voice are both Ogg Opus: told apart by their lengths.
+        if (on)
             EXPECT_NEAR(intro->clipObject->length(), 1.2, 1e-3);
-        } else {
-            EXPECT_NE(intro->clipObject->sampleRate(), platform::kTakeRate);
-        }
+        else
+            EXPECT_GT(std::fabs(intro->clipObject->length() - 1.2), 0.05);
         tone[on ? 0 : 1] = toneIn(hb().audio(), hb().sampleRate(), intro->start - start + 0.1,
                                   intro->start - start + 1.0);
     }
@@ -86,7 +85,7 @@ TEST_F(FamilyVoiceIdentifyTest, TheSettingTurnsTheTakesOnAndOff) {
     for (const auto& c : cases) {
         if (*c.value) engine().settings().set("family_voice", c.value);
         grownups::apply();
-        EXPECT_EQ(platform::Assets::clip(clip)->sampleRate() == platform::kTakeRate, c.take)
+        EXPECT_EQ(std::fabs(platform::Assets::clip(clip)->length() - 0.5f) < 1e-3f, c.take)
             << c.value;
     }
     EXPECT_TRUE(
