@@ -30,14 +30,7 @@ bool WavFileCapture::open(std::string& error) {
         error = path + " is not a sound the game can read: " + why;
         return false;
     }
-    size_t frames = pcm.samples.size() / static_cast<size_t>(pcm.channels);
-    std::vector<float> mono(frames);
-    for (size_t i = 0; i < frames; ++i) {
-        float s = 0;
-        for (int c = 0; c < pcm.channels; ++c) s += pcm.samples[i * pcm.channels + c];
-        mono[i] = s / static_cast<float>(pcm.channels);
-    }
-    samples_ = resampleMono(mono, pcm.sampleRate, kTakeRate);
+    samples_ = takeSamples(pcm);
     pos_ = 0;
     return true;
 }
@@ -71,6 +64,18 @@ std::vector<float> resampleMono(const std::vector<float>& in, int fromRate, int 
         out[i] = weight > 1e-9 ? static_cast<float>(sum / weight) : 0.0f;
     }
     return out;
+}
+
+std::vector<float> takeSamples(const PcmData& pcm) {
+    if (pcm.channels <= 0) return {};
+    size_t frames = pcm.samples.size() / static_cast<size_t>(pcm.channels);
+    std::vector<float> mono(frames);
+    for (size_t i = 0; i < frames; ++i) {
+        float s = 0;
+        for (int c = 0; c < pcm.channels; ++c) s += pcm.samples[i * pcm.channels + c];
+        mono[i] = s / static_cast<float>(pcm.channels);
+    }
+    return resampleMono(mono, pcm.sampleRate, kTakeRate);
 }
 
 size_t WavFileCapture::read(float* out, size_t frames) {

@@ -10,6 +10,8 @@
 
 namespace pipoca::platform {
 
+struct PcmData;
+
 class AudioCapture {
   public:
     virtual ~AudioCapture() = default;
@@ -50,6 +52,9 @@ class WavFileCapture : public AudioCapture {
 // is filtered out first (a windowed-sinc low-pass), so a microphone's high hiss does not fold
 // back into the speech band.
 std::vector<float> resampleMono(const std::vector<float>& in, int fromRate, int toRate);
+
+// Decoded sound as a take's samples: mixed down to mono and brought to kTakeRate.
+std::vector<float> takeSamples(const PcmData& pcm);
 
 // Reads a capture to its end (or `maxSeconds`), as a recording does: what came in, mono.
 std::vector<float> captureAll(AudioCapture& capture, double maxSeconds);

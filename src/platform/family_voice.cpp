@@ -90,14 +90,7 @@ bool wavToOpus(const std::string& wav, const std::string& key, std::string& out,
         error = "not a whole WAV file (" + why + ")";
         return false;
     }
-    size_t frames = pcm.samples.size() / static_cast<size_t>(pcm.channels);
-    std::vector<float> mono(frames);
-    for (size_t i = 0; i < frames; ++i) {
-        float v = 0;
-        for (int c = 0; c < pcm.channels; ++c) v += pcm.samples[i * pcm.channels + c];
-        mono[i] = v / static_cast<float>(pcm.channels);
-    }
-    return encodeTake(resampleMono(mono, pcm.sampleRate, kTakeRate), key, out, error);
+    return encodeTake(takeSamples(pcm), key, out, error);
 }
 
 bool isFile(const std::string& path) {
