@@ -73,6 +73,12 @@ void DrawList::replay(const Recording& r) {
     }
 }
 
+void DrawList::truncate(const Mark& m) {
+    pieces_.resize(m.piece);
+    vertices_.resize(m.vertex);
+    indices_.resize(m.index);
+}
+
 void DrawList::copy(const Tex& tex, float x, float y, float w, float h, SDL_Color mod, bool flipX,
                     bool flipY) {
     // Renderers work in whole pixels: less than one would become an empty (invalid) copy.
@@ -168,6 +174,31 @@ void DrawList::describe(Piece& p, const std::vector<SDL_Vertex>& vertices, int e
     }
     p.hash = f.h;
     p.known = true;
+}
+
+void DrawList::describeAll() {
+    std::vector<int> ends = vertexEnds(pieces_, static_cast<int>(vertices_.size()));
+    for (size_t i = 0; i < pieces_.size(); ++i)
+        if (!pieces_[i].known) describe(pieces_[i], vertices_, ends[i]);
+}
+
+uint64_t DrawList::hashOf(int from, int to) const {
+    Hasher all;
+    for (int i = from; i < to; ++i) all.value(pieces_[static_cast<size_t>(i)].hash);
+    return all.h;
+}
+
+uint64_t DrawList::placesOf(int from, int to) const {
+    Hasher all;
+    for (int i = from; i < to; ++i) {
+        const Piece& p = pieces_[static_cast<size_t>(i)];
+        all.value(p.isCopy);
+        all.value(p.texId);
+        all.value(p.indexCount);
+        all.value(p.bounds);
+        all.value(p.src);
+    }
+    return all.h;
 }
 
 void DrawList::finish() {

@@ -73,6 +73,15 @@ class DrawList {
     Mark mark() const { return {pieces_.size(), vertices_.size(), indices_.size()}; }
     void record(const Mark& from, Recording& out) const;
     void replay(const Recording& r);
+    // Drops every piece from the mark on (a layout tried and not kept).
+    void truncate(const Mark& m);
+    // Works out each piece's hash and bounds now rather than in finish().
+    void describeAll();
+    // Of described pieces [from, to): their hash, and one of only where they lie and what they
+    // draw (textures, triangle counts, bounds), whatever their colours and opacity.
+    uint64_t hashOf(int from, int to) const;
+    uint64_t placesOf(int from, int to) const;
+    const SDL_FRect& boundsOf(int i) const { return pieces_[static_cast<size_t>(i)].bounds; }
 
     void clear();
     // Starts a piece of triangles in pixel space (untextured when tex is null) and returns

@@ -48,6 +48,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r)
 
 SdlRenderer::~SdlRenderer() {
     dropCache();
+    for (auto& [root, f] : fades_) textures_->release(f.tex);
+    fades_.clear();
     stretch_.drop();
     laidOut_.clear();
     ink_.clear();
@@ -73,12 +75,15 @@ void SdlRenderer::build(Engine& e, const Letterbox& lb) {
     shapes_->setMaxBytes(std::max(kShapeScreens * screen, kMinCacheBytes));
     text_->setMaxBytes(std::max(kTextScreens * screen, kMinCacheBytes / 2));
     list_.clear();
+    flatFades_ = 0;
     // A new scene: what the old one drew goes before the new one is drawn, so the two are
     // never held at once (the few things both show are simply made again).
     bool sceneChanged = e.loadCount() != loads_;
     if (sceneChanged && loads_ >= 0) {
         laidOut_.clear();
         ink_.clear();
+        for (auto& [root, f] : fades_) textures_->release(f.tex);
+        fades_.clear();
         shapes_->dropAll();
         text_->dropLabels();
         textures_->dropAll();
@@ -122,7 +127,11 @@ void SdlRenderer::build(Engine& e, const Letterbox& lb) {
                      [](const CanvasRoot& a, const CanvasRoot& b) { return a.order < b.order; });
     auto canvasPass = [&](bool behind) {
         for (const CanvasRoot& c : canvases_)
-            if ((c.order < 0) == behind)
+            if ((c.order < 0) != behind)
+                continue;
+            else if (c.fade < 1)
+                drawFaded(c, canvas);
+            else
                 for (const Item& it : c.items) drawItem(it, canvas, true);
     };
 
@@ -137,6 +146,14 @@ void SdlRenderer::build(Engine& e, const Letterbox& lb) {
         it = it->second.frame == frame_ ? std::next(it) : laidOut_.erase(it);
     for (auto it = ink_.begin(); it != ink_.end();)
         it = it->second.frame == frame_ ? std::next(it) : ink_.erase(it);
+    for (auto it = fades_.begin(); it != fades_.end();) {
+        if (it->second.frame == frame_) {
+            ++it;
+            continue;
+        }
+        textures_->release(it->second.tex);
+        it = fades_.erase(it);
+    }
     ++frame_;
     shapes_->endFrame(sceneChanged);
     textures_->endFrame(sceneChanged);
@@ -193,13 +210,16 @@ void SdlRenderer::visit(GameObject* o, int canvas, bool underCanvas, float alpha
         if (k & kTrail) take(it.trail, static_cast<const TrailRenderer*>(c));
         if (k & kParticles) take(it.particles, static_cast<const ParticleSystem*>(c));
     }
-    if (group && group->enabled()) alpha *= group->alpha();
+    float own = group && group->enabled() ? group->alpha() : 1;
+    // A whole canvas fading (only SDL's software renderer blends a tinted copy slowly).
+    bool fades = software_ && cv && !underCanvas && cv->enabled() && own > 0 && own < 1;
+    if (!fades) alpha *= own;
     it.alpha = alpha;
     if (cv && !underCanvas) {
         underCanvas = true;
         if (cv->enabled()) {
             canvas = static_cast<int>(canvases_.size());
-            canvases_.push_back({cv->sortingOrder, {}});
+            canvases_.push_back({cv->sortingOrder, {}, fades ? own : 1, o});
         }
     }
     if (canvas >= 0)

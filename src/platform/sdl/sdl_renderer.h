@@ -33,6 +33,10 @@ class ParticleSystem;
 class Camera;
 class Component;
 
+// Joins rectangles that overlap or lie close, where one costs little more than two (within
+// `slack` pixels), and boxes them all into one when there are more than `most`.
+void joinAreas(std::vector<SDL_Rect>& rects, long slack, size_t most);
+
 class SdlRenderer {
   public:
     explicit SdlRenderer(SDL_Renderer* r);
@@ -65,6 +69,8 @@ class SdlRenderer {
     TextCache& text() { return *text_; }
     ShapeTextures& shapes() { return *shapes_; }
     const DrawList& drawList() const { return list_; }
+    // How many fading canvases the last frame put on the screen as one picture each.
+    int flatFades() const { return flatFades_; }
 
     Color barColor = Color::hex(0x2e2a4f);
     Color defaultBackground = Color::hex(0xfff6e6);
@@ -93,6 +99,9 @@ class SdlRenderer {
     struct CanvasRoot {
         int order;
         std::vector<Item> items;
+        // A canvas whose own group fades it: its items carry the opacity without the fade.
+        float fade = 1;
+        const GameObject* root = nullptr;
     };
     using Kinds = unsigned;
     enum : Kinds {
@@ -108,6 +117,20 @@ class SdlRenderer {
     Kinds kindsOf(const Component* c);
     void visit(GameObject* o, int canvas, bool underCanvas, float alpha);
     void drawItem(const Item& it, const Space& s, bool canvasPass);
+    // A fading canvas: piece by piece while anything on it or behind it changes, as one
+    // picture at the fade's opacity while it holds still.
+    struct Fade {
+        Tex tex;  // the screen as it is with the canvas at full opacity
+        uint64_t key = 0, places = 0;
+        int still = 0;
+        bool flat = false;
+        std::vector<SDL_Rect> areas;  // where the canvas draws
+        uint64_t frame = 0;
+    };
+    void drawFaded(const CanvasRoot& c, const Space& canvas);
+    bool makeFade(Fade& f, int from, int to, uint64_t key);
+    std::unordered_map<const GameObject*, Fade> fades_;
+    int flatFades_ = 0;
     // Whether the rect through matrix m, grown by marginPx, misses the canvas area.
     bool outOfView(const Rect& r, const Affine& m, float marginPx) const;
     void drawImage(GameObject* o, const Image& img, float alpha);

@@ -22,6 +22,33 @@ bool overlaps(const SDL_FRect& a, const SDL_FRect& b) {
 }
 }  // namespace
 
+void joinAreas(std::vector<SDL_Rect>& rects, long slack, size_t most) {
+    if (rects.empty()) return;
+    auto area = [](const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; };
+    auto box = [&] {
+        SDL_Rect u = rects[0];
+        for (const SDL_Rect& r : rects) SDL_UnionRect(&u, &r, &u);
+        rects.assign(1, u);
+    };
+    // Very many scattered ones: each costs a pass over the pieces and a message to the window
+    // server, so one box does better (and joining them pair by pair would take long).
+    if (rects.size() > 2 * most) box();
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t a = 0; a < rects.size() && !joined; ++a)
+            for (size_t b = a + 1; b < rects.size() && !joined; ++b) {
+                SDL_Rect u;
+                SDL_UnionRect(&rects[a], &rects[b], &u);
+                if (area(u) <= area(rects[a]) + area(rects[b]) + slack) {
+                    rects[a] = u;
+                    rects.erase(rects.begin() + static_cast<long>(b));
+                    joined = true;
+                }
+            }
+    }
+    if (rects.size() > most) box();
+}
+
 Uint32 SdlRenderer::cacheFormat() const {
     // In the window's own format, putting the still part back is a plain copy of rows rather
     // than a conversion of every pixel.
@@ -79,31 +106,8 @@ std::vector<SDL_Rect> SdlRenderer::changedAreas(int from, const SDL_Rect& clip) 
             add(now[i++]);  // new here
         }
     }
-    // Join rectangles that overlap or lie close, where one costs little more than two (a
-    // frame that only changes opacity gives the same rectangle twice).
-    auto area = [](const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; };
-    auto box = [&] {
-        SDL_Rect u = rects[0];
-        for (const SDL_Rect& r : rects) SDL_UnionRect(&u, &r, &u);
-        rects.assign(1, u);
-    };
-    // Very many scattered ones: each costs a pass over the pieces and a message to the window
-    // server, so one box does better (and joining them pair by pair would take long).
-    if (rects.size() > 2 * kMostAreas) box();
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (size_t a = 0; a < rects.size() && !joined; ++a)
-            for (size_t b = a + 1; b < rects.size() && !joined; ++b) {
-                SDL_Rect u;
-                SDL_UnionRect(&rects[a], &rects[b], &u);
-                if (area(u) <= area(rects[a]) + area(rects[b]) + kJoinSlack) {
-                    rects[a] = u;
-                    rects.erase(rects.begin() + static_cast<long>(b));
-                    joined = true;
-                }
-            }
-    }
-    if (rects.size() > kMostAreas) box();
+    // A frame that only changes opacity gives the same rectangle twice.
+    joinAreas(rects, kJoinSlack, kMostAreas);
     return rects;
 }
 
