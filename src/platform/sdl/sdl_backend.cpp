@@ -396,7 +396,10 @@ bool SdlBackend::pumpEvents() {
         }
         if (ev.type == SDL_RENDER_TARGETS_RESET || ev.type == SDL_RENDER_DEVICE_RESET)
             dirty_ = true;
-        if (input_.handle(ev, engine_->input())) lastInput_ = SDL_GetPerformanceCounter();
+        // A pointer that only hovers is no touch: the one the window finds under it as it
+        // opens would otherwise keep the splash at the full rate for its first seconds.
+        bool touch = ev.type != SDL_MOUSEMOTION || ev.motion.state != 0;
+        if (input_.handle(ev, engine_->input()) && touch) lastInput_ = SDL_GetPerformanceCounter();
     }
     return !quit_;
 }
