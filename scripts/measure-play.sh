@@ -6,16 +6,17 @@
 # X server's CPU over them (in % of one core, from the threads' exact run time in
 # /proc/PID/task/*/schedstat), and the frame work of the frames drawn meanwhile (median, 95th
 # percentile and slowest, from the game's own per-frame report).
-#   identify  Science, Animals, Identify Birds: a picture tapped, then next, about once a second
+#   identify  Science, Animals, Identify Birds: a picture tapped, then next, every 1.3 s
 #   match     Alphabets, Match Small Letters: a left card, then a right one, lines drawn between
 #   trace     Writing (print letters): the finger drags up and down the A's first stroke
 #   cards     Words: the flashcard carousel, next tapped and the card swiped
-# Each case starts the game afresh (no sound device, a fresh data folder), reaches its scene
-# with clicks, waits for the scene to settle and then plays. Medians of RUNS rounds; with
+# Each case starts the game afresh (no sound device, a fresh data folder, the random numbers
+# seeded with SEED, so the identify game asks the same questions of every binary and round),
+# reaches its scene with clicks, waits for the scene to settle and then plays. Medians of RUNS rounds; with
 # several --bin, every case runs each binary back to back in each round (in turns, which one
 # goes first), so a busy machine weighs on both alike.
 #   scripts/measure-play.sh [--bin PATH]... [--runs N] [--seconds S] [--cases "identify ..."]
-#                           [--perf DIR] [--shots DIR] [-- game options]
+#                           [--seed SEED] [--perf DIR] [--shots DIR] [-- game options]
 # --shots DIR keeps a picture of each case's last moment of play in the first round.
 # --perf DIR records each case once with perf (linux-perf; scripts/install-deps.sh linux-perf)
 # and keeps its top entries in DIR/CASE-N.txt (the X server's in DIR/CASE-N-x.txt); those runs'
@@ -27,6 +28,7 @@ bins=()
 runs=5
 seconds=10
 cases="identify match trace cards"
+seed=5
 perfdir=""
 shots=""
 while [ $# -gt 0 ]; do
@@ -35,6 +37,7 @@ while [ $# -gt 0 ]; do
     --runs) runs=$2; shift 2 ;;
     --seconds) seconds=$2; shift 2 ;;
     --cases) cases=$2; shift 2 ;;
+    --seed) seed=$2; shift 2 ;;
     --perf) perfdir=$2; shift 2 ;;
     --shots) shots=$2; shift 2 ;;
     --) shift; break ;;
@@ -115,10 +118,12 @@ play() {
   planned=0
   case "$case" in
     identify)
+      # Each picture is tapped once the cards have come to rest (1.6 s after next), so every
+      # run taps the same cards: a tap while they slide finds whichever card passes by.
       local xs=(190 490 790 1090)
       while [ $planned -lt $end ]; do
         glide 1187 605 "${xs[k % 4]}" 375 12; say "click 1"; pause 0.8
-        glide "${xs[k % 4]}" 375 1187 605 12; say "click 1"; pause 0.8
+        glide "${xs[k % 4]}" 375 1187 605 12; say "click 1"; pause 1.5
         k=$((k + 1))
       done ;;
     match)
@@ -158,7 +163,7 @@ for run in $(seq 1 "$runs"); do
       log="$work/log$idx.txt" times="$work/times$idx.txt"
       : >"$log"
       PIPOCA_REPORT_FIRST_FRAME=1 PIPOCA_FRAME_TIMES="$times" SDL_AUDIODRIVER=none \
-        "$bin" --window 1280x720 --data-dir "$work/data" --log "$log" "$@" \
+        "$bin" --window 1280x720 --data-dir "$work/data" --log "$log" --seed "$seed" "$@" \
         >"$work/out$idx.txt" 2>&1 &
       game_pid=$!
       wait_scene menuscreen "$work/out$idx.txt" "$log" 0.5
