@@ -18,6 +18,7 @@
 #include "platform/log.h"
 #include "platform/mixer.h"
 #include "platform/prefs.h"
+#include "platform/sdl/sdl_memory.h"
 #include "platform/stop_signal.h"
 #include "platform/ui.h"
 
@@ -100,6 +101,7 @@ SdlBackend::~SdlBackend() {
 }
 
 SdlBackend::InitResult SdlBackend::init(std::string& error) {
+    sdlmem::install();
     // Touches must not double as mouse clicks, nor the mouse as touches.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

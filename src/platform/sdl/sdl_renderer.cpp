@@ -14,6 +14,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/render.h"
+#include "platform/sdl/sdl_memory.h"
 #include "platform/sdl/shapes.h"
 #include "platform/sdl/tessellate.h"
 #include "platform/ui.h"
@@ -88,6 +89,7 @@ void SdlRenderer::build(Engine& e, const Letterbox& lb) {
         text_->dropLabels();
         textures_->dropAll();
         stretch_.drop();
+        sdlmem::releaseKept();
 #ifdef __GLIBC__
         // What the old scene freed is scattered in holes of the heap: its pages go back to
         // the system now, not only the heap's tail, so one scene's peak is not the next one's.
