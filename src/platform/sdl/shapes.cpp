@@ -180,7 +180,8 @@ void ShapeTextures::endFrame(bool sceneChanged) {
         textures_.release(it->second.tex);
         return entries_.erase(it);
     };
-    evictStale(entries_, frame_, sceneChanged ? 1 : kUnusedFrames, bytes_, maxBytes_, drop);
+    evictStale(entries_, frame_, sceneChanged ? 1 : kUnusedFrames, bytes_, maxBytes_, nextSweep_,
+               drop);
 }
 
 std::vector<SDL_Rect> hollowParts(int w, int h, int edge, int corner) {

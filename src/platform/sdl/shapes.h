@@ -98,6 +98,7 @@ class ShapeTextures {
     std::map<Key, Look> looks_;
     std::unordered_map<uint64_t, Key> byTexId_;
     uint64_t frame_ = 0;
+    uint64_t nextSweep_ = 0;
     size_t bytes_ = 0;
     size_t maxBytes_ = size_t{96} << 20;
     bool unsupported_ = false;

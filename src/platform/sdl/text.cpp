@@ -233,7 +233,8 @@ void TextCache::endFrame(bool sceneChanged) {
         bytes_ -= it->second.bytes;
         return entries_.erase(it);
     };
-    evictStale(entries_, frame_, sceneChanged ? 1 : kUnusedFrames, bytes_, maxBytes_, drop);
+    evictStale(entries_, frame_, sceneChanged ? 1 : kUnusedFrames, bytes_, maxBytes_, nextSweep_,
+               drop);
     for (auto it = fonts_.begin(); it != fonts_.end();) {
         bool keep = it->second.second + kUnusedFrames * 2 >= frame_ || !it->second.first;
         if (!keep) TTF_CloseFont(it->second.first);

@@ -78,6 +78,7 @@ class TextCache {
     std::map<FontKey, std::pair<TTF_Font*, uint64_t>> fonts_;
     std::map<std::string, Entry> entries_;
     uint64_t frame_ = 0;
+    uint64_t nextSweep_ = 0;
     size_t bytes_ = 0;
     size_t maxBytes_ = size_t{64} << 20;
 };

@@ -71,7 +71,8 @@ void TextureCache::endFrame(bool sceneChanged) {
         free(it->second);
         return entries_.erase(it);
     };
-    evictStale(entries_, frame_, sceneChanged ? 1 : kUnusedFrames, bytes_, maxBytes_, drop);
+    evictStale(entries_, frame_, sceneChanged ? 1 : kUnusedFrames, bytes_, maxBytes_, nextSweep_,
+               drop);
 }
 
 Tex TextureCache::make(SDL_Surface* s) {

@@ -85,6 +85,7 @@ class TextureCache {
     std::map<std::string, Entry> entries_;
     std::unordered_map<uint64_t, std::string> byTexId_;
     uint64_t frame_ = 0;
+    uint64_t nextSweep_ = 0;
     size_t bytes_ = 0;
     size_t maxBytes_ = size_t{32} << 20;
 };
