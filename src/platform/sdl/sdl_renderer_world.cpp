@@ -167,27 +167,31 @@ void SdlRenderer::drawParticles(const ParticleSystem& ps, const Space& s, float 
             case ParticleShape::Circle:
             case ParticleShape::Star: {
                 // A white one per size and turn (a star looks the same every 72 degrees),
-                // tinted: a copy each rather than a fan of blended triangles each.
+                // tinted: a copy each rather than a fan of blended triangles each. A star's
+                // turns lie side by side in one texture per size, made at once: a burst of
+                // stars that grow, shrink and spin would otherwise make hundreds of textures.
                 bool star = ps.shape == ParticleShape::Star;
                 int px = std::max(1, static_cast<int>(std::lround(size)));
                 float turn = star ? std::fmod(std::fmod(-p.rotation, 72.f) + 72.f, 72.f) : 0;
-                int step = static_cast<int>(std::lround(turn / kParticleTurnStep)) %
-                           static_cast<int>(72 / kParticleTurnStep);
-                ShapeTextures::Key key{{star ? -1 : -2, px, step, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+                constexpr int kTurns = static_cast<int>(72 / kParticleTurnStep);
+                int step = static_cast<int>(std::lround(turn / kParticleTurnStep)) % kTurns;
+                ShapeTextures::Key key{{star ? -3 : -2, px, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
                 int side = px + 4;
                 float mid = static_cast<float>(side) / 2;
                 const Tex* t = shapes_->find(key);
                 if (!t)
                     t = shapes_->make(
-                        key, side, side, static_cast<float>(px), static_cast<float>(px),
-                        [&](DrawList& dl) {
+                        key, star ? side * kTurns : side, side, static_cast<float>(px),
+                        static_cast<float>(px), [&](DrawList& dl) {
                             float r = static_cast<float>(px) / 2;
                             SDL_Color white{255, 255, 255, 255};
                             if (star)
-                                tess::fillPolygon(dl,
-                                                  tess::starOutline({mid, mid}, r, px * 0.21f,
-                                                                    step * kParticleTurnStep),
-                                                  white);
+                                for (int k = 0; k < kTurns; ++k)
+                                    tess::fillPolygon(
+                                        dl,
+                                        tess::starOutline({mid + static_cast<float>(k * side), mid},
+                                                          r, px * 0.21f, k * kParticleTurnStep),
+                                        white);
                             else
                                 tess::fillPolygon(
                                     dl,
@@ -196,8 +200,12 @@ void SdlRenderer::drawParticles(const ParticleSystem& ps, const Space& s, float 
                                     white);
                         });
                 if (t) {
-                    list_.copy(*t, std::round(centre.x - mid), std::round(centre.y - mid),
-                               static_cast<float>(t->w), static_cast<float>(t->h), toSdl(c));
+                    float x = std::round(centre.x - mid), y = std::round(centre.y - mid);
+                    if (star)
+                        list_.copyPart(*t, {step * side, 0, side, side}, x, y, toSdl(c));
+                    else
+                        list_.copy(*t, x, y, static_cast<float>(t->w), static_cast<float>(t->h),
+                                   toSdl(c));
                     break;
                 }
                 // No render targets here: as triangles.
