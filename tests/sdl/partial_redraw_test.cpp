@@ -39,13 +39,14 @@ GameObject* box(Scene& s, GameObject* parent, const char* name, Vec2 centre, Vec
 // What the frames change: a card that slides, a ring that pulses by its opacity (drawn as
 // its band while faded, whole when not), a badge that pops in by its scale and then holds,
 // a star that comes and goes, and a row of beads that all shift at once now and then while
-// one of them comes and goes; ink that a finger draws (laid out a settled stretch at a time)
-// and a card that zooms in by its size. Still cards lie under and over all of them. On its own,
-// a flashcard: a card with a picture that slides in from beyond the edge while it grows, as
-// the carousel's do (its stretched copies cross the window's edge and the changed areas).
+// one of them comes and goes; ink that a finger draws (laid out a settled stretch at a time),
+// a card that zooms in by its size, a ray that spins and a line that grows and then holds
+// (turned shapes, copied turned from their textures). Still cards lie under and over all of
+// them. On its own, a flashcard: a card with a picture that slides in from beyond the edge while it
+// grows, as the carousel's do (its stretched copies cross the window's edge and the changed areas).
 struct Parts {
     GameObject *slider = nullptr, *badge = nullptr, *star = nullptr, *pen = nullptr,
-               *zoom = nullptr, *flashcard = nullptr;
+               *zoom = nullptr, *flashcard = nullptr, *ray = nullptr, *line = nullptr;
     CanvasGroup* ring = nullptr;
     std::vector<GameObject*> beads;
     bool moveBeads = true;
@@ -83,6 +84,18 @@ void build(Scene& s, Parts& p) {
         box(s, c, "Zoom", {1100, 200}, {60, 70}, Color(0.3f, 0.6f, 0.9f), ImageShape::RoundedRect);
     p.zoom->getComponent<Image>()->cornerRadius = 16;
     p.zoom->getComponent<Image>()->shadow = true;
+    p.ray = box(s, c, "Ray", {640, 120}, {16, 96}, Color(1, 0.85f, 0.2f, 0.75f),
+                ImageShape::RoundedRect);
+    p.ray->rect().pivot = {0.5f, 0};
+    p.ray->getComponent<Image>()->cornerRadius = 8;
+    p.line =
+        box(s, c, "Line", {420, 200}, {0, 22}, Color(0.2f, 0.7f, 0.3f), ImageShape::RoundedRect);
+    p.line->rect().pivot = {0, 0.5f};
+    p.line->setLocalRotation(-25);
+    p.line->getComponent<Image>()->cornerRadius = 11;
+    p.line->getComponent<Image>()->outlineWidth = 4;
+    p.line->getComponent<Image>()->outlineColor = Color(1, 1, 1);
+    p.line->getComponent<Image>()->shadow = true;
     p.pen = s.createUI("Pen", c);
     p.pen->rect().anchorMin = p.pen->rect().anchorMax = {0, 0};
     p.pen->rect().anchoredPosition = {500, 150};
@@ -159,6 +172,8 @@ void animate(Parts& p, int f) {
     movePen(p, f);
     float z = f < 30 ? 0.3f + 0.7f * static_cast<float>(f) / 30 : 1.f;
     p.zoom->rect().sizeDelta = {200 * z, 240 * z};
+    p.ray->setLocalRotation(-7.f * static_cast<float>(f));
+    p.line->rect().sizeDelta = {f < 24 ? 15.f * static_cast<float>(f) : 360.f, 22};
     float shift = static_cast<float>(f / 10 % 2) * 6;
     for (size_t i = 0; i < p.beads.size(); ++i) {
         p.beads[i]->rect().anchoredPosition = {40.f + 15 * static_cast<float>(i) + shift, 470};

@@ -378,6 +378,89 @@ TEST_F(RenderTest, ParticlesFromTheirPicturesLookAsTheirTriangles) {
     }
 }
 
+// Turned shapes (a match line, the bars of a tick, a reward's rays) are drawn from their
+// upright texture by one turned copy: at every turn they look as their triangles did, the
+// outline, the rounded ends and the soft shadow included. (Faded, they now fade as one
+// picture, as upright shapes do, where the triangles of the outline and of the fill were
+// blended one over the other along their seam.)
+TEST_F(RenderTest, TurnedShapesFromTheirPicturesLookAsTheirTriangles) {
+    auto draw = [](bool pictures, float degrees) {
+        auto b = makeBackend(true, 640, 360);
+        std::string err;
+        EXPECT_EQ(b->init(err), SdlBackend::InitResult::Ok) << err;
+        if (!pictures) b->drawer().shapes().makeNone();
+        b->engine().registry().add("t", [degrees](Scene& s) {
+            GameObject* c = fullCanvas(s, "Canvas");
+            GameObject* bg = s.createUI("White", c);
+            bg->rect().anchorMin = {0, 0};
+            bg->rect().anchorMax = {1, 1};
+            bg->rect().sizeDelta = {0, 0};
+            bg->addComponent<Image>()->shape = ImageShape::Rect;
+            // A line from its left end, a bar turned about its foot, and a disc turned with
+            // them (it looks the same at any turn).
+            Image* line =
+                rect(s, c, {300, 360}, {600, 22}, Color(0.2f, 0.7f, 0.3f), ImageShape::RoundedRect);
+            line->gameObject()->rect().pivot = {0, 0.5f};
+            line->cornerRadius = 11;
+            line->outlineWidth = 4;
+            line->outlineColor = Color::white();
+            line->shadow = true;
+            line->gameObject()->setLocalRotation(degrees);
+            Image* bar = rect(s, c, {900, 300}, {17, 120}, Color(0.9f, 0.3f, 0.2f, 0.75f),
+                              ImageShape::RoundedRect);
+            bar->gameObject()->rect().pivot = {0.5f, 0};
+            bar->cornerRadius = 8;
+            bar->gameObject()->setLocalRotation(degrees * 1.7f);
+            bar->gameObject()->setLocalScale({1.3f, 1.3f, 1});
+            Image* disc = rect(s, bar->gameObject(), {8.5f, 60}, {60, 60},
+                               Color(0.2f, 0.3f, 0.9f, 0.6f), ImageShape::Ellipse);
+            (void)disc;
+        });
+        b->engine().registry().startupScene = "t";
+        b->engine().start();
+        for (int i = 0; i < 3; ++i) b->step();  // still: it has its texture
+        b->renderFrame();
+        return b->readPixels();
+    };
+    for (float degrees : {17.f, -45.f, 100.f, 200.f}) {
+        SCOPED_TRACE(::testing::Message() << degrees << " degrees");
+        SDL_Surface* fromPictures = draw(true, degrees);
+        SDL_Surface* fromTriangles = draw(false, degrees);
+        ASSERT_NE(fromPictures, nullptr);
+        ASSERT_NE(fromTriangles, nullptr);
+        long inkA = 0, inkT = 0, far = 0, inked = 0;
+        for (int y = 0; y < 360; ++y)
+            for (int x = 0; x < 640; ++x) {
+                Rgb p = pixel(fromPictures, x, y), q = pixel(fromTriangles, x, y);
+                auto dark = [](Rgb c) { return 765 - c.r - c.g - c.b; };
+                inkA += dark(p);
+                inkT += dark(q);
+                if (dark(p) > 30 || dark(q) > 30) ++inked;
+                // Places are rounded to whole pixels and the turn is filtered, so an edge is
+                // smoother: a pixel must lie between the colours the triangles have beside it.
+                bool matched = true;
+                for (int ch = 0; ch < 3; ++ch) {
+                    int lo = 255, hi = 0;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            int xx = std::clamp(x + dx, 0, 639), yy = std::clamp(y + dy, 0, 359);
+                            Rgb n = pixel(fromTriangles, xx, yy);
+                            int v = ch == 0 ? n.r : ch == 1 ? n.g : n.b;
+                            lo = std::min(lo, v), hi = std::max(hi, v);
+                        }
+                    int v = ch == 0 ? p.r : ch == 1 ? p.g : p.b;
+                    matched = matched && v >= lo - 24 && v <= hi + 24;
+                }
+                if (!matched) ++far;
+            }
+        SDL_FreeSurface(fromPictures);
+        SDL_FreeSurface(fromTriangles);
+        EXPECT_GT(inked, 4000);  // shapes to compare
+        EXPECT_NEAR(static_cast<double>(inkA) / inkT, 1.0, 0.05);
+        EXPECT_LT(far, inked / 40);  // a place a pixel off shows along the edges
+    }
+}
+
 // Ink drawn by a fast finger is as solid as by a slow one, whichever way it goes: a vertical
 // stroke at 14 units a frame once drew as thin horizontal stripes.
 TEST_F(RenderTest, FastInkIsAsSolidAsSlowInkAtEveryAngle) {

@@ -3,6 +3,7 @@
 #include "platform/sdl/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace pipoca::platform {
@@ -93,6 +94,19 @@ void DrawList::copy(const Tex& tex, float x, float y, float w, float h, SDL_Colo
     pieces_.push_back(p);
 }
 
+void DrawList::copyTurned(const Tex& tex, float x, float y, float w, float h, double degrees,
+                          SDL_Color mod) {
+    if (!tex.texture || mod.a == 0 || w < 1 || h < 1) return;
+    Piece p{};
+    p.isCopy = true;
+    p.texture = tex.texture;
+    p.texId = tex.id;
+    p.dst = {x, y, w, h};
+    p.mod = mod;
+    p.angle = degrees;
+    pieces_.push_back(p);
+}
+
 void DrawList::copyPart(const Tex& tex, const SDL_Rect& src, float x, float y, SDL_Color mod) {
     if (!tex.texture || mod.a == 0 || src.w < 1 || src.h < 1) return;
     Piece p{};
@@ -152,7 +166,21 @@ void DrawList::describe(Piece& p, const std::vector<SDL_Vertex>& vertices, int e
         f.value(p.src);
         f.value(p.mod);
         f.value(p.flip);
+        f.value(p.angle);
         p.bounds = p.dst;
+        if (p.angle != 0) {
+            // The turned rectangle's box, a pixel wider all round for the renderer's rounding.
+            double rad = p.angle * 3.14159265358979323846 / 180.0;
+            float c = static_cast<float>(std::cos(rad)), s = static_cast<float>(std::sin(rad));
+            float x0 = p.dst.x, y0 = p.dst.y, x1 = x0, y1 = y0;
+            for (SDL_FPoint v :
+                 {SDL_FPoint{p.dst.w, 0}, SDL_FPoint{0, p.dst.h}, SDL_FPoint{p.dst.w, p.dst.h}}) {
+                float x = p.dst.x + v.x * c - v.y * s, y = p.dst.y + v.x * s + v.y * c;
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+            p.bounds = {x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2};
+        }
     } else {
         // The triangles follow from the vertices (every shape is laid out the same way each
         // frame), so their count stands for them.
@@ -230,7 +258,10 @@ void DrawList::submit(SDL_Renderer* r, int from, int to, StretchScratch* stretch
             SDL_SetTextureColorMod(p.texture, p.mod.r, p.mod.g, p.mod.b);
             SDL_SetTextureAlphaMod(p.texture, p.mod.a);
             const SDL_Rect* part = p.src.w > 0 ? &p.src : nullptr;
-            if (p.flip && !part)
+            const SDL_FPoint corner{0, 0};
+            if (p.angle != 0)
+                SDL_RenderCopyExF(r, p.texture, nullptr, &p.dst, p.angle, &corner, SDL_FLIP_NONE);
+            else if (p.flip && !part)
                 SDL_RenderCopyExF(r, p.texture, nullptr, &p.dst, 0, nullptr,
                                   static_cast<SDL_RendererFlip>(p.flip));
             else if (!stretch || !stretch->copy(r, p.texture, part, p.dst))

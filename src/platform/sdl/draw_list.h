@@ -35,7 +35,8 @@ class DrawList {
         SDL_Rect src;                             // copy: part of the texture (w 0: all)
         SDL_Color mod;
         int flip;
-        bool known;  // hash and bounds below are already worked out (a replayed recording)
+        double angle;  // copy: turned clockwise by this many degrees about its top-left corner
+        bool known;    // hash and bounds below are already worked out (a replayed recording)
         // Untextured triangles of full opacity: written without blending, which SDL's
         // software renderer does straight into the target (a blended triangle goes through
         // a temporary surface of its size, and adjacent ones can leave a row between them).
@@ -94,6 +95,11 @@ class DrawList {
     // by every renderer, the software one included).
     void copy(const Tex& tex, float x, float y, float w, float h, SDL_Color mod, bool flipX = false,
               bool flipY = false);
+    // A copy of a whole texture into the pixel rectangle (x, y, w, h) turned clockwise by
+    // `degrees` about its top-left corner (a renderer's own turned copy: one piece, not
+    // triangles).
+    void copyTurned(const Tex& tex, float x, float y, float w, float h, double degrees,
+                    SDL_Color mod);
     // An unscaled copy of the part `src` of a texture, its top-left corner at (x, y).
     void copyPart(const Tex& tex, const SDL_Rect& src, float x, float y, SDL_Color mod);
 

@@ -445,6 +445,7 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
     bool upright = nearlyZero(m.b) && nearlyZero(m.c) && m.a > 0 && m.d > 0;
 
     if (!upright) {
+        if (placeTurned(img, style, m, alpha, shadowA, blur, drop, layout)) return;
         ShapeStyle faded = style;
         faded.top = mulAlpha(style.top, alpha);
         faded.bottom = mulAlpha(style.bottom, alpha);
@@ -487,7 +488,7 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
     // A faded frame with nothing inside (a pulsing glow ring) blends only its band.
     bool hollow = style.top.a <= 0 && style.bottom.a <= 0 && style.outline > 0 && mod.a < 255;
     auto place = [&](const ShapeTextures::Key& key, ShapeTextures::Key& last, bool& hadLast,
-                     float margin, float dropPx, bool band,
+                     float margin, float dropPx, bool band, SDL_Color edge,
                      const std::function<void(DrawList&, const PixelMap&)>& draw) {
         const Tex* t = shapes_->find(key);
         bool still = !hadLast || last == key;
@@ -520,7 +521,8 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
                 tm.pxPerUnit = s;
                 int w = static_cast<int>(std::ceil(rw + 2 * margin)) + 1;
                 int h = static_cast<int>(std::ceil(rh + 2 * margin)) + 1;
-                t = shapes_->make(rest, w, h, rw, rh, [&](DrawList& dl) { draw(dl, tm); });
+                t = shapes_->make(
+                    rest, w, h, rw, rh, [&](DrawList& dl) { draw(dl, tm); }, edge);
             }
             kx = wpx / rw;
             ky = hpx / rh;
@@ -530,7 +532,8 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
             int w = static_cast<int>(std::ceil(wpx + 2 * margin)) + 1;
             int h = static_cast<int>(std::ceil(hpx + 2 * margin)) + 1;
             PixelMap tm = inTexture(margin);
-            t = shapes_->make(key, w, h, wpx, hpx, [&](DrawList& dl) { draw(dl, tm); });
+            t = shapes_->make(
+                key, w, h, wpx, hpx, [&](DrawList& dl) { draw(dl, tm); }, edge);
         }
         if (!t) return false;
         float x = topLeft.x - margin * kx, y = topLeft.y + dropPx - margin * ky;
@@ -547,11 +550,11 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
     };
     if (img.shadow && shadowA > 0 &&
         !place(shadowKey, layout.lastShadow, layout.hasShadow, std::ceil(blur) + 2, drop, false,
-               [&](DrawList& dl, const PixelMap& tm) {
+               SDL_Color{0, 0, 0, 0}, [&](DrawList& dl, const PixelMap& tm) {
                    tessellateShadow(dl, style, tm, 0, blur, toSdl(Color(0, 0, 0, shadowA)));
                }))
         tessellateShadow(list_, style, map, drop, blur, toSdl(Color(0, 0, 0, shadowA * alpha)));
-    if (!place(shapeKey, layout.lastShape, layout.hasShape, 2, 0, hollow,
+    if (!place(shapeKey, layout.lastShape, layout.hasShape, 2, 0, hollow, rimColor(style),
                [&](DrawList& dl, const PixelMap& tm) { tessellateShape(dl, style, tm); })) {
         ShapeStyle faded = style;
         faded.top = mulAlpha(style.top, alpha);

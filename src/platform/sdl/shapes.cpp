@@ -74,6 +74,11 @@ void tessellateShape(DrawList& dl, const ShapeStyle& s, const PixelMap& map) {
     tess::fillOutlined(dl, toPx(outer), toPx(inner), colorsFor(inner), toSdl(s.outlineColor));
 }
 
+SDL_Color rimColor(const ShapeStyle& s) {
+    if (s.outline > 0) return toSdl(s.outlineColor);
+    return toSdl(lerp(s.bottom, s.top, 0.5f));
+}
+
 void tessellateShadow(DrawList& dl, const ShapeStyle& s, const PixelMap& map, float dropPx,
                       float blurPx, SDL_Color color) {
     if (s.rect.w <= 0 || s.rect.h <= 0 || color.a == 0) return;
@@ -136,7 +141,7 @@ const Tex* ShapeTextures::findLook(const Key& k, float& shapeW, float& shapeH) {
 }
 
 const Tex* ShapeTextures::make(const Key& k, int w, int h, float shapeW, float shapeH,
-                               const std::function<void(DrawList&)>& draw) {
+                               const std::function<void(DrawList&)>& draw, SDL_Color edge) {
     if (unsupported_ || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
     SDL_Texture* t =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -149,7 +154,7 @@ const Tex* ShapeTextures::make(const Key& k, int w, int h, float shapeW, float s
     SDL_GetRenderDrawBlendMode(renderer_, &mode);
     SDL_SetRenderTarget(renderer_, t);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_SetRenderDrawColor(renderer_, edge.r, edge.g, edge.b, 0);
     SDL_RenderClear(renderer_);
     // The triangles do not overlap: written as they are, the texture gets exact colours and
     // coverage, with no darkening where edges fade out.

@@ -36,6 +36,8 @@ struct PixelMap {
 };
 
 void tessellateShape(DrawList& dl, const ShapeStyle& s, const PixelMap& map);
+// The colour at the shape's outer edge: its outline's, or its fill's (the middle of a gradient).
+SDL_Color rimColor(const ShapeStyle& s);
 // The shadow: the shape's outline pushed down by `dropPx`, fading out over `blurPx`.
 void tessellateShadow(DrawList& dl, const ShapeStyle& s, const PixelMap& map, float dropPx,
                       float blurPx, SDL_Color color);
@@ -64,9 +66,11 @@ class ShapeTextures {
     // asking for it again, and must not lose it to eviction.
     void touch(uint64_t texId);
     // Rasterises `draw` (pixel coordinates inside w x h) into a new texture for k, a shape of
-    // shapeW x shapeH pixels.
+    // shapeW x shapeH pixels. Where nothing is drawn the texture holds `edge` at no opacity:
+    // the colour of the shape's rim, so that a copy that is filtered (turned, stretched) does
+    // not fade the rim towards black.
     const Tex* make(const Key& k, int w, int h, float shapeW, float shapeH,
-                    const std::function<void(DrawList&)>& draw);
+                    const std::function<void(DrawList&)>& draw, SDL_Color edge = {0, 0, 0, 0});
     // The last texture made of the same look at another size (keys equal but for the
     // entries in `sizeSlots`: its width and height, and its scale), and the shape's size in
     // it: a scale or size tween (a card that zooms in) can stretch it.

@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: 2026 The Pipoca developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Shapes turned by their matrix (a match line, the bars of a tick or a cross, a reward's rays):
+// the texture of the shape's look at its own scale, made upright once, and drawn turned by one
+// copy, so a ray that spins or a line that holds still costs a copy a frame instead of a fan of
+// blended triangles, each through a temporary surface on the software renderer.
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/tessellate.h"
+
+namespace pipoca::platform {
+
+bool SdlRenderer::placeTurned(const Image& img, const ShapeStyle& style, const Affine& m,
+                              float alpha, float shadowA, float blur, float drop, LaidOut& layout) {
+    const Rect r = style.rect;
+    float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    if (sx <= 1e-4f || sy <= 1e-4f) return false;
+    // Turned and scaled along its own axes only: no skew, no mirror.
+    if (std::fabs(m.a * m.c + m.b * m.d) > 1e-3f * sx * sy || m.a * m.d - m.b * m.c <= 0)
+        return false;
+    const float s = lb_.scale;
+    const float ppx = s * sx, ppy = s * sy;  // pixels per unit along the shape's own axes
+    const float pxScale = s * std::sqrt(sx * sy);
+    PixelMap map;
+    map.toPx = {s * m.a,
+                -s * m.b,
+                s * m.c,
+                -s * m.d,
+                lb_.offX + s * m.tx,
+                lb_.offY + s * (kDesignHeight - m.ty)};
+    map.pxPerUnit = pxScale;
+    auto pack = [](Color c) {
+        SDL_Color k = toSdl(c);
+        return static_cast<int32_t>((uint32_t(k.r) << 24) | (uint32_t(k.g) << 16) |
+                                    (uint32_t(k.b) << 8) | k.a);
+    };
+    auto q = [](float v, float k) { return static_cast<int32_t>(std::lround(v * k)); };
+    // The same key an upright shape of this look and scale has: the two share its texture.
+    ShapeTextures::Key shapeKey{{1 + 16 * static_cast<int>(style.shape), q(r.w, 8), q(r.h, 8),
+                                 q(style.radius, 8), q(style.outline, 8), q(ppx, 4096),
+                                 q(ppy, 4096), pack(style.top), pack(style.bottom),
+                                 pack(style.outlineColor), 0, 0}};
+    ShapeTextures::Key shadowKey = shapeKey;
+    shadowKey.v[0] += 2;
+    shadowKey.v[7] = shadowKey.v[8] = shadowKey.v[9] = 0;
+    shadowKey.v[10] = q(blur, 8);
+    shadowKey.v[11] = q(shadowA, 1024);
+    // SDL turns clockwise on the screen, where y points down.
+    const double degrees = -std::atan2(m.b, m.a) * 180.0 / 3.14159265358979323846;
+    const float wpx = r.w * ppx, hpx = r.h * ppy;
+    SDL_Color mod{255, 255, 255, static_cast<Uint8>(clamp01(alpha) * 255.f + 0.5f)};
+    // A round disc of one colour looks the same at any turn: copied upright.
+    const bool round = style.shape == ImageShape::Ellipse && std::fabs(wpx - hpx) < 0.01f &&
+                       pack(style.top) == pack(style.bottom);
+
+    // The texture for `key` while only its turn and place change; another size of the same
+    // look stretched while its size changes (a pulse); none while its look changes.
+    auto textureFor = [&](const ShapeTextures::Key& key, ShapeTextures::Key& last, bool& hadLast,
+                          float margin, SDL_Color edge, float& kx, float& ky,
+                          const std::function<void(DrawList&, const PixelMap&)>& draw) {
+        kx = ky = 1;
+        const Tex* t = shapes_->find(key);
+        bool still = !hadLast || last == key;
+        last = key;
+        hadLast = true;
+        if (!still) layout.changing = true;
+        if (!t && !still) {
+            float bw = 0, bh = 0;
+            t = shapes_->findLook(key, bw, bh);
+            if (t && bw > 0 && bh > 0) {
+                kx = wpx / bw;
+                ky = hpx / bh;
+                // Only a change of scale (a pulse, a pop-in): a line that grows along its
+                // length would stretch its rounded ends.
+                if (kx < 0.2f || kx > 5 || ky < 0.2f || ky > 5 ||
+                    std::fabs(kx - ky) > 0.02f * std::max(kx, ky))
+                    t = nullptr, kx = ky = 1;
+            }
+        }
+        if (!t && still) {
+            int w = static_cast<int>(std::ceil(wpx + 2 * margin)) + 1;
+            int h = static_cast<int>(std::ceil(hpx + 2 * margin)) + 1;
+            PixelMap tm;
+            tm.toPx = {ppx, 0, 0, -ppy, margin - ppx * r.x, margin + ppy * (r.y + r.h)};
+            tm.pxPerUnit = pxScale;
+            t = shapes_->make(
+                key, w, h, wpx, hpx, [&](DrawList& dl) { draw(dl, tm); }, edge);
+        }
+        return t;
+    };
+    // Where the texture's top-left pixel goes: the shape's corner pushed out by the margin
+    // along its own axes.
+    auto put = [&](const Tex& t, float margin, float kx, float ky, float dropPx) {
+        Vec2 at = map.apply({r.x - margin * kx / ppx, r.y + r.h + margin * ky / ppy});
+        at.y += dropPx;
+        if (round) {
+            Vec2 c = map.apply({r.x + r.w / 2, r.y + r.h / 2});
+            c.y += dropPx;
+            float w = t.w * kx, h = t.h * ky;
+            float x = c.x - (margin * kx + wpx / 2), y = c.y - (margin * ky + hpx / 2);
+            if (kx == 1 && ky == 1) x = std::round(x), y = std::round(y);
+            list_.copy(t, x, y, w, h, mod);
+            return;
+        }
+        list_.copyTurned(t, std::round(at.x), std::round(at.y), t.w * kx, t.h * ky, degrees, mod);
+    };
+
+    float kx = 1, ky = 1;
+    const Tex* shadowTex = nullptr;
+    const float shadowMargin = std::ceil(blur) + 2;
+    bool wantShadow = img.shadow && shadowA > 0;
+    if (wantShadow) {
+        shadowTex =
+            textureFor(shadowKey, layout.lastShadow, layout.hasShadow, shadowMargin,
+                       SDL_Color{0, 0, 0, 0}, kx, ky, [&](DrawList& dl, const PixelMap& tm) {
+                           tessellateShadow(dl, style, tm, 0, blur, toSdl(Color(0, 0, 0, shadowA)));
+                       });
+        if (!shadowTex) return false;
+    }
+    float skx = kx, sky = ky;
+    const Tex* shapeTex =
+        textureFor(shapeKey, layout.lastShape, layout.hasShape, 2, rimColor(style), kx, ky,
+                   [&](DrawList& dl, const PixelMap& tm) { tessellateShape(dl, style, tm); });
+    if (!shapeTex) return false;
+    if (shadowTex) put(*shadowTex, shadowMargin, skx, sky, drop);
+    put(*shapeTex, 2, kx, ky, 0);
+    return true;
+}
+
+}  // namespace pipoca::platform
