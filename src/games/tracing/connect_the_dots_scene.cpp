@@ -84,21 +84,7 @@ void buildConnectTheDotsScene(platform::Scene& s, const SceneContext&) {
         manager->BackgroundColors.push_back(p.background);
     }
 
-    GameObject* canvas = ui::makeCanvas(s, "GameCanvas", 1);
-    GameBarOptions options;
-    options.next = true;
-    options.title = text(ConnectTheDotsManager::kTitle);
-    GameBar bar = placeGameBar(s, canvas, options);
-    bindHomeAndBack(bar, manager);
-    GameBar::onClick(bar.next, [manager] { manager->ShowNextPicture(); });
-    fitTitle(bar.title, ConnectTheDotsManager::kTitle);
-    manager->titleText = bar.title;
-    // A child who cannot read taps the title to hear the task.
-    if (bar.title)
-        GameBar::onClick(bar.title->gameObject()->parent(),
-                         [manager] { manager->PlayTitleVoice(); });
-    manager->NextButton = bar.next;
-    manager->winParticleFX = makeWinParticles(s);
+    placeTracingBar(s, *manager, ConnectTheDotsManager::kTitle);
 }
 
 }  // namespace pipoca::game

@@ -103,22 +103,7 @@ void buildLetterWritingScene(platform::Scene& s, const SceneContext& opened, boo
         joinSequence(*script, *manager, true);
     }
 
-    GameObject* canvas = ui::makeCanvas(s, "GameCanvas", 1);
-    GameBarOptions options;
-    options.next = true;
-    const char* title = WriteAlphabetManager::titleKey(cursive);
-    options.title = text(title);
-    GameBar bar = placeGameBar(s, canvas, options);
-    bindHomeAndBack(bar, manager);
-    GameBar::onClick(bar.next, [manager] { manager->ShowNextPicture(); });
-    fitTitle(bar.title, title);
-    manager->titleText = bar.title;
-    // A child who cannot read taps the title to hear the task.
-    if (bar.title)
-        GameBar::onClick(bar.title->gameObject()->parent(),
-                         [manager] { manager->PlayTitleVoice(); });
-    manager->NextButton = bar.next;
-    manager->winParticleFX = makeWinParticles(s);
+    placeTracingBar(s, *manager, WriteAlphabetManager::titleKey(cursive));
 }
 
 }  // namespace

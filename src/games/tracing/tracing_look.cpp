@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/game_bar.h"
 #include "app/texts.h"
 #include "games/common/two_digit_number.h"
 #include "games/tracing/dot_chain.h"
@@ -184,6 +185,9 @@ void joinSequence(TracedPictureScript& picture, TracingSequenceManager& manager,
     manager.connectPictures.push_back(root);
 }
 
+namespace {
+
+// Sizes the bar's title so the text `key` fits the ribbon on one line in every language.
 void fitTitle(platform::Text* title, const std::string& key) {
     if (!title) return;
     size_t longest = game::longestText(key);
@@ -191,6 +195,7 @@ void fitTitle(platform::Text* title, const std::string& key) {
     title->wrap = false;
 }
 
+// A burst of stars over the board.
 platform::ParticleSystem* makeWinParticles(platform::Scene& s) {
     GameObject* fx = ui::makeCanvas(s, "FxCanvas", 60);
     GameObject* o = s.createUI("WinParticles", fx);
@@ -207,6 +212,25 @@ platform::ParticleSystem* makeWinParticles(platform::Scene& s) {
     p->colors = {ui::palette::yellow, ui::palette::orange, ui::palette::pink,
                  ui::palette::teal,   ui::palette::blue,   Color::white()};
     return p;
+}
+
+}  // namespace
+
+void placeTracingBar(platform::Scene& s, TracingSequenceManager& manager, const char* titleKey) {
+    GameObject* canvas = ui::makeCanvas(s, "GameCanvas", 1);
+    GameBarOptions options;
+    options.next = true;
+    options.title = text(titleKey);
+    GameBar bar = placeGameBar(s, canvas, options);
+    bindHomeAndBack(bar, &manager);
+    TracingSequenceManager* m = &manager;
+    GameBar::onClick(bar.next, [m] { m->ShowNextPicture(); });
+    fitTitle(bar.title, titleKey);
+    manager.titleText = bar.title;
+    if (bar.title)
+        GameBar::onClick(bar.title->gameObject()->parent(), [m] { m->PlayTitleVoice(); });
+    manager.NextButton = bar.next;
+    manager.winParticleFX = makeWinParticles(s);
 }
 
 void LineOutlineScript::lateUpdate() {

@@ -84,11 +84,11 @@ Script* makeTracedPicture(platform::Scene& s, const std::string& name, const std
 // once if autoPlayIn) and out, the reveal of its finished picture, and inactive till its turn.
 void joinSequence(TracedPictureScript& picture, TracingSequenceManager& manager, bool autoPlayIn);
 
-// Sizes the bar's title so the text `key` fits the ribbon on one line in every language.
-void fitTitle(platform::Text* title, const std::string& key);
-
-// A burst of stars over the board.
-platform::ParticleSystem* makeWinParticles(platform::Scene& s);
+// The game canvas with the bar of a tracing game, wired to its manager: home and back, next
+// for the next picture, the title `titleKey` sized to fit its ribbon on one line in every
+// language and spoken when tapped (a child who cannot read hears the task); then the burst of
+// stars over the board that the manager plays at the end of a picture.
+void placeTracingBar(platform::Scene& s, TracingSequenceManager& manager, const char* titleKey);
 
 // A darker, wider copy of a line drawn under it, so a white line reads on pale paper.
 class LineOutlineScript : public platform::Component {
