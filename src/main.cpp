@@ -230,7 +230,7 @@ std::string defaultAssetDir() {
 // The system's files, the user's, then the command line, the later winning. A bad line in a
 // file is said and skipped, so a child's game still starts; a bad --set is refused.
 bool loadSettings(Settings& settings, const std::string& dataDir, const Args& args) {
-    settings.setKnown(pipoca::game::grownups::settingKeys());
+    settings.setKnown(pipoca::game::grownups::checkedSettingKeys());
     std::string user = userSettingsFile();
     std::string old = adoptOldSettings(dataDir, user);
     std::vector<std::string> files = settingsFiles();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/texts.h"
 #include "platform/assets.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -21,8 +22,9 @@ const std::vector<SettingSpec>& settingKeys() {
         std::vector<SettingSpec> k = {
             SettingSpec::choice(
                 "lang",
-                "the language of the first run, ENG or POR (default: the locale, pt* is "
-                "Portuguese); the child's choice in the game wins after that",
+                "the language of the first run, a code of the language table: ENG, POR "
+                "(default: the locale, pt* is Portuguese); the child's choice in the game wins "
+                "after that",
                 {"ENG", "POR"}),
             SettingSpec::flag(
                 "adult_gate",
@@ -72,6 +74,15 @@ const std::vector<SettingSpec>& settingKeys() {
         for (const auto& p : platform::platformSettingKeys()) k.push_back(p);
         return k;
     }();
+    return keys;
+}
+
+std::vector<SettingSpec> checkedSettingKeys() {
+    std::vector<SettingSpec> keys = settingKeys();
+    std::vector<std::string> codes;
+    for (const Language& l : languages()) codes.push_back(l.id);
+    for (SettingSpec& k : keys)
+        if (k.key == "lang" && !codes.empty()) k.choices = codes;
     return keys;
 }
 
@@ -128,14 +139,20 @@ int musicVolume() {
 }
 
 std::string firstRunLanguage() {
+    const std::vector<Language>& table = languages();
     std::string lang = settings().get("lang");
-    if (lang == "ENG" || lang == "POR") return lang;
-    // The locale as the C library reads it: LC_ALL over LC_MESSAGES over LANG.
+    for (const Language& l : table)
+        if (l.id == lang) return lang;
+    // The locale as the C library reads it: LC_ALL over LC_MESSAGES over LANG. Its language
+    // ("pt" of "pt_BR.UTF-8") is a row's code, or the game starts in English.
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* v = std::getenv(var);
         if (!v || !*v) continue;
         std::string loc = v;
-        return loc.rfind("pt", 0) == 0 ? "POR" : "ENG";
+        std::string code = loc.substr(0, loc.find_first_of("_.@"));
+        for (const Language& l : table)
+            if (l.code == code) return l.id;
+        return "ENG";
     }
     return "ENG";
 }

@@ -14,6 +14,9 @@ namespace pipoca::game::grownups {
 
 // Every key the game and its platform read, with what each does in one line.
 const std::vector<platform::SettingSpec>& settingKeys();
+// The keys as a settings store checks them: lang= takes any code of the language table. The
+// table is content, so this is called once the asset root is set.
+std::vector<platform::SettingSpec> checkedSettingKeys();
 // "  key   what it does" lines for --help.
 std::string settingsHelp();
 
@@ -27,7 +30,8 @@ std::string familyVoiceDir();
 int sfxVolume();    // sfx_volume, 0..100 (100 unless set)
 int musicVolume();  // music_volume, 0..100
 
-// The first run's language: lang= if set, else the locale (pt* is Portuguese), else English.
+// The first run's language: lang= if it is a code of the language table, else the locale's
+// language where it is a row's (pt* is Portuguese), else English.
 std::string firstRunLanguage();
 
 // Hands the two volumes to the mixer and full screen to the window: at start and after a change.

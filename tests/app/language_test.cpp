@@ -5,10 +5,12 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "app/grownup_settings.h"
 #include "app/language_panel.h"
 #include "app/texts.h"
 #include "app_fixture.h"
 #include "platform/prefs.h"
+#include "platform/settings.h"
 #include "platform/ui.h"
 
 namespace pipoca::game::testing {
@@ -137,6 +139,40 @@ TEST_F(LanguageTest, AThirdRowOfTheTableIsALanguageOfItsOwn) {
         EXPECT_EQ(log.errorCount(), 0);
         EXPECT_EQ(engine().prefs().getString("lang"), "ESP");
     }
+
+    // A grown-up's first-run lang= takes any code of the table, and refuses one it has not
+    // (the command line then stops with exit status 2); so does a locale of the new language.
+    platform::Settings checked;
+    checked.setKnown(grownups::checkedSettingKeys());
+    EXPECT_EQ(checked.refusal("lang", "ESP"), "");
+    EXPECT_EQ(checked.refusal("lang", "POR"), "");
+    EXPECT_EQ(checked.refusal("lang", "FRA"), "lang = 'FRA': lang needs one of ENG, POR, ESP");
+    struct FirstRun {
+        const char* setting;
+        const char* locale;
+        const char* current;
+    } firstRuns[] = {{"ESP", "pt_BR.UTF-8", "ESP"},
+                     {nullptr, "es_ES.UTF-8", "ESP"},
+                     {nullptr, "pt_BR", "POR"},
+                     {nullptr, "fr_FR", "ENG"}};
+    const char* savedAll = std::getenv("LC_ALL");
+    const std::string keepAll = savedAll ? savedAll : "";
+    for (const FirstRun& f : firstRuns) {
+        SCOPED_TRACE(std::string(f.setting ? f.setting : "-") + " " + f.locale);
+        resetAppState();
+        startWithStored(nullptr);
+        if (f.setting) engine().settings().set("lang", f.setting);
+        ::setenv("LC_ALL", f.locale, 1);
+        LanguageData::Init();
+        EXPECT_EQ(LanguageData::currentLanguage, f.current);
+    }
+    if (savedAll)
+        ::setenv("LC_ALL", keepAll.c_str(), 1);
+    else
+        ::unsetenv("LC_ALL");
+    resetAppState();
+    startWithStored("ESP");
+    LanguageData::Init();
 
     // The catalogues here were made for two languages (a real build makes them for the
     // table's), so their gaps are said; the panel still lays out a card per row.

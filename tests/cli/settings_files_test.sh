@@ -116,4 +116,15 @@ if [ "$rc" -ne 2 ] || ! grep -qF "pipoca: --set renderr=software: unknown key 'r
   failed=1
 fi
 
+# A first-run language the language table does not have is refused the same way.
+XDG_CONFIG_DIRS="$work/first:$work/second" XDG_CONFIG_HOME="$work/home" \
+  "$bin" --headless --script "$work/links.txt" --data-dir "$work/data" \
+  --set lang=ESP >"$work/lang.out" 2>&1
+rc=$?
+if [ "$rc" -ne 2 ] || ! grep -qF "pipoca: --set lang=ESP: lang = 'ESP': lang needs one of ENG, POR" "$work/lang.out"; then
+  echo "FAILED: --set lang=ESP exited $rc and said:" >&2
+  sed 's/^/    /' "$work/lang.out" | head -3 >&2
+  failed=1
+fi
+
 exit "$failed"
