@@ -320,30 +320,23 @@ TEST_F(RenderTest, LinesTrailsAndParticlesOnACanvas) {
 // Star and round particles are copies of one white picture per size and turn, tinted: a burst
 // must look as it does drawn as triangles, each particle in its place, size and colour.
 TEST_F(RenderTest, ParticlesFromTheirPicturesLookAsTheirTriangles) {
-    auto burst = [](bool pictures, ParticleShape shape) {
-        auto b = makeBackend(true, 640, 360);
-        std::string err;
-        EXPECT_EQ(b->init(err), SdlBackend::InitResult::Ok) << err;
+    auto burst = [this](bool pictures, ParticleShape shape) {
+        b.reset();  // a backend of its own for each way of drawing
+        open(640, 360);
         if (!pictures) b->drawer().shapes().makeNone();
-        b->engine().registry().add("t", [shape](Scene& s) {
-            GameObject* c = fullCanvas(s, "Canvas");
-            GameObject* bg = s.createUI("White", c);
-            bg->rect().anchorMin = {0, 0};
-            bg->rect().anchorMax = {1, 1};
-            bg->rect().sizeDelta = {0, 0};
-            bg->addComponent<Image>()->shape = ImageShape::Rect;
-            GameObject* p = box(s, c, {640, 360}, {0, 0});
-            auto* ps = p->addComponent<ParticleSystem>();
-            ps->shape = shape;
-            ps->burstCount = 40;
-            ps->startSize = 60;
-            ps->endSize = 20;
-            ps->colors = {Color(0.9f, 0.2f, 0.1f), Color(0.1f, 0.5f, 0.9f)};
-            ps->Play();
-        });
-        b->engine().registry().startupScene = "t";
-        b->engine().start();
-        for (int i = 0; i < 30; ++i) b->step();  // spread out, turned and some fading
+        show(
+            [shape](Scene& s, GameObject* c) {
+                GameObject* p = box(s, c, {640, 360}, {0, 0});
+                auto* ps = p->addComponent<ParticleSystem>();
+                ps->shape = shape;
+                ps->burstCount = 40;
+                ps->startSize = 60;
+                ps->endSize = 20;
+                ps->colors = {Color(0.9f, 0.2f, 0.1f), Color(0.1f, 0.5f, 0.9f)};
+                ps->Play();
+            },
+            640, 360);
+        for (int i = 1; i < 30; ++i) b->step();  // spread out, turned and some fading
         b->renderFrame();
         return b->readPixels();
     };

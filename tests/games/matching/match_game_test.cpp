@@ -256,103 +256,62 @@ TEST_F(MatchGameTest, ASecondLeftChoiceMovesTheHighlightAndSpeaksTheNewName) {
     EXPECT_GE(log.find("Audio Clip Play " + name), 0);
 }
 
-// A letter card says its letter when tapped, on either side and in either language, and a
-// right pair says it once more, as before; the pairing is judged as it always was.
-TEST_F(MatchGameTest, LetterCardsSayTheirLetter) {
-    for (const char* lang : {"ENG", "POR"}) {
-        SCOPED_TRACE(lang);
-        openSettled(Scene::scn_Alphabets, lang);
-        auto* m = game();
-        std::string letter = data()->GetAudioClip(right(1)->buttonID)->name();
-        tapRight(1);
-        EXPECT_EQ(log.count("Audio Clip Play " + letter), 1);
-        EXPECT_EQ(m->rightClickedID, -1);
-        int L = left(2)->buttonID;
-        std::string name = data()->GetAudioClip(L)->name();
-        tapLeft(2);
-        EXPECT_EQ(log.count("Audio Clip Play " + name), 1);
-        tapRight(partnerRow(2));
-        EXPECT_EQ(log.count("Audio Clip Play " + name), 2) << "the pair says it, once";
-        EXPECT_EQ(m->roundScore, 1);
-    }
-}
-
-TEST_F(MatchGameTest, ANameCardSpeaksItsNameWhenTappedAndStillPlaysAsBefore) {
-    for (const char* lang : {"ENG", "POR"}) {
-        SCOPED_TRACE(lang);
-        openSettled(Scene::scn_Fruits, lang);
-        auto* m = game();
-        // Before any picture is chosen: the name is heard and nothing is chosen.
-        int id = right(1)->buttonID;
-        std::string name = data()->GetAudioClip(id)->name();
-        double t = now();
-        tapRight(1);
-        EXPECT_EQ(m->rightClickedID, -1);
-        EXPECT_EQ(m->numOfMatchesMade, 0);
-        EXPECT_FALSE(pulsing(right(1)));
-        ASSERT_NE(firstHeard(name, t - 0.05), nullptr);
-        EXPECT_LT(firstHeard(name, t - 0.05)->start, t + 0.1);
-        // A right pair scores as before and says the name it joined.
-        int p = partnerRow(0);
-        std::string joined = data()->GetAudioClip(right(p)->buttonID)->name();
-        tapLeft(0);
-        t = now();
-        tapRight(p);
-        EXPECT_EQ(m->roundScore, 1);
-        EXPECT_EQ(m->numOfMatchesMade, 1);
-        ASSERT_NE(firstHeard(joined, t - 0.05), nullptr);
-        hb().runSeconds(1.2);
-        // A wrong pair: the wrong voice first, then the name tapped.
-        int w = wrongRow(2);
-        std::string wrongName = data()->GetAudioClip(right(w)->buttonID)->name();
-        tapLeft(2);
-        t = now();
-        tapRight(w);
-        EXPECT_EQ(m->roundScore, 1);
-        EXPECT_EQ(m->numOfMatchesMade, 2);
-        const HeardSound* vo = firstHeard(m->WrongOptionVO->name(), t - 0.05);
-        hb().runSeconds(3.0);
-        const HeardSound* said = firstHeard(wrongName, t - 0.05);
-        ASSERT_NE(vo, nullptr);
-        ASSERT_NE(said, nullptr);
-        EXPECT_GE(said->start, vo->start + m->WrongOptionVO->length());
-    }
-}
-
-// The pictures on the right of the colour and young-animal matches say their colour or the
-// young one's name when tapped: alone, after the wrong voice, and once for a right pair;
-// judging and scores stay as they were.
-TEST_F(MatchGameTest, RightPicturesSayTheirNameWhenTapped) {
-    for (Scene scene : {Scene::scn_Colors, Scene::scn_Animals}) {
+// A tapped card says its name (a letter, a fruit's name, a colour, a young one's name, a
+// number of sides) in the child's language: alone, where a card on the right chooses nothing;
+// once for a right pair; and after the wrong voice for a wrong one. The pairing is judged and
+// scored as it always was.
+TEST_F(MatchGameTest, ATappedCardSaysItsName) {
+    const struct {
+        Scene scene;
+        bool left;   // the card tapped alone
+        int paired;  // how often the pair's name is heard from its left tap to its end
+    } cases[] = {{Scene::scn_Alphabets, true, 2}, {Scene::scn_Alphabets, false, 2},
+                 {Scene::scn_Fruits, false, 2},   {Scene::scn_Colors, false, 1},
+                 {Scene::scn_Animals, false, 1},  {Scene::scn_Shapes, false, 1}};
+    for (const auto& c : cases)
         for (const char* lang : {"ENG", "POR"}) {
-            SCOPED_TRACE(std::string(lang) + (scene == Scene::scn_Colors ? " colours" : " young"));
-            openSettled(scene, lang);
+            SCOPED_TRACE(std::string(lang) + " " + std::to_string(toInt(c.scene)) +
+                         (c.left ? " left" : " right"));
+            openSettled(c.scene, lang);
             auto* m = game();
-            auto nameOf = [&](int row) {
-                int id = right(row)->buttonID;
-                auto clip = scene == Scene::scn_Animals ? data()->GetMatchAudioClip(id)
-                                                        : data()->GetAudioClip(id);
+            // A young one and a sides card have a voice of their own; the others say the pair's.
+            const bool own = c.scene == Scene::scn_Animals || c.scene == Scene::scn_Shapes;
+            auto nameOf = [&](bool left, int row) {
+                int id = (left ? this->left(row) : right(row))->buttonID;
+                Clip clip = own && !left ? data()->GetMatchAudioClip(id) : data()->GetAudioClip(id);
                 return clip ? clip->name() : std::string();
             };
-            std::string said = nameOf(1);
+            std::string said = nameOf(c.left, 1);
             ASSERT_FALSE(said.empty());
             double t = now();
-            tapRight(1);
-            EXPECT_NE(firstHeard(said, t - 0.05), nullptr);
-            EXPECT_EQ(m->rightClickedID, -1);
+            if (c.left)
+                tapLeft(1);
+            else
+                tapRight(1);
+            ASSERT_NE(firstHeard(said, t - 0.05), nullptr);
+            EXPECT_LT(firstHeard(said, t - 0.05)->start, t + 0.1);
+            if (!c.left) {
+                EXPECT_EQ(m->rightClickedID, -1);
+                EXPECT_FALSE(pulsing(right(1)));
+            }
             EXPECT_EQ(m->numOfMatchesMade, 0);
-            // A right pair scores and says the name once.
+
+            // A right pair scores and says the name it joined (twice where its left card, tapped
+            // first, says the same name).
             int p = partnerRow(0);
-            std::string joined = nameOf(p);
-            tapLeft(0);
+            std::string joined = nameOf(false, p);
             t = now();
+            tapLeft(0);
+            hb().runSeconds(0.2);
             tapRight(p);
             EXPECT_EQ(m->roundScore, 1);
-            EXPECT_EQ(countHeard(joined, t - 0.05), 1);
+            EXPECT_EQ(m->numOfMatchesMade, 1);
             hb().runSeconds(1.2);
-            // A wrong pair: the wrong voice first, then the picture's name.
+            EXPECT_EQ(countHeard(joined, t - 0.05), c.paired);
+
+            // A wrong pair: the wrong voice first, then the name of the card it ended on.
             int w = wrongRow(2);
-            std::string wrong = nameOf(w);
+            std::string wrong = nameOf(false, w);
             tapLeft(2);
             t = now();
             tapRight(w);
@@ -364,41 +323,19 @@ TEST_F(MatchGameTest, RightPicturesSayTheirNameWhenTapped) {
             EXPECT_EQ(m->roundScore, 1);
             EXPECT_EQ(m->numOfMatchesMade, 2);
         }
-    }
 }
 
-// A sides card says the number it shows, in the child's language: alone, and after the wrong
-// voice when it made a wrong pair; the pairing is judged as before.
-TEST_F(MatchGameTest, ASidesCardSaysItsNumber) {
-    for (const char* lang : {"ENG", "POR"}) {
-        SCOPED_TRACE(lang);
-        openSettled(Scene::scn_Shapes, lang);
-        auto* m = game();
-        std::set<std::string> numbers;
-        for (int r = 0; r < 4; ++r) {
-            auto clip = data()->GetMatchAudioClip(right(r)->buttonID);
-            ASSERT_NE(clip, nullptr);
-            EXPECT_EQ(clip->name().rfind("num_", 0), 0u) << clip->name();
-            numbers.insert(clip->name());
-        }
-        EXPECT_EQ(numbers.size(), 4u);
-        std::string said = data()->GetMatchAudioClip(right(1)->buttonID)->name();
-        double t = now();
-        tapRight(1);
-        EXPECT_NE(firstHeard(said, t - 0.05), nullptr);
-        EXPECT_EQ(m->rightClickedID, -1);
-        int w = wrongRow(0);
-        std::string wrong = data()->GetMatchAudioClip(right(w)->buttonID)->name();
-        tapLeft(0);
-        t = now();
-        tapRight(w);
-        hb().runSeconds(3.0);
-        const HeardSound* vo = firstHeard(m->WrongOptionVO->name(), t - 0.05);
-        ASSERT_NE(vo, nullptr);
-        ASSERT_NE(firstHeard(wrong, t - 0.05), nullptr);
-        EXPECT_GE(firstHeard(wrong, t - 0.05)->start, vo->start + m->WrongOptionVO->length());
-        EXPECT_EQ(m->roundScore, 0);
+// The sides cards of a board say four different numbers.
+TEST_F(MatchGameTest, TheSidesCardsOfABoardSayDifferentNumbers) {
+    openSettled(Scene::scn_Shapes, "POR");
+    std::set<std::string> numbers;
+    for (int r = 0; r < 4; ++r) {
+        auto clip = data()->GetMatchAudioClip(right(r)->buttonID);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->name().rfind("num_", 0), 0u) << clip->name();
+        numbers.insert(clip->name());
     }
+    EXPECT_EQ(numbers.size(), 4u);
 }
 
 TEST_F(MatchGameTest, TheTitleSaysTheTaskOnceAtATime) {
