@@ -167,6 +167,41 @@ std::vector<Vec2> starOutline(Vec2 c, float outerR, float innerR, float degrees,
     return out;
 }
 
+namespace {
+// Triangles over a convex ring of vertices (vertex i of the ring is `first + stride * i`),
+// from its top down in bands between its two sides. SDL's software renderer walks every pixel
+// of each triangle's bounding box: a fan from the centre, whose boxes reach half across the
+// shape, costs it many times the shape's area, bands about twice. False if the ring is not
+// convex (then the caller fans it).
+bool fillBands(DrawList& dl, const std::vector<Vec2>& ring, int first, int stride) {
+    size_t n = ring.size();
+    if (n < 3) return false;
+    float turn = 0;
+    for (size_t i = 0; i < n; ++i) {
+        float c = cross(ring[(i + 1) % n] - ring[i], ring[(i + 2) % n] - ring[(i + 1) % n]);
+        if (std::fabs(c) < 1e-6f) continue;
+        if (turn != 0 && (c > 0) != (turn > 0)) return false;
+        turn = c;
+    }
+    size_t top = 0, bottom = 0;
+    for (size_t i = 1; i < n; ++i) {
+        if (ring[i].y < ring[top].y) top = i;
+        if (ring[i].y > ring[bottom].y) bottom = i;
+    }
+    auto at = [&](size_t i) { return first + stride * static_cast<int>(i); };
+    // Down both sides at once, always taking the higher of the two next vertices.
+    size_t a = top, b = top;
+    while (a != bottom || b != bottom) {
+        size_t na = (a + 1) % n, nb = (b + n - 1) % n;
+        bool down = b == bottom || (a != bottom && ring[na].y <= ring[nb].y);
+        size_t next = down ? na : nb;
+        if (a != b && next != a && next != b) dl.triangle(at(a), at(b), at(next));
+        (down ? a : b) = next;
+    }
+    return true;
+}
+}  // namespace
+
 void fillPolygon(DrawList& dl, const std::vector<Vec2>& ptsIn, SDL_Color color, float feather) {
     fillPolygon(dl, ptsIn, std::vector<SDL_Color>(ptsIn.size(), color), feather);
 }
@@ -204,9 +239,12 @@ void fillPolygon(DrawList& dl, const std::vector<Vec2>& ptsIn,
     // without blending.
     int base = dl.beginGeometry(nullptr);
     dl.vertex(c, cc);
-    for (size_t i = 0; i < n; ++i) dl.vertex(p[i] - off[i] * half, col[i]);
-    for (size_t i = 0; i < n; ++i)
-        dl.triangle(base, base + 1 + static_cast<int>(i), base + 1 + static_cast<int>((i + 1) % n));
+    std::vector<Vec2> inside(n);
+    for (size_t i = 0; i < n; ++i) dl.vertex(inside[i] = p[i] - off[i] * half, col[i]);
+    if (!fillBands(dl, inside, base + 1, 1))
+        for (size_t i = 0; i < n; ++i)
+            dl.triangle(base, base + 1 + static_cast<int>(i),
+                        base + 1 + static_cast<int>((i + 1) % n));
     base = dl.beginGeometry(nullptr);
     for (size_t i = 0; i < n; ++i) {
         dl.vertex(p[i] - off[i] * half, col[i]);
@@ -256,9 +294,12 @@ void fillOutlined(DrawList& dl, const std::vector<Vec2>& outer, const std::vecto
         int centre = dl.vertexCount();
         dl.vertex(c, {static_cast<Uint8>(r / n), static_cast<Uint8>(g / n),
                       static_cast<Uint8>(bl / n), static_cast<Uint8>(al / n)});
-        for (size_t i = 0; i < n; ++i)
-            dl.triangle(centre, base + static_cast<int>(3 * i),
-                        base + static_cast<int>(3 * ((i + 1) % n)));
+        std::vector<Vec2> inside(n);
+        for (size_t i = 0; i < n; ++i) inside[i] = inner[i] - offI[i] * 0.5f;
+        if (!fillBands(dl, inside, base, 3))
+            for (size_t i = 0; i < n; ++i)
+                dl.triangle(centre, base + static_cast<int>(3 * i),
+                            base + static_cast<int>(3 * ((i + 1) % n)));
     }
     int rim = dl.beginGeometry(nullptr);
     for (size_t i = 0; i < n; ++i) {
