@@ -24,6 +24,7 @@
 #include "platform/assets.h"
 #include "platform/capture.h"
 #include "platform/family_voice.h"
+#include "platform/file_exchange.h"
 #include "platform/file_read.h"
 #include "platform/log.h"
 #include "platform/network.h"
@@ -40,6 +41,7 @@
 #ifdef __EMSCRIPTEN__
 #include "platform/web/browser_loop.h"
 #include "platform/web/web_capture.h"
+#include "platform/web/web_files.h"
 #endif
 
 #ifndef PIPOCA_VERSION
@@ -421,6 +423,12 @@ int main(int argc, char** argv) {
     engine.setPrefs(std::make_unique<Prefs>(dataDir + "/prefs"));
     engine.setNetwork(std::make_unique<SocketNetwork>());
     if (mic) engine.setCapture(std::move(mic));
+#ifdef __EMSCRIPTEN__
+    engine.setFiles(std::make_unique<web::WebFileExchange>());
+#else
+    // The family's voices go out to, and come back from, where a grown-up finds downloads.
+    engine.setFiles(std::make_unique<FolderExchange>(downloadsFolder(dataDir)));
+#endif
     // Scripted runs repeat exactly; play differs every time unless a seed is given.
     uint64_t seed =
         args.haveSeed || !args.script.empty() ? args.seed : static_cast<uint64_t>(nowNs());

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The scene "familyvoicescreen": the grown-ups' playroom with one cream page: the group and
 // its arrows, the progress line, three clips with their buttons, the message line and the page
-// arrows; over it, while a take is made, the 3-2-1 card with the level of what is heard.
+// arrows; over it, while a take is made, the 3-2-1 card with the level of what is heard; beside
+// the title, the way to the panel that exports and imports every take as one file.
 
 #include "app/game_bar.h"
 #include "app/texts.h"
@@ -111,6 +112,35 @@ void buildFamilyVoiceScene(Scene& s, const SceneContext&) {
         ui::makeLabel(s, card, "PageName", "", 22, {430, -214}, {116, 40}, palette::ink, 0);
     page->addComponent<FitText>()->maxFontSize = 22;
     screen->pageText = page->getComponent<Text>();
+
+    // Export and import beside the title, opening their panel.
+    GameObject* move = cornerPill(s, canvas, "MoveButton", {468, 280}, {290, kButtonHeight},
+                                  palette::purple, text("family.move"));
+    ui::buttonOf(move)->onClick.push_back([screen] { screen->OpenMove(); });
+    GameObject* panel = s.createUI("MovePanel", canvas);
+    ui::fill(panel);
+    auto* shade = panel->addComponent<Image>();
+    shade->color = palette::ink.withAlpha(0.45f);
+    GameObject* moveCard =
+        ui::makeCard(s, panel, "MoveCard", {0, -10}, {980, 580}, palette::cream, 44);
+    GameObject* title = ui::makeLabel(s, moveCard, "MoveTitle", text("family.move.title"), 36,
+                                      {0, 226}, {880, 60}, palette::ink, 0);
+    title->addComponent<FitText>()->maxFontSize = 36;
+    screen->moveAbout = cornerLabel(s, moveCard, "MoveAbout", "", 25, {0, 110}, {880, 160}, false)
+                            ->getComponent<Text>();
+    GameObject* out = cornerPill(s, moveCard, "ExportButton", {-190, -22}, {330, 100},
+                                 palette::blue, text("family.export"));
+    GameObject* in = cornerPill(s, moveCard, "ImportButton", {190, -22}, {330, 100}, palette::green,
+                                text("family.import"));
+    ui::buttonOf(out)->onClick.push_back([screen] { screen->Export(); });
+    ui::buttonOf(in)->onClick.push_back([screen] { screen->Import(); });
+    screen->moveStatus = cornerLabel(s, moveCard, "MoveStatus", "", 24, {0, -128}, {880, 96}, true)
+                             ->getComponent<Text>();
+    GameObject* shut = cornerPill(s, moveCard, "MoveClose", {0, -226}, {240, kButtonHeight},
+                                  palette::orange, text("family.close"));
+    ui::buttonOf(shut)->onClick.push_back([screen] { screen->CloseMove(); });
+    screen->movePanel = panel;
+    panel->SetActive(false);
 
     // The count, over everything: a dimmed room (which also takes the taps) and a card.
     GameObject* count = s.createUI("CountOverlay", canvas);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menus/family_voice_screen.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +17,7 @@
 #include "platform/capture.h"
 #include "platform/engine.h"
 #include "platform/family_voice.h"
+#include "platform/file_exchange.h"
 #include "platform/log.h"
 #include "ui/kit.h"
 
@@ -23,6 +26,7 @@ namespace pipoca::game {
 using platform::Assets;
 using platform::Engine;
 using platform::FamilyVoice;
+using platform::FileExchange;
 using platform::Log;
 
 namespace {
@@ -68,6 +72,17 @@ void FamilyVoiceScreenScript::start() {
 
 void FamilyVoiceScreenScript::onDestroy() {
     stopListening();
+}
+
+FileExchange& FamilyVoiceScreenScript::files() {
+    if (FileExchange* f = Engine::get().files()) return *f;
+    if (!ownFiles_) {
+        std::string dir = grownups::familyVoiceDir();
+        auto slash = dir.rfind('/');
+        ownFiles_ = std::make_unique<platform::FolderExchange>(
+            slash == std::string::npos ? std::string(".") : dir.substr(0, slash));
+    }
+    return *ownFiles_;
 }
 
 const SpokenClip* FamilyVoiceScreenScript::clipAt(int row) const {
@@ -250,7 +265,12 @@ void FamilyVoiceScreenScript::endTake() {
 void FamilyVoiceScreenScript::update() {
     float dt = Engine::get().deltaTime();
     if (state_ == State::Idle) {
-        if (backKeyPressed()) GotoPreviousScreen();
+        if (importing_) pollImport();
+        bool back = backKeyPressed();
+        if (back && movePanel && movePanel->activeSelf())
+            CloseMove();
+        else if (back)
+            GotoPreviousScreen();
         return;
     }
     if (backKeyPressed()) {  // a take can be called off, as a tap outside would not
@@ -363,6 +383,131 @@ void FamilyVoiceScreenScript::finish() {
         playing_.assign(1, clip);
         SoundManager::PlaySFX(clip, true);
     }
+}
+
+void FamilyVoiceScreenScript::tell(const std::string& message, bool fault) {
+    if (!moveStatus) return;
+    moveStatus->text = message;
+    moveStatus->color = fault ? platform::Color::hex(0xc92a2a) : platform::Color::hex(0x2b8a3e);
+}
+
+void FamilyVoiceScreenScript::OpenMove() {
+    if (state_ != State::Idle || !movePanel) return;
+    SoundManager::PlaySFX(clickSFX, false);
+    FileExchange& f = files();
+    // Where the file goes, said before anything is pressed.
+    if (moveAbout)
+        moveAbout->text = f.picks() ? textWith("family.move.browser", {{"file", kVoiceFile}})
+                                    : textWith("family.move.folder",
+                                               {{"file", kVoiceFile}, {"folder", f.folder()}});
+    tell("", false);
+    movePanel->SetActive(true);
+}
+
+void FamilyVoiceScreenScript::CloseMove() {
+    if (!movePanel) return;
+    SoundManager::PlaySFX(clickSFX, false);
+    movePanel->SetActive(false);
+    refresh();
+}
+
+void FamilyVoiceScreenScript::Export() {
+    if (state_ != State::Idle || importing_) return;
+    SoundManager::PlaySFX(clickSFX, false);
+    FamilyVoice takes(grownups::familyVoiceDir());
+    FileExchange& f = files();
+    std::string path = f.outPath(kVoiceFile), error;
+    size_t n = 0;
+    if (grownups::familyVoiceDir().empty() || takes.list().empty()) {
+        tell(text("family.export.none"), true);
+        return;
+    }
+    if (!takes.exportAll(path, error, &n) || !f.give(kVoiceFile, error)) {
+        Log::error("Family voice: " + error);
+        tell(text("family.export.failed"), true);
+        return;
+    }
+    Log::info("Family voice: exported " + std::to_string(n) + " takes to " + path);
+    std::string count = textCount("family.recordings", static_cast<int64_t>(n));
+    tell(f.picks() ? textWith("family.export.downloaded", {{"count", count}, {"file", kVoiceFile}})
+                   : textWith("family.export.done", {{"count", count}, {"path", path}}),
+         false);
+}
+
+void FamilyVoiceScreenScript::Import() {
+    if (state_ != State::Idle || importing_) return;
+    SoundManager::PlaySFX(clickSFX, false);
+    importing_ = true;
+    files().ask(kVoiceFile);
+    if (files().picks()) tell(text("family.import.choosing"), false);
+    pollImport();
+}
+
+void FamilyVoiceScreenScript::pollImport() {
+    FileExchange& f = files();
+    std::string path;
+    switch (f.poll(path)) {
+        case FileExchange::Answer::Waiting:
+            return;
+        case FileExchange::Answer::Idle:
+            importing_ = false;
+            return;
+        case FileExchange::Answer::Missing:
+            importing_ = false;
+            tell(f.picks() ? text("family.import.none_chosen")
+                           : textWith("family.import.missing",
+                                      {{"file", kVoiceFile}, {"folder", f.folder()}}),
+                 true);
+            return;
+        case FileExchange::Answer::Ready:
+            importing_ = false;
+            importFrom(path, f.picks());
+            return;
+    }
+}
+
+void FamilyVoiceScreenScript::importFrom(const std::string& path, bool picked) {
+    FamilyVoice takes(grownups::familyVoiceDir());
+    std::string error;
+    size_t n = 0;
+    platform::ImportFault fault = grownups::familyVoiceDir().empty()
+                                      ? platform::ImportFault::CannotStore
+                                      : takes.importAll(path, error, &n);
+    // The browser's copy of the chosen file is the game's to drop.
+    if (picked) ::unlink(path.c_str());
+    const char* refusal = nullptr;
+    switch (fault) {
+        case platform::ImportFault::None:
+            break;
+        case platform::ImportFault::Unreadable:
+            refusal = "family.import.unreadable";
+            break;
+        case platform::ImportFault::Foreign:
+            refusal = "family.import.foreign";
+            break;
+        case platform::ImportFault::Damaged:
+            refusal = "family.import.damaged";
+            break;
+        case platform::ImportFault::CannotStore:
+            refusal = "family.import.store_failed";
+            break;
+    }
+    if (refusal) {
+        Log::info("Family voice: import refused (" + error + ")");
+        tell(text(refusal), true);
+        return;
+    }
+    Log::info("Family voice: imported " + std::to_string(n) + " takes from " + path);
+    // Clips the game holds from before play the new takes from now on.
+    for (const auto& k : takes.list()) {
+        Assets::forget("voices/" + k + ".ogg");
+        auto slash = k.find('/');
+        Assets::forget(takes.takePath(k.substr(0, slash), k.substr(slash + 1)));
+    }
+    tell(textWith(n == 1 ? "family.import.done.one" : "family.import.done.other",
+                  {{"n", std::to_string(n)}}),
+         false);
+    refresh();
 }
 
 void FamilyVoiceScreenScript::GotoHomeScreen() {

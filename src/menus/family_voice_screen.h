@@ -5,13 +5,15 @@
 // in the current language, a page of one group at a time, each with the game's own voice, and
 // record, play and delete of the family's take. A take starts after a 3-2-1 count and stops by
 // itself after a pause once speech was heard, or after 4 s; it is trimmed, levelled and kept,
-// or refused with a message saying why.
+// or refused with a message saying why. A panel moves every take to another device as one file
+// (Export) and brings such a file's takes in (Import).
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "content/spoken_clips.h"
+#include "platform/file_exchange.h"
 #include "platform/object.h"
 #include "platform/ui.h"
 
@@ -53,6 +55,12 @@ class FamilyVoiceScreenScript : public platform::Component {
     platform::Text* countSay = nullptr;
     platform::GameObject* levelBar = nullptr;
     std::shared_ptr<platform::AudioClip> clickSFX;
+    // The panel that moves the takes: its explanation of where the file goes and its message.
+    platform::GameObject* movePanel = nullptr;
+    platform::Text* moveAbout = nullptr;
+    platform::Text* moveStatus = nullptr;
+    // The one file the takes travel in, whichever way.
+    static constexpr const char* kVoiceFile = "pipoca-family-voice.pipoca";
 
     void awake() override;
     void start() override;
@@ -66,6 +74,10 @@ class FamilyVoiceScreenScript : public platform::Component {
     void Record(int row);
     void PlayOurs(int row);
     void Delete(int row);
+    void OpenMove();
+    void CloseMove();
+    void Export();
+    void Import();
     void GotoHomeScreen();
     void GotoPreviousScreen();
 
@@ -86,6 +98,10 @@ class FamilyVoiceScreenScript : public platform::Component {
     void stopListening();
     void endTake();
     std::string takeKey(const std::string& voice) const;
+    platform::FileExchange& files();
+    void tell(const std::string& message, bool fault);
+    void pollImport();
+    void importFrom(const std::string& path, bool picked);
 
     std::vector<SpokenGroup> groups_;
     std::string lang_;
@@ -98,6 +114,9 @@ class FamilyVoiceScreenScript : public platform::Component {
     std::vector<float> take_;
     // The voices played here, held so a second press of the same one needs no decoding.
     std::vector<std::shared_ptr<platform::AudioClip>> playing_;
+    // The data folder's own, when the game was given no way of moving files.
+    std::unique_ptr<platform::FileExchange> ownFiles_;
+    bool importing_ = false;
 };
 
 }  // namespace pipoca::game

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/capture.h"
+#include "platform/file_exchange.h"
 #include "platform/file_read.h"
 #include "platform/log.h"
 #include "platform/mixer.h"
@@ -75,6 +76,9 @@ void Engine::setNetwork(std::unique_ptr<Network> n) {
 }
 void Engine::setCapture(std::unique_ptr<AudioCapture> c) {
     capture_ = std::move(c);
+}
+void Engine::setFiles(std::unique_ptr<FileExchange> f) {
+    files_ = std::move(f);
 }
 
 void Engine::start() {

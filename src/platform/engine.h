@@ -26,6 +26,7 @@ class Mixer;
 class Prefs;
 class Network;
 class AudioCapture;
+class FileExchange;
 
 class Engine {
   public:
@@ -99,6 +100,10 @@ class Engine {
     // The sound input a recording reads; null when the game was given none.
     AudioCapture* capture() { return capture_.get(); }
     void setCapture(std::unique_ptr<AudioCapture> c);
+    // How a grown-up takes files out and gives them back; null when the game was given none
+    // (the recording screen then uses a folder of its own).
+    FileExchange* files() { return files_.get(); }
+    void setFiles(std::unique_ptr<FileExchange> f);
     AppServices& app() { return *app_; }
     void setApp(std::unique_ptr<AppServices> a) { app_ = std::move(a); }
     Settings& settings() { return settings_; }
@@ -138,6 +143,7 @@ class Engine {
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<Network> network_;
     std::unique_ptr<AudioCapture> capture_;
+    std::unique_ptr<FileExchange> files_;
     std::unique_ptr<AppServices> app_;
     Settings settings_;
     Engine* previous_ = nullptr;

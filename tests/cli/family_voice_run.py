@@ -10,7 +10,9 @@ WAV files for the microphone, and the game then speaks with it:
 2. an identify-colours round on the same data folder, whose mix (--audio-out) holds the 440 Hz
    take where the introduction is said, and the log names the praise or the try-again take
    said after a tap;
-3. the takes exported and imported into a fresh data folder, where the round speaks them too.
+3. the takes exported with the recording screen's Export button (to the Downloads folder,
+   XDG_DOWNLOAD_DIR here) and brought into a fresh data folder with its Import button, where the
+   round speaks them too; and the same through --export-voices and --import-voices.
 
     family_voice_run.py PATH/TO/pipoca
 """
@@ -78,6 +80,21 @@ quit
 """
 
 
+# The recording screen's panel: Export, or Import, and what it said.
+MOVE = """wait 3
+tap-object GrownUpsButton
+wait 1
+tap-object FamilyVoiceButton
+wait 1
+tap-object MoveButton
+wait 0.5
+tap-object %s
+wait 0.5
+shot %s.png
+quit
+"""
+
+
 def run(game, work, name, script, data, extra=()):
     path = os.path.join(work, name + ".txt")
     with open(path, "w") as f:
@@ -85,7 +102,8 @@ def run(game, work, name, script, data, extra=()):
     log = os.path.join(work, name + ".log")
     cmd = [game, "--headless", "--script", path, "--seed", "3", "--data-dir", data, "--log", log,
            "--shots", os.path.join(work, "shots"), "--set", "adult_gate=off"] + list(extra)
-    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy",
+               XDG_DOWNLOAD_DIR=os.path.join(work, "downloads"))
     p = subprocess.run(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                        timeout=600)
     if p.returncode != 0:
@@ -114,6 +132,14 @@ def heard_round(game, work, name, data, problems):
     if best < 0.02 or best < 5 * other:
         problems.append("%s: the mix does not hold the 440 Hz take (%.4f against %.4f)" %
                         (name, best, other))
+
+
+def same(takes, there, index, what, problems):
+    for voice in index:
+        a = open(os.path.join(takes, voice + ".ogg"), "rb").read()
+        path = os.path.join(there, voice + ".ogg")
+        if not os.path.exists(path) or open(path, "rb").read() != a:
+            problems.append("%s: %s differs from the exported take" % (what, voice))
 
 
 def main():
@@ -149,20 +175,28 @@ def main():
             problems.append("record: the index lists %s" % index)
         heard_round(game, work, "round", data, problems)
 
-        # Moved to another device: a fresh data folder gets them from one file.
+        # Moved to another device by a grown-up's two buttons: out to the Downloads folder,
+        # and in from it on a fresh data folder.
+        os.makedirs(os.path.join(work, "downloads"))
+        lines = run(game, work, "export", MOVE % ("ExportButton", "exported"), data)
+        if not any("Family voice: exported 3 takes" in l for l in lines):
+            problems.append("export: %s" % [l for l in lines if "Family voice" in l])
+        fresh = os.path.join(work, "fresh")
+        lines = run(game, work, "import", MOVE % ("ImportButton", "imported"), fresh)
+        if not any("Family voice: imported 3 takes" in l for l in lines):
+            problems.append("import: %s" % [l for l in lines if "Family voice" in l])
+        same(takes, os.path.join(fresh, "family-voice"), index, "import", problems)
+        heard_round(game, work, "fresh-round", fresh, problems)
+
+        # The same from the command line.
         bundle = os.path.join(work, "our-voice.pipoca")
         subprocess.run([game, "--data-dir", data, "--export-voices", bundle], check=True,
                        stdout=subprocess.DEVNULL)
-        fresh = os.path.join(work, "fresh")
-        os.makedirs(fresh)
-        subprocess.run([game, "--data-dir", fresh, "--import-voices", bundle], check=True,
+        again = os.path.join(work, "again")
+        os.makedirs(again)
+        subprocess.run([game, "--data-dir", again, "--import-voices", bundle], check=True,
                        stdout=subprocess.DEVNULL)
-        for voice in index:
-            a = open(os.path.join(takes, voice + ".ogg"), "rb").read()
-            b = open(os.path.join(fresh, "family-voice", voice + ".ogg"), "rb").read()
-            if a != b:
-                problems.append("import: %s differs from the exported take" % voice)
-        heard_round(game, work, "fresh-round", fresh, problems)
+        same(takes, os.path.join(again, "family-voice"), index, "--import-voices", problems)
     except (AssertionError, OSError, subprocess.SubprocessError) as e:
         problems.append(str(e))
     for p in problems:

@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Pipoca developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The family's recording screen: takes kept or refused with their message, when a take stops,
-// no microphone or a refused one, deleting, calling a take off, and the clip list itself.
+// no microphone or a refused one, deleting, calling a take off, the clip list itself, and moving
+// every take to another device and back through the export and import panel.
 
 #include "menus/family_voice_screen.h"
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <set>
 
 #include "app/grownup_settings.h"
@@ -13,6 +16,7 @@
 #include "content/spoken_clips.h"
 #include "platform/capture.h"
 #include "platform/family_voice.h"
+#include "platform/file_exchange.h"
 #include "platform/file_read.h"
 #include "platform/prefs.h"
 #include "support/scene_test.h"
@@ -253,6 +257,142 @@ TEST_F(FamilyVoiceScreenTest, EveryClipIsListedOnceInItsLanguage) {
     hb().runFrames(1);
     constexpr int per = FamilyVoiceScreenScript::kRowsPerPage;
     EXPECT_EQ(screen()->page(), (static_cast<int>(pt[0].clips.size()) + per - 1) / per - 1);
+}
+
+// A browser's way: the grown-up picks a file, some frames later, or gives up.
+class PickingFiles : public platform::FileExchange {
+  public:
+    std::string outPath(const std::string& name) const override { return folder + "/" + name; }
+    bool give(const std::string& name, std::string&) override {
+        given.push_back(name);
+        return true;
+    }
+    void ask(const std::string&) override { waiting = 30; }
+    Answer poll(std::string& path) override {
+        if (waiting < 0) return Answer::Idle;
+        if (waiting-- > 0) return Answer::Waiting;
+        if (picked.empty()) return Answer::Missing;
+        path = picked;
+        return Answer::Ready;
+    }
+    bool picks() const override { return true; }
+    std::string folder, picked;
+    std::vector<std::string> given;
+    int waiting = -1;
+};
+
+class FamilyVoiceMoveTest : public FamilyVoiceScreenTest {
+  protected:
+    void TearDown() override {
+        engine().setFiles(nullptr);
+        FamilyVoiceScreenTest::TearDown();
+    }
+    std::string move() { return screen()->moveStatus->text; }
+    void press(const char* name) {
+        tap(name);
+        hb().runFrames(2);
+    }
+    TempDir out;
+};
+
+// On the desktop the file goes to one folder, said on the panel, and comes back from it; a file
+// that is not the game's, or a damaged one, is said and changes nothing.
+TEST_F(FamilyVoiceMoveTest, ExportAndImportThroughTheFolderTheyAreToldOf) {
+    FakeMic* mic = open();
+    engine().setFiles(std::make_unique<platform::FolderExchange>(out.path));
+    press("MoveButton");
+    ASSERT_TRUE(screen()->movePanel->activeSelf());
+    EXPECT_NE(screen()->moveAbout->text.find(out.path), std::string::npos);
+    press("ExportButton");
+    EXPECT_EQ(move(), text("family.export.none"));
+    const std::string file = out.path + "/" + FamilyVoiceScreenScript::kVoiceFile;
+    EXPECT_FALSE(platform::FamilyVoice(out.path).has("x", "y"));
+    press("MoveClose");
+    EXPECT_FALSE(screen()->movePanel->activeSelf());
+
+    mic->sound = note(0.7, 0.2f);
+    tap("Record0");
+    hb().runSeconds(8);
+    tap("Record1");
+    hb().runSeconds(8);
+    ASSERT_EQ(takes().list().size(), 2u);
+    press("MoveButton");
+    press("ExportButton");
+    EXPECT_EQ(move(), textWith("family.export.done",
+                               {{"count", textCount("family.recordings", 2)}, {"path", file}}));
+
+    // Another device: no takes yet, and the file in its folder.
+    std::string bundle;
+    ASSERT_TRUE(platform::readFile(file, 1 << 20, bundle).ok());
+    struct Case {
+        std::string bytes;
+        const char* message;
+        size_t takes;
+    } cases[] = {
+        {"", "family.import.missing", 0},
+        {"a letter to grandma", "family.import.foreign", 0},
+        {bundle.substr(0, bundle.size() - 20), "family.import.damaged", 0},
+        {bundle, "family.import.done.other", 2},
+    };
+    for (const auto& c : cases) {
+        std::remove(file.c_str());
+        if (!c.bytes.empty()) {
+            std::string err;
+            ASSERT_TRUE(platform::writeFileAtomic(file, c.bytes, err)) << err;
+        }
+        std::filesystem::remove_all(data.path + "/family-voice");
+        open();
+        engine().setFiles(std::make_unique<platform::FolderExchange>(out.path));
+        press("MoveButton");
+        press("ImportButton");
+        std::string want = std::string(c.message) == "family.import.missing"
+                               ? textWith(c.message, {{"file", FamilyVoiceScreenScript::kVoiceFile},
+                                                      {"folder", out.path}})
+                           : c.takes ? textWith(c.message, {{"n", "2"}})
+                                     : text(c.message);
+        EXPECT_EQ(move(), want) << c.message;
+        EXPECT_EQ(takes().list().size(), c.takes) << c.message;
+    }
+    EXPECT_NE(screen()->progressText->text.find("2 of"), std::string::npos);
+    // The back key closes the panel before it leaves the screen.
+    hb().key(platform::Key::Escape);
+    hb().runFrames(2);
+    EXPECT_FALSE(screen()->movePanel->activeSelf());
+    EXPECT_EQ(engine().activeSceneName(), scenes::kFamilyVoice);
+}
+
+// In a browser the file is downloaded, and import waits for the grown-up's choice of a file;
+// none chosen is said, and nothing changes.
+TEST_F(FamilyVoiceMoveTest, ABrowserDownloadsAndWaitsForTheChosenFile) {
+    FakeMic* mic = open();
+    auto files = std::make_unique<PickingFiles>();
+    PickingFiles* f = files.get();
+    f->folder = out.path;
+    engine().setFiles(std::move(files));
+    mic->sound = note(0.7, 0.2f);
+    tap("Record0");
+    hb().runSeconds(8);
+    press("MoveButton");
+    EXPECT_EQ(screen()->moveAbout->text,
+              textWith("family.move.browser", {{"file", FamilyVoiceScreenScript::kVoiceFile}}));
+    press("ExportButton");
+    EXPECT_EQ(f->given, (std::vector<std::string>{FamilyVoiceScreenScript::kVoiceFile}));
+    EXPECT_EQ(move(), textWith("family.export.downloaded",
+                               {{"count", textCount("family.recordings", 1)},
+                                {"file", FamilyVoiceScreenScript::kVoiceFile}}));
+    std::string err;
+    ASSERT_TRUE(takes().remove("en", screen()->groups()[0].clips[0].voice, err));
+
+    press("ImportButton");
+    EXPECT_EQ(move(), text("family.import.choosing"));
+    hb().runSeconds(1);
+    EXPECT_EQ(move(), text("family.import.none_chosen"));
+    EXPECT_TRUE(takes().list().empty());
+    f->picked = f->outPath(FamilyVoiceScreenScript::kVoiceFile);
+    press("ImportButton");
+    hb().runSeconds(1);
+    EXPECT_EQ(move(), textWith("family.import.done.one", {{"n", "1"}}));
+    EXPECT_EQ(takes().list().size(), 1u);
 }
 
 }  // namespace

@@ -412,6 +412,11 @@ test('the grown-ups\' corner opens behind the question, and its Full screen row 
     await waitForLine('Loaded scene familyvoicescreen', mark);
     await measureTargets(b, 'family voice');
     await shot('game-15-phone-family-voice.png');
+    await tap('MoveButton');
+    await visit.settled(b, 'ExportButton');
+    await measureTargets(b, 'family voice export and import');
+    await shot('game-16-phone-family-voice-move.png');
+    await tap('MoveClose');
     mark = b.lines.length;
     await tap('BackButton');
     await waitForLine('Loaded scene grownupsscreen', mark);

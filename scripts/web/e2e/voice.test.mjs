@@ -3,12 +3,14 @@
 // A family's voice in the browser, with Chromium's fake microphone playing a WAV file: the
 // recording screen asks for the microphone only when record is pressed, keeps the take in the
 // page's IndexedDB, and after a reload the game speaks the letter A with it; a browser that
-// refuses the microphone gets the screen's message.
+// refuses the microphone gets the screen's message; Export downloads every take as one file,
+// and another browser's Import takes it from the page's file input (a foreign file is refused)
+// and speaks with it.
 //   node --test scripts/web/e2e/voice.test.mjs
 // PIPOCA_WEB_DIR names another build folder (its site/ is served); screenshots go to its shots/.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdir, mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -24,6 +26,7 @@ const BASE_ARGS = ['--disable-background-networking', '--disable-component-updat
 
 let work;
 let wav;
+let exported; // the file the first browser's Export downloaded
 
 // 0.3 s of quiet, a 440 Hz note for a second, 1.7 s of quiet: Chromium plays it in a loop.
 function noteWav() {
@@ -117,6 +120,20 @@ test('a take from the fake microphone is kept in the browser and speaks in the g
     await b.page.screenshot({ path: join(shots, 'voice-2-saved.png') });
     await b.page.waitForTimeout(1000); // the copy to IndexedDB
 
+    // Export: the panel says where the file goes, and the browser downloads it.
+    await visit.tap(b, 'MoveButton');
+    await visit.settled(b, 'ExportButton');
+    const [download] = await Promise.all([b.page.waitForEvent('download'), visit.tap(b, 'ExportButton')]);
+    assert.equal(download.suggestedFilename(), 'pipoca-family-voice.pipoca');
+    exported = join(work, 'exported.pipoca');
+    await download.saveAs(exported);
+    const bytes = await readFile(exported);
+    assert.equal(bytes.subarray(0, 22).toString('latin1'), 'PIPOCA-FAMILY-VOICE 2\n');
+    assert.ok(bytes.includes('en/letter_a ') && bytes.includes('OpusHead'), 'an Ogg Opus take of the letter A');
+    await b.page.waitForTimeout(300);
+    await b.page.screenshot({ path: join(shots, 'voice-4-exported.png') });
+    await visit.tap(b, 'MoveClose');
+
     // A new page: the take comes back from IndexedDB and the letters speak with it.
     await toMenu(b);
     let since = b.lines.length;
@@ -145,6 +162,43 @@ test('a browser that refuses the microphone gets the screen message, and nothing
     await b.page.waitForTimeout(500);
     await b.page.screenshot({ path: join(shots, 'voice-3-refused.png') });
     assert.ok(!b.lines.slice(mark).some((l) => l.startsWith('Family voice: saved')));
+  } finally {
+    await b.close();
+  }
+});
+
+test('another browser imports the exported file from the page\'s file input, refusing a foreign one, and speaks with it', async () => {
+  assert.ok(exported, 'the first test exported a file');
+  const b = await openBrowser(siteDir, { viewport: VIEW, args: BASE_ARGS });
+  try {
+    await withoutQuestion(b);
+    await toRecording(b);
+    await visit.tap(b, 'MoveButton');
+    await visit.settled(b, 'ImportButton');
+    const foreign = join(work, 'letter.txt');
+    await writeFile(foreign, 'Dear grandma, see you on Sunday.');
+    let mark = b.lines.length;
+    let [chooser] = await Promise.all([b.page.waitForEvent('filechooser'), visit.tap(b, 'ImportButton')]);
+    await chooser.setFiles(foreign);
+    await visit.waitForLine(b, 'Family voice: import refused', mark);
+    await b.page.waitForTimeout(300);
+    await b.page.screenshot({ path: join(shots, 'voice-5-foreign.png') });
+    mark = b.lines.length;
+    [chooser] = await Promise.all([b.page.waitForEvent('filechooser'), visit.tap(b, 'ImportButton')]);
+    await chooser.setFiles(exported);
+    await visit.waitForLine(b, 'Family voice: imported 1 takes', mark);
+    await b.page.waitForTimeout(300);
+    await b.page.screenshot({ path: join(shots, 'voice-6-imported.png') });
+    await b.page.waitForTimeout(1000); // the copy to IndexedDB
+
+    await toMenu(b);
+    let since = b.lines.length;
+    await visit.tap(b, 'Button_scn_Alphabets');
+    await visit.waitForLine(b, 'Loaded scene activityselectionscreen', since);
+    since = b.lines.length;
+    await visit.tap(b, 'GameButton0');
+    await visit.waitForLine(b, 'Loaded scene game1_alphabetsidentify', since);
+    await visit.waitForLine(b, "Family voice: voices/en/letter_a.ogg plays the family's take", since, 30000);
   } finally {
     await b.close();
   }
