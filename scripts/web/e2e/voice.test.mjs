@@ -88,13 +88,25 @@ async function withoutQuestion(b) {
   await toMenu(b);
 }
 
+// A tap that opens a scene; the log's line count from before the tap.
+async function tapTo(b, button, scene) {
+  const mark = b.lines.length;
+  await visit.tap(b, button);
+  await visit.waitForLine(b, `Loaded scene ${scene}`, mark);
+  return mark;
+}
+
 async function toRecording(b) {
-  let mark = b.lines.length;
-  await visit.tap(b, 'GrownUpsButton');
-  await visit.waitForLine(b, 'Loaded scene grownupsscreen', mark);
-  mark = b.lines.length;
-  await visit.tap(b, 'FamilyVoiceButton');
-  await visit.waitForLine(b, 'Loaded scene familyvoicescreen', mark);
+  await tapTo(b, 'GrownUpsButton', 'grownupsscreen');
+  await tapTo(b, 'FamilyVoiceButton', 'familyvoicescreen');
+}
+
+// A new page: the letters' quiz speaks the letter A with the family's take.
+async function hearsTheTake(b) {
+  await toMenu(b);
+  await tapTo(b, 'Button_scn_Alphabets', 'activityselectionscreen');
+  const since = await tapTo(b, 'GameButton0', 'game1_alphabetsidentify');
+  await visit.waitForLine(b, "Family voice: voices/en/letter_a.ogg plays the family's take", since, 30000);
 }
 
 test('a take from the fake microphone is kept in the browser and speaks in the game after a reload', async () => {
@@ -134,15 +146,8 @@ test('a take from the fake microphone is kept in the browser and speaks in the g
     await b.page.screenshot({ path: join(shots, 'voice-4-exported.png') });
     await visit.tap(b, 'MoveClose');
 
-    // A new page: the take comes back from IndexedDB and the letters speak with it.
-    await toMenu(b);
-    let since = b.lines.length;
-    await visit.tap(b, 'Button_scn_Alphabets');
-    await visit.waitForLine(b, 'Loaded scene activityselectionscreen', since);
-    since = b.lines.length;
-    await visit.tap(b, 'GameButton0');
-    await visit.waitForLine(b, 'Loaded scene game1_alphabetsidentify', since);
-    await visit.waitForLine(b, "Family voice: voices/en/letter_a.ogg plays the family's take", since, 30000);
+    // The take comes back from IndexedDB in a new page.
+    await hearsTheTake(b);
   } finally {
     await b.close();
   }
@@ -191,14 +196,7 @@ test('another browser imports the exported file from the page\'s file input, ref
     await b.page.screenshot({ path: join(shots, 'voice-6-imported.png') });
     await b.page.waitForTimeout(1000); // the copy to IndexedDB
 
-    await toMenu(b);
-    let since = b.lines.length;
-    await visit.tap(b, 'Button_scn_Alphabets');
-    await visit.waitForLine(b, 'Loaded scene activityselectionscreen', since);
-    since = b.lines.length;
-    await visit.tap(b, 'GameButton0');
-    await visit.waitForLine(b, 'Loaded scene game1_alphabetsidentify', since);
-    await visit.waitForLine(b, "Family voice: voices/en/letter_a.ogg plays the family's take", since, 30000);
+    await hearsTheTake(b);
   } finally {
     await b.close();
   }
