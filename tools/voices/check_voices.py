@@ -433,7 +433,8 @@ def choose(assets, work, jobs, write):
     # Much slower or brighter is for a word or two: a sentence said that way drags or hisses.
     short = [c for c in clips if len(words_of(c.texts["en"])) <= 2]
     for name, settings in rv.RENDERINGS["en"].items():
-        only_short = settings["stretch"] > 1.3 or settings.get("treble_db")
+        only_short = settings["stretch"] > 1.3 or any(
+            settings.get(k) for k in ("treble_db", "phones", "hold", "steady", "burst_db"))
         candidates.append((name, name, None, short if only_short else clips))
     spellings = {}
     for letter, options in LETTER_RESPELLINGS.items():

@@ -96,6 +96,18 @@ RENDERINGS = {
         "festival_slower": {"festival": "cmu_us_slt_arctic_hts", "stretch": 1.5},
         "flite_bright": {"flite": "slt", "stretch": 1.0, "treble_db": 6},
         "festival_bright": {"festival": "cmu_us_slt_arctic_hts", "stretch": 1.0, "treble_db": 6},
+        # Below the text, for a word or two: flite given the words' own phones (from its
+        # lexicon, so it says what is shown) without a sentence's prosody; the word's main vowel
+        # held longer; the first consonant's burst lifted; or, for a vowel alone ("ee", "oh"),
+        # only its steady part, held, without the glide in that sounds like a consonant.
+        "flite_phones": {"flite": "slt", "stretch": 1.0, "phones": True},
+        "flite_phones_held": {"flite": "slt", "stretch": 1.0, "phones": True, "hold": 1.5,
+                              "f0": 190},
+        "flite_phones_held_long": {"flite": "slt", "stretch": 1.0, "phones": True, "hold": 2.0},
+        "flite_phones_crisp": {"flite": "slt", "stretch": 1.0, "phones": True, "burst_db": 6},
+        "flite_crisp": {"flite": "slt", "stretch": 1.0, "f0": 190, "burst_db": 6},
+        "flite_phones_steady": {"flite": "slt", "stretch": 1.0, "phones": True, "f0": 190,
+                                "burst_db": 6, "steady": [0.45, 0.8, 0.4]},
     },
     "pt": {},
 }
@@ -288,8 +300,15 @@ def synthesise(text, s, raw, tmp, slower=1.0):
     stretch = s["stretch"] * slower
     if engine == "flite":
         pitch = ["--setf", "int_f0_target_mean=%g" % s["f0"]] if "f0" in s else []
-        _run(["flite", "-voice", s["flite"], "--setf", "duration_stretch=%g" % stretch] + pitch +
-             ["-f", txt, "-o", raw])
+        cmd = ["flite", "-voice", s["flite"], "--setf", "duration_stretch=%g" % stretch] + pitch
+        if s.get("phones"):
+            cmd += ["-p", lexicon_phones(s["flite"], txt)]
+        else:
+            cmd += ["-f", txt]
+        shaped = any(k in s for k in ("hold", "steady", "burst_db"))
+        out = _run(cmd[:3] + ["-psdur"] + cmd[3:] + ["-o", raw] if shaped else cmd + ["-o", raw])
+        if shaped:
+            reshape_vowel(raw, segments(out.stdout.decode()), s, tmp)
     elif s["festival"].endswith("_hts"):
         # An HTS voice times itself: its engine's speed (-r) is what slows it.
         _run(["text2wave", "-eval", "(voice_%s)" % s["festival"], "-eval",
@@ -298,6 +317,86 @@ def synthesise(text, s, raw, tmp, slower=1.0):
     else:
         _run(["text2wave", "-eval", "(voice_%s)" % s["festival"], "-eval",
               "(Parameter.set 'Duration_Stretch %g)" % stretch, txt, "-o", raw])
+
+
+# flite's vowels (its US phone set).
+FLITE_VOWELS = {"aa", "ae", "ah", "ao", "aw", "ax", "axr", "ay", "eh", "er", "ey", "ih", "ix", "iy",
+                "ow", "oy", "uh", "uw"}
+
+
+def lexicon_phones(voice, txt):
+    """The phones flite's own lexicon gives the text in txt ("pau p ih g pau")."""
+    out = _run(["flite", "-voice", voice, "-ps", "-f", txt, "-o", "none"]).stdout.decode()
+    phones = " ".join(out.split())
+    if not re.fullmatch(r"[a-z]+( [a-z]+)*", phones):
+        raise RuntimeError("flite gave no phones for the text: %r" % phones)
+    return phones
+
+
+def segments(printed):
+    """[(phone, start s, end s)] from flite's -psdur line ("pau:0.193 b:0.237 ...")."""
+    out, start = [], 0.0
+    for token in printed.split():
+        name, _, end = token.rpartition(":")
+        try:
+            out.append((name, start, float(end)))
+        except ValueError:
+            continue
+        start = float(end)
+    return out
+
+
+def _tempo(x, rate, factor, tmp):
+    """x said factor times as long, its pitch kept (sox's WSOLA for speech)."""
+    a, b = os.path.join(tmp, "slice.wav"), os.path.join(tmp, "slice_tempo.wav")
+    while True:
+        # sox's tempo goes to 10 times as slow; a short vowel held long takes steps.
+        step = min(factor, 4.0)
+        write_wav(a, x, rate)
+        _run(["sox", "-R", a, b, "tempo", "-s", "%g" % (1.0 / step)])
+        x = read_samples(b, rate)
+        factor /= step
+        if factor <= 1.0001:
+            return x
+
+
+def reshape_vowel(raw, segs, s, tmp):
+    """Reshapes the word's main (longest) vowel in the WAV file raw: held s["hold"] times as
+    long; or, with s["steady"] = [from, to, seconds], only that part of it (fractions of its
+    length), held to that many seconds and faded at both ends; and s["burst_db"] lifts the
+    consonant before it (above 1.5 kHz, into the vowel's first 20 ms)."""
+    vowels = [g for g in segs if g[0] in FLITE_VOWELS]
+    if not vowels:
+        return
+    rate = 16000
+    x = read_samples(raw, rate)
+    main = max(vowels, key=lambda g: g[2] - g[1])
+    i = segs.index(main)
+    v0, v1 = int(main[1] * rate), min(len(x), int(main[2] * rate))
+    if s.get("burst_db") and i > 0 and segs[i - 1][0] not in FLITE_VOWELS | {"pau"}:
+        a, b = segs[i - 1][1], main[1] + 0.02
+        t = np.arange(len(x)) / rate
+        ramp = 0.01
+        env = np.clip(np.minimum((t - a + ramp) / ramp, (b + ramp - t) / ramp), 0.0, 1.0)
+        spectrum = np.fft.rfft(x)
+        f = np.fft.rfftfreq(len(x), 1.0 / rate)
+        low = np.fft.irfft(spectrum * np.clip((1750.0 - f) / 500.0, 0.0, 1.0), len(x))
+        x = low + (x - low) * (1.0 + (10.0 ** (s["burst_db"] / 20.0) - 1.0) * env)
+    if s.get("steady"):
+        start, end, seconds = s["steady"]
+        n = v1 - v0
+        part = x[v0 + int(start * n):v0 + int(end * n)]
+        y = _tempo(part, rate, seconds / (len(part) / rate), tmp)
+        fade = min(len(y) // 2, int(0.03 * rate))
+        y[:fade] *= 0.5 - 0.5 * np.cos(np.linspace(0.0, np.pi, fade))
+        y[len(y) - fade:] *= 0.5 + 0.5 * np.cos(np.linspace(0.0, np.pi, fade))
+        # After a vowel that ends the word, flite's decay would come back after the fade.
+        rest = x[v1:] if i + 1 < len(segs) and segs[i + 1][0] != "pau" else np.zeros(len(x) - v1)
+        x = np.concatenate([x[:v0], y, rest])
+    elif s.get("hold"):
+        x = np.concatenate([x[:v0], _tempo(x[v0:v1], rate, s["hold"], tmp), x[v1:]])
+    peak = np.abs(x).max()
+    write_wav(raw, x / peak * 0.9 if peak > 0.9 else x, rate)
 
 
 def read_samples(path, rate=SAMPLE_RATE):
@@ -353,7 +452,7 @@ def render_wav(text, s, wav, tmp):
         if s.get("treble_db"):
             # A lift of the consonants' band, for a voice whose bursts come out dull.
             bright = os.path.join(tmp, "bright.wav")
-            _run(["sox", raw, bright, "treble", "%g" % s["treble_db"], "3000", "gain", "-n",
+            _run(["sox", "-R", raw, bright, "treble", "%g" % s["treble_db"], "3000", "gain", "-n",
                   "-3"])
             os.replace(bright, raw)
         x = read_samples(raw)

@@ -365,6 +365,36 @@ class BuildTest(unittest.TestCase):
             shares.append(power[freqs > 3000].sum() / power.sum())
         self.assertGreater(shares[1], 1.5 * shares[0])
 
+    def test_vowel_controls_hold_the_main_vowel_and_keep_the_words(self):
+        self.assertEqual(rv.segments("pau:0.193 b:0.237 iy:0.437 pau:0.688 "),
+                         [("pau", 0.0, 0.193), ("b", 0.193, 0.237), ("iy", 0.237, 0.437),
+                          ("pau", 0.437, 0.688)])
+        txt = os.path.join(self.dir, "pig.txt")
+        with open(txt, "w") as f:
+            f.write("Pig\n")
+        self.assertEqual(rv.lexicon_phones("slt", txt), "pau p ih g pau")
+        content(self.assets, {"catalogue/a.json": [{"voice": "dog"}, {"voice": "letter_e"}]},
+                said(dog=("Dog", "Cão"), letter_e=("E", "E")))
+        spans = {}
+        for name in ("flite_phones", "flite_phones_held", "flite_phones_steady"):
+            write(self.assets, pr.TABLE, {"en": {"letters": {"E": "ee"},
+                                                 "renderings": {"Dog": name, "E": name}}})
+            for run in ("a", "b"):
+                out = os.path.join(self.dir, name + run)
+                rv.build(self.assets, out, os.path.join(self.dir, "cache" + run), 4)
+            for voice in ("dog", "letter_e"):
+                x, _ = decoded(os.path.join(self.dir, name + "a", "voices", "en", voice + ".ogg"))
+                first, last = rv.speech_span(x)
+                spans[name, voice] = (last - first) / rv.SAMPLE_RATE
+                with open(os.path.join(self.dir, name + "a", "voices", "en", voice + ".ogg"),
+                          "rb") as a, open(os.path.join(self.dir, name + "b", "voices", "en",
+                                                        voice + ".ogg"), "rb") as b:
+                    self.assertEqual(a.read(), b.read(), (name, voice))  # no random dither
+        self.assertGreater(spans["flite_phones_held", "dog"], 1.15 * spans["flite_phones", "dog"])
+        # "ee" alone: its steady part held to 0.4 s, nothing before or after it.
+        self.assertGreater(spans["flite_phones_steady", "letter_e"], 0.28)
+        self.assertLess(spans["flite_phones_steady", "letter_e"], 0.55)
+
     def test_unchanged_texts_are_never_rendered_again(self):
         content(self.assets, {"catalogue/a.json": {"items": [{"voice": "one"}]}},
                 said(one=("one", "um")))
