@@ -271,9 +271,15 @@ def engine_version(settings):
     return _VERSIONS[engine]
 
 
+# Bump when reshape_vowel changes: only the clips it shapes are rendered again.
+RESHAPE_VERSION = "2"
+
+
 def cache_key(text, lang, engine, settings=None, chain=None):
     settings = dict(settings or LANGUAGES[lang], chain=chain or CHAIN, tool=TOOL_VERSION,
                     engine=engine)
+    if any(k in settings for k in ("hold", "steady", "burst_db")):
+        settings["reshape"] = RESHAPE_VERSION
     blob = json.dumps({"text": text, "lang": lang, "settings": settings}, sort_keys=True)
     return hashlib.sha256(blob.encode("utf-8")).hexdigest()
 
@@ -360,6 +366,15 @@ def _tempo(x, rate, factor, tmp):
             return x
 
 
+def _join(a, b, rate, seconds=0.005):
+    """a then b, crossfaded over a few milliseconds so the seam does not click."""
+    n = min(len(a), len(b), int(seconds * rate))
+    if n == 0:
+        return np.concatenate([a, b])
+    r = 0.5 - 0.5 * np.cos(np.linspace(0.0, np.pi, n))
+    return np.concatenate([a[:-n], a[-n:] * (1.0 - r) + b[:n] * r, b[n:]])
+
+
 def reshape_vowel(raw, segs, s, tmp):
     """Reshapes the word's main (longest) vowel in the WAV file raw: held s["hold"] times as
     long; or, with s["steady"] = [from, to, seconds], only that part of it (fractions of its
@@ -394,7 +409,8 @@ def reshape_vowel(raw, segs, s, tmp):
         rest = x[v1:] if i + 1 < len(segs) and segs[i + 1][0] != "pau" else np.zeros(len(x) - v1)
         x = np.concatenate([x[:v0], y, rest])
     elif s.get("hold"):
-        x = np.concatenate([x[:v0], _tempo(x[v0:v1], rate, s["hold"], tmp), x[v1:]])
+        held = _tempo(x[v0:v1], rate, s["hold"], tmp)
+        x = _join(_join(x[:v0], held, rate), x[v1:], rate)
     peak = np.abs(x).max()
     write_wav(raw, x / peak * 0.9 if peak > 0.9 else x, rate)
 

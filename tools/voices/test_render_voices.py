@@ -373,16 +373,16 @@ class BuildTest(unittest.TestCase):
         with open(txt, "w") as f:
             f.write("Pig\n")
         self.assertEqual(rv.lexicon_phones("slt", txt), "pau p ih g pau")
-        content(self.assets, {"catalogue/a.json": [{"voice": "dog"}, {"voice": "letter_e"}]},
-                said(dog=("Dog", "Cão"), letter_e=("E", "E")))
+        content(self.assets, {"catalogue/a.json": [{"voice": "sheep"}, {"voice": "letter_e"}]},
+                said(sheep=("Sheep", "Ovelha"), letter_e=("E", "E")))
         spans = {}
         for name in ("flite_phones", "flite_phones_held", "flite_phones_steady"):
             write(self.assets, pr.TABLE, {"en": {"letters": {"E": "ee"},
-                                                 "renderings": {"Dog": name, "E": name}}})
+                                                 "renderings": {"Sheep": name, "E": name}}})
             for run in ("a", "b"):
                 out = os.path.join(self.dir, name + run)
                 rv.build(self.assets, out, os.path.join(self.dir, "cache" + run), 4)
-            for voice in ("dog", "letter_e"):
+            for voice in ("sheep", "letter_e"):
                 x, _ = decoded(os.path.join(self.dir, name + "a", "voices", "en", voice + ".ogg"))
                 first, last = rv.speech_span(x)
                 spans[name, voice] = (last - first) / rv.SAMPLE_RATE
@@ -390,7 +390,8 @@ class BuildTest(unittest.TestCase):
                           "rb") as a, open(os.path.join(self.dir, name + "b", "voices", "en",
                                                         voice + ".ogg"), "rb") as b:
                     self.assertEqual(a.read(), b.read(), (name, voice))  # no random dither
-        self.assertGreater(spans["flite_phones_held", "dog"], 1.15 * spans["flite_phones", "dog"])
+        self.assertGreater(spans["flite_phones_held", "sheep"],
+                           1.15 * spans["flite_phones", "sheep"])
         # "ee" alone: its steady part held to 0.4 s, nothing before or after it.
         self.assertGreater(spans["flite_phones_steady", "letter_e"], 0.28)
         self.assertLess(spans["flite_phones_steady", "letter_e"], 0.55)
