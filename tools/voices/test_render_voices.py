@@ -251,30 +251,28 @@ class BrazilianPronunciationTest(unittest.TestCase):
                 self.assertNotIn("*@-", out)
                 self.assertNotRegex(out, r"r(\s|$)")
 
-    def test_no_clip_has_a_diphthong_for_e_before_a_nasal_and_a_consonant(self):
-        # "tempo" is t'e~mpU to a Brazilian, never espeak-ng's own t'eImpU.
+    def test_no_clip_has_an_oral_e_or_o_before_a_nasal_and_a_consonant(self):
+        # "tempo" is t'e~mpU and "ponte" p'o~NtSy to a Brazilian, never espeak-ng's own
+        # diphthong (t'eImpU) or oral o (p'oNtSy); a word's end and the palatal nh keep theirs.
+        rules = {
+            "nasal e": (cv.NASAL_DIPHTHONG,
+                        (("t'eImpU", True), (",eINk'oNtRi;", True), ("b'eIN", False),
+                         ("p,a*ab'eINs#", False), ("t'e~mpU", False))),
+            "nasal o": (cv.ORAL_NASAL_O,
+                        (("p'oNtSy", True), ("'ombRU", True), ("k,ompaxtS'iljy", True),
+                         ("k'oNtSj i", True), ("p'oNtUz 'eIN", True), ("koN U", False),
+                         ("b'oN", False), ("t,om'atSy", False), ("k,on^es'ex", False),
+                         ("p'o~NtSy", False), ("s'oNs#", False))),
+        }
         phonemes = cv.espeak_phonemes([c.spoken["pt"] for c in self.clips.values()],
                                       rv.LANGUAGES["pt"]["espeak"])
-        for clip, ph in zip(self.clips.values(), phonemes):
-            with self.subTest(voice=clip.voice):
-                self.assertIsNone(cv.NASAL_DIPHTHONG.search(ph), ph)
-        for ph, flagged in (("t'eImpU", True), (",eINk'oNtRi;", True), ("b'eIN", False),
-                            ("p,a*ab'eINs#", False), ("t'e~mpU", False)):
-            self.assertEqual(bool(cv.NASAL_DIPHTHONG.search(ph)), flagged, ph)
-
-    def test_no_clip_has_an_oral_o_before_a_nasal_and_a_consonant(self):
-        # "ponte" is p'o~NtSy to a Brazilian, never espeak-ng's own p'oNtSy.
-        phonemes = cv.espeak_phonemes([c.spoken["pt"] for c in self.clips.values()],
-                                      rv.LANGUAGES["pt"]["espeak"])
-        for clip, ph in zip(self.clips.values(), phonemes):
-            with self.subTest(voice=clip.voice):
-                self.assertIsNone(cv.ORAL_NASAL_O.search(ph), ph)
-        for ph, flagged in (("p'oNtSy", True), ("'ombRU", True), ("k,ompaxtS'iljy", True),
-                            ("k'oNtSj i", True), ("p'oNtUz 'eIN", True), ("koN U", False),
-                            ("b'oN", False), ("t,om'atSy", False), ("k,on^es'ex", False),
-                            ("p'o~NtSy", False), ("s'oNs#", False)):
-            self.assertEqual(bool(cv.ORAL_NASAL_O.search(ph)), flagged, ph)
-
+        for rule, (pattern, cases) in rules.items():
+            for clip, ph in zip(self.clips.values(), phonemes):
+                with self.subTest(rule=rule, voice=clip.voice):
+                    self.assertIsNone(pattern.search(ph), ph)
+            for ph, flagged in cases:
+                with self.subTest(rule=rule, phonemes=ph):
+                    self.assertEqual(bool(pattern.search(ph)), flagged)
 
 def decoded(path):
     """(samples at 48 kHz, the file's first bytes)."""
