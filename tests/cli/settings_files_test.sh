@@ -105,26 +105,20 @@ if [ "$(grep -c '^\[error\]' "$work/files.log")" -ne 3 ]; then
   failed=1
 fi
 
-# A mistyped key on the command line stops the game before it starts.
-XDG_CONFIG_DIRS="$work/first:$work/second" XDG_CONFIG_HOME="$work/home" \
-  "$bin" --headless --script "$work/links.txt" --data-dir "$work/data" \
-  --set renderr=software >"$work/bad.out" 2>&1
-rc=$?
-if [ "$rc" -ne 2 ] || ! grep -qF "pipoca: --set renderr=software: unknown key 'renderr'" "$work/bad.out"; then
-  echo "FAILED: --set renderr=software exited $rc and said:" >&2
-  sed 's/^/    /' "$work/bad.out" | head -3 >&2
-  failed=1
-fi
-
-# A first-run language the language table does not have is refused the same way.
-XDG_CONFIG_DIRS="$work/first:$work/second" XDG_CONFIG_HOME="$work/home" \
-  "$bin" --headless --script "$work/links.txt" --data-dir "$work/data" \
-  --set lang=ESP >"$work/lang.out" 2>&1
-rc=$?
-if [ "$rc" -ne 2 ] || ! grep -qF "pipoca: --set lang=ESP: lang = 'ESP': lang needs one of ENG, POR" "$work/lang.out"; then
-  echo "FAILED: --set lang=ESP exited $rc and said:" >&2
-  sed 's/^/    /' "$work/lang.out" | head -3 >&2
-  failed=1
-fi
+# A --set the game cannot take stops it before it starts, with exit status 2 and the reason:
+# a mistyped key, or a first-run language the language table does not have.
+refused() {  # SETTING SAID
+  XDG_CONFIG_DIRS="$work/first:$work/second" XDG_CONFIG_HOME="$work/home" \
+    "$bin" --headless --script "$work/links.txt" --data-dir "$work/data" \
+    --set "$1" >"$work/bad.out" 2>&1
+  local rc=$?
+  if [ "$rc" -ne 2 ] || ! grep -qF "pipoca: --set $1: $2" "$work/bad.out"; then
+    echo "FAILED: --set $1 exited $rc and said:" >&2
+    sed 's/^/    /' "$work/bad.out" | head -3 >&2
+    failed=1
+  fi
+}
+refused renderr=software "unknown key 'renderr'"
+refused lang=ESP "lang = 'ESP': lang needs one of ENG, POR"
 
 exit "$failed"
