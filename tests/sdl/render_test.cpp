@@ -53,6 +53,18 @@ struct RenderTest : ::testing::Test {
         b->step();
         redraw();
     }
+    // A fresh 640 x 360 backend's frame of `build`'s scene after `steps` frames, its shapes
+    // drawn from their pictures or, without them, as triangles; the caller frees it.
+    SDL_Surface* drawnAs(bool pictures, int steps,
+                         const std::function<void(Scene&, GameObject* canvas)>& build) {
+        b.reset();
+        open(640, 360);
+        if (!pictures) b->drawer().shapes().makeNone();
+        show(build, 640, 360);
+        for (int i = 1; i < steps; ++i) b->step();
+        b->renderFrame();
+        return b->readPixels();
+    }
     void redraw() {
         if (frame) SDL_FreeSurface(frame);
         b->renderFrame();
@@ -321,24 +333,17 @@ TEST_F(RenderTest, LinesTrailsAndParticlesOnACanvas) {
 // must look as it does drawn as triangles, each particle in its place, size and colour.
 TEST_F(RenderTest, ParticlesFromTheirPicturesLookAsTheirTriangles) {
     auto burst = [this](bool pictures, ParticleShape shape) {
-        b.reset();  // a backend of its own for each way of drawing
-        open(640, 360);
-        if (!pictures) b->drawer().shapes().makeNone();
-        show(
-            [shape](Scene& s, GameObject* c) {
-                GameObject* p = box(s, c, {640, 360}, {0, 0});
-                auto* ps = p->addComponent<ParticleSystem>();
-                ps->shape = shape;
-                ps->burstCount = 40;
-                ps->startSize = 60;
-                ps->endSize = 20;
-                ps->colors = {Color(0.9f, 0.2f, 0.1f), Color(0.1f, 0.5f, 0.9f)};
-                ps->Play();
-            },
-            640, 360);
-        for (int i = 1; i < 30; ++i) b->step();  // spread out, turned and some fading
-        b->renderFrame();
-        return b->readPixels();
+        // Spread out, turned and some fading.
+        return drawnAs(pictures, 30, [shape](Scene& s, GameObject* c) {
+            GameObject* p = box(s, c, {640, 360}, {0, 0});
+            auto* ps = p->addComponent<ParticleSystem>();
+            ps->shape = shape;
+            ps->burstCount = 40;
+            ps->startSize = 60;
+            ps->endSize = 20;
+            ps->colors = {Color(0.9f, 0.2f, 0.1f), Color(0.1f, 0.5f, 0.9f)};
+            ps->Play();
+        });
     };
     for (ParticleShape shape : {ParticleShape::Star, ParticleShape::Circle}) {
         SCOPED_TRACE(shape == ParticleShape::Star ? "stars" : "circles");
@@ -377,18 +382,9 @@ TEST_F(RenderTest, ParticlesFromTheirPicturesLookAsTheirTriangles) {
 // picture, as upright shapes do, where the triangles of the outline and of the fill were
 // blended one over the other along their seam.)
 TEST_F(RenderTest, TurnedShapesFromTheirPicturesLookAsTheirTriangles) {
-    auto draw = [](bool pictures, float degrees) {
-        auto b = makeBackend(true, 640, 360);
-        std::string err;
-        EXPECT_EQ(b->init(err), SdlBackend::InitResult::Ok) << err;
-        if (!pictures) b->drawer().shapes().makeNone();
-        b->engine().registry().add("t", [degrees](Scene& s) {
-            GameObject* c = fullCanvas(s, "Canvas");
-            GameObject* bg = s.createUI("White", c);
-            bg->rect().anchorMin = {0, 0};
-            bg->rect().anchorMax = {1, 1};
-            bg->rect().sizeDelta = {0, 0};
-            bg->addComponent<Image>()->shape = ImageShape::Rect;
+    auto draw = [this](bool pictures, float degrees) {
+        // Still: it has its texture.
+        return drawnAs(pictures, 3, [degrees](Scene& s, GameObject* c) {
             // A line from its left end, a bar turned about its foot, and a disc turned with
             // them (it looks the same at any turn).
             Image* line =
@@ -409,11 +405,6 @@ TEST_F(RenderTest, TurnedShapesFromTheirPicturesLookAsTheirTriangles) {
                                Color(0.2f, 0.3f, 0.9f, 0.6f), ImageShape::Ellipse);
             (void)disc;
         });
-        b->engine().registry().startupScene = "t";
-        b->engine().start();
-        for (int i = 0; i < 3; ++i) b->step();  // still: it has its texture
-        b->renderFrame();
-        return b->readPixels();
     };
     for (float degrees : {17.f, -45.f, 100.f, 200.f}) {
         SCOPED_TRACE(::testing::Message() << degrees << " degrees");
