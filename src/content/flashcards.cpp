@@ -13,6 +13,7 @@ void loadFlashcards(const FlashcardFields& f, size_t count, const Flashcards& ou
     cat.read(f.voicesPor, out.voicesPor);
     cat.read(f.names, out.names);
     cat.read(f.namesPor, out.namesPor);
+    cat.voice(f.title, out.title);
     cat.requireAll({{f.pictures, out.pictures.size()},
                     {f.voices, out.voices.size()},
                     {f.voicesPor, out.voicesPor.size()},

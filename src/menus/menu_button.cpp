@@ -5,6 +5,8 @@
 #include "app/game_manager.h"
 #include "app/scene_catalogue.h"
 #include "app/texts.h"
+#include "content/lookup.h"
+#include "menus/menu_voice.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
 
@@ -36,6 +38,18 @@ MenuButtonScript::Route MenuButtonScript::routeFor(Scn sceneType) {
     return {own, false, Sub::actSub_Animals};
 }
 
+bool MenuButtonScript::saysNameWhenOpened(Scn sceneType) {
+    switch (sceneType) {
+        case Scn::scn_GoodManners:
+        case Scn::scn_ConnectTheDots:
+        case Scn::scn_AlphabetWriting:
+        case Scn::scn_CursiveWriting:
+            return false;
+        default:
+            return true;
+    }
+}
+
 void MenuButtonScript::loadNextScreen() {
     if (isLocked) {
         for (auto* anim : LockIcon->getComponents<platform::TweenAnimation>()) anim->restart();
@@ -53,6 +67,9 @@ void MenuButtonScript::loadNextScreen() {
     gm.setCurrentSceneType(sceneType);
     if (route.setsSubActivity) gm.setCurrentSubActivityType(route.subActivity);
     gm.GotoScene(route.scene);
+    if (saysNameWhenOpened(sceneType))
+        sayMenuVoice(
+            itemOrNone(currentLanguage().column ? buttonVOs_Por : buttonVOs, toInt(sceneType)));
 }
 
 }  // namespace pipoca::game

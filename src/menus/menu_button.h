@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/handles.h"
 #include "app/scene_types.h"
 #include "platform/math.h"
 #include "platform/object.h"
@@ -23,6 +24,9 @@ class MenuButtonScript : public platform::Component {
     std::vector<std::shared_ptr<platform::Sprite>> menuButtonSprites;  // by eSceneType
     std::vector<std::string> buttonNames;                              // by eSceneType
     std::vector<std::string> buttonNames_por;                          // by eSceneType
+    // The category's name said as its screen opens, by eSceneType.
+    std::vector<Clip> buttonVOs;
+    std::vector<Clip> buttonVOs_Por;
     SceneTypes::eSceneType sceneType = SceneTypes::eSceneType::scn_Alphabets;
     bool isLocked = false;
     // The button's picture (the scene places it on the card, above the name).
@@ -39,6 +43,9 @@ class MenuButtonScript : public platform::Component {
         SceneTypes::eSubActivityType subActivity;
     };
     static Route routeFor(SceneTypes::eSceneType sceneType);
+    // Whether opening the category says its name: not where the scene itself opens at once
+    // with an introduction that says what it is (the name would talk over it).
+    static bool saysNameWhenOpened(SceneTypes::eSceneType sceneType);
 };
 
 }  // namespace pipoca::game

@@ -33,6 +33,8 @@ MenuContent MenuContent::load() {
     button.read("menuButtonSprites", c.menuButtonSprites);
     button.read("buttonNames", c.buttonNames);
     button.read("buttonNames_por", c.buttonNames_por);
+    button.read("buttonVOs", c.buttonVOs);
+    button.read("buttonVOs_Por", c.buttonVOs_Por);
     std::vector<float> locked;
     button.read("LockedColor", locked);
     if (locked.size() == 4) c.LockedColor = {locked[0], locked[1], locked[2], locked[3]};
@@ -40,6 +42,11 @@ MenuContent MenuContent::load() {
     pad(c.menuButtonSprites, kCategories);
     pad(c.buttonNames, kCategories);
     pad(c.buttonNames_por, kCategories);
+
+    CatalogueReader sections("MenuScreenScript");
+    sections.read("sectionVOs", c.sectionVOs);
+    sections.read("sectionVOs_Por", c.sectionVOs_Por);
+    sections.finish();
 
     CatalogueReader labels("MenuLanguageUI");
     labels.read("exitTextTrans", c.exitTextTrans);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/handles.h"
 #include "platform/math.h"
 
 namespace pipoca::platform {
@@ -25,6 +26,8 @@ struct MenuContent {
     SpriteList menuButtonSprites;
     std::vector<std::string> buttonNames;
     std::vector<std::string> buttonNames_por;
+    std::vector<Clip> buttonVOs;
+    std::vector<Clip> buttonVOs_Por;
     platform::Color LockedColor{0.55f, 0.55f, 0.6f, 1};
 
     // The menu's fixed labels, indexed by row of the language table (English 0, Portuguese 1).
@@ -33,6 +36,9 @@ struct MenuContent {
     std::vector<std::string> englishSectionTrans;
     std::vector<std::string> numberSectionTrans;
     std::vector<std::string> scienceSectionTrans;
+    // Each section's name, said when the child changes to it, by section.
+    std::vector<Clip> sectionVOs;
+    std::vector<Clip> sectionVOs_Por;
 
     // The language panel, indexed by language.
     std::vector<std::string> languages;

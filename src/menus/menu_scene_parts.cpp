@@ -174,6 +174,8 @@ GameObject* makeCategoryTile(Scene& s, GameObject* panel, Scn category, Vec2 pos
     button->menuButtonSprites = content.menuButtonSprites;
     button->buttonNames = content.buttonNames;
     button->buttonNames_por = content.buttonNames_por;
+    button->buttonVOs = content.buttonVOs;
+    button->buttonVOs_Por = content.buttonVOs_Por;
     button->sceneType = category;
     button->image = picture->getComponent<Image>();
 

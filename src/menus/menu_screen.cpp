@@ -8,8 +8,11 @@
 #include "app/game_manager.h"
 #include "app/language_panel.h"
 #include "app/scene_catalogue.h"
+#include "app/texts.h"
 #include "app/widgets.h"
+#include "content/lookup.h"
 #include "menus/adult_gate.h"
+#include "menus/menu_voice.h"
 #include "menus/web_links.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -147,6 +150,9 @@ Routine MenuScreenScript::SwitchToPreviousSection() {
 void MenuScreenScript::SwitchToNextSection(int sectionID) {
     if (!isAutoScroll) {
         SoundManager::PlaySFX(ButtonClickSFX, false);
+        // The child changed it: say where they are. The return to the remembered section
+        // stays quiet.
+        sayMenuVoice(itemOrNone(currentLanguage().column ? sectionVOs_Por : sectionVOs, sectionID));
         if (isTutorialCategoryClickShowing) tutorialCategoryClick->SetActive(false);
     }
     scrollIcon->SetActiveSection(sectionID);

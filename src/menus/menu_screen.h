@@ -70,6 +70,9 @@ class MenuScreenScript : public platform::Component {
 
     Clip MenuBGMusic;
     Clip ButtonClickSFX;
+    // Each section's name, by section, said when the child changes to it.
+    std::vector<Clip> sectionVOs;
+    std::vector<Clip> sectionVOs_Por;
     bool isAutoScroll = false;
     std::array<ToggleButton*, 3> sectionButtons{};
     std::array<MenuSectionPanelScript*, 3> sectionPanels{};

@@ -33,6 +33,8 @@ void buildMenuScene(Scene& s, const SceneContext&) {
     menu->prevClickedSection = MenuScreenScript::SectionEnglish;
     menu->minSwipeDist = kMinSwipeDist;
     menu->maxSwipeTime = kMaxSwipeTime;
+    menu->sectionVOs = content.sectionVOs;
+    menu->sectionVOs_Por = content.sectionVOs_Por;
     menu->isHindiEnabled = platform::Engine::get().settings().getBool("hindi_enabled", false);
 
     labels->exitTextTrans = content.exitTextTrans;

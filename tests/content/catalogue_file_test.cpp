@@ -194,8 +194,10 @@ TEST(CatalogueFileTest, EveryShippedCatalogueMatchesItsSchema) {
         std::vector<game::SpriteRef> pictures;
         std::vector<game::Clip> voices, voicesPor;
         std::vector<std::string> names, namesPor;
-        game::loadFlashcards(*cards, 1, {pictures, voices, voicesPor, names, namesPor});
+        game::Clip title;
+        game::loadFlashcards(*cards, 1, {pictures, voices, voicesPor, names, namesPor, title});
         EXPECT_FALSE(pictures.empty()) << cards->cls;
+        EXPECT_NE(title, nullptr) << cards->cls;
     }
     for (auto& l : log.lines()) EXPECT_NE(l.level, platform::LogLevel::Error) << l.text;
 }

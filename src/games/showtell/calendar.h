@@ -37,7 +37,7 @@ class CalendarManager : public FlashcardCarousel {
         return por ? calendarNames_por : calendarNames;
     }
     platform::Text* nameLabel() const override { return calendarText; }
-    const char* title() const override { return textKey("flashcards.title.months"); }
+    const char* title() const override { return textKey("voice.title_months"); }
 };
 
 }  // namespace pipoca::game

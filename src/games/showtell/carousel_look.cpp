@@ -31,7 +31,6 @@ void furnishCarousel(Scene& s, GameObject* stage, FlashcardCarousel& m, Color ac
     GameObject* card =
         ui::makeCard(s, stage, "Card", {kCentre.x, kCentre.y}, kCardSize, palette::cream, 48);
     auto* cardImage = card->getComponent<Image>();
-    cardImage->raycastTarget = false;
     cardImage->outlineWidth = 10;
     cardImage->outlineColor = accent;
     // A soft disc of the accent behind the picture, and the picture on it.
@@ -67,6 +66,9 @@ void furnishCarousel(Scene& s, GameObject* stage, FlashcardCarousel& m, Color ac
     bar.titleRibbon->rect().sizeDelta = {540, 96};
     bar.title->gameObject()->rect().sizeDelta = {508, 84};
     m.titleText = bar.title;
+    // A child who cannot read taps the title to hear it, or the card to hear its name again.
+    GameBar::onClick(bar.titleRibbon, [&m] { m.PlayTitleVoice(); });
+    GameBar::onClick(card, [&m] { m.SayCurrent(); });
     m.nextButton = bar.next;
     m.prevButton = bar.previous;
     bindHomeAndBack(bar, &m);

@@ -47,7 +47,7 @@ void DayOfWeekButtonScript::ResetToOriginalPosition() {
 void DaysOfWeekManager::start() {
     setInGameMusicLevel();
     bool por = currentLanguage().column;
-    if (titleText) titleText->text = text("days.title");
+    if (titleText) titleText->text = text("voice.title_days");
     for (int32_t i = 0; i < static_cast<int32_t>(DayOfWeekImages.size()); ++i) {
         platform::Image* img = DayOfWeekImages[static_cast<size_t>(i)];
         if (!img) continue;
@@ -84,6 +84,10 @@ void DaysOfWeekManager::SetupCurrentDay() {
     if (clip) voice_.holdFor(1.15 + clip->length());
     if (prevButton) prevButton->SetActive(d > 0);
     if (nextButton) nextButton->SetActive(d < kLastDay);
+}
+
+void DaysOfWeekManager::PlayTitleVoice() {
+    voice_.say(titleVoice);
 }
 
 void DaysOfWeekManager::SayDay(int32_t day) {

@@ -52,6 +52,8 @@ class DaysOfWeekManager : public platform::Component, public HomeAndBackToMenu {
     std::vector<std::string> dayOfWeekTexts;
     std::vector<std::string> dayOfWeekTexts_por;
     platform::Text* titleText = nullptr;
+    // What the title says when tapped, in the child's language.
+    Clip titleVoice;
 
     void start() override;
     void update() override;  // the back key
@@ -60,6 +62,8 @@ class DaysOfWeekManager : public platform::Component, public HomeAndBackToMenu {
     void ShowPrevDay();
     // A tapped day card says its name, without moving the week along.
     void SayDay(int32_t day);
+    // A tap on the title says it, one voice at a time.
+    void PlayTitleVoice();
 
   private:
     OneVoiceAtATime voice_;

@@ -57,7 +57,7 @@ void buildDaysOfWeekScene(Scene& s, const SceneContext&) {
 
     loadFlashcards(kDayCards, kDays,
                    {m->DayOfWeekSprites, m->DayOfWeekVOs, m->DayOfWeekVOs_Por, m->dayOfWeekTexts,
-                    m->dayOfWeekTexts_por});
+                    m->dayOfWeekTexts_por, m->titleVoice});
     m->centerZoomPos = {0, 74, 0};
     m->zoomSize = 250;
     m->zoomSpeed = 0.8f;
@@ -104,6 +104,8 @@ void buildDaysOfWeekScene(Scene& s, const SceneContext&) {
     options.title = " ";
     GameBar bar = placeGameBar(s, stage->parent(), options);
     m->titleText = bar.title;
+    // A child who cannot read taps the title to hear it.
+    GameBar::onClick(bar.titleRibbon, [m] { m->PlayTitleVoice(); });
     m->nextButton = bar.next;
     m->prevButton = bar.previous;
     bindHomeAndBack(bar, m);

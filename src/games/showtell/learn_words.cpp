@@ -7,6 +7,7 @@
 #include "app/sound_manager.h"
 #include "app/texts.h"
 #include "content/lookup.h"
+#include "platform/audio_clip.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
@@ -53,7 +54,17 @@ void FlashcardCarousel::showCurrent() {
         .onComplete([this] { onShowComplete(); });
     platform::tween::sizeDelta(ActiveImageObj, fullScale, zoomTime)
         .setEase(platform::Ease::OutBack);
-    SoundManager::PlayDelayedSFX(itemOrNone(voices(por), i), 1.15f, true);
+    const Clip& clip = itemOrNone(voices(por), i);
+    SoundManager::PlayDelayedSFX(clip, 1.15f, true);
+    if (clip) voice_.holdFor(1.15 + clip->length());
+}
+
+void FlashcardCarousel::PlayTitleVoice() {
+    voice_.say(titleVoice);
+}
+
+void FlashcardCarousel::SayCurrent() {
+    voice_.say(itemOrNone(voices(currentLanguage().column), index()));
 }
 
 void FlashcardCarousel::onShowComplete() {

@@ -15,6 +15,7 @@
 #include "app/handles.h"
 #include "app/texts.h"
 #include "games/common/home_and_back.h"
+#include "games/common/one_voice.h"
 #include "platform/math.h"
 #include "platform/object.h"
 
@@ -42,9 +43,16 @@ class FlashcardCarousel : public platform::Component, public HomeAndBackToMenu {
     platform::GameObject* prevButton = nullptr;
     platform::GameObject* nextButton = nullptr;
     platform::Text* titleText = nullptr;
+    // What the title says when tapped, in the child's language.
+    Clip titleVoice;
 
     void start() override;
     void update() override;  // the back key
+
+    // A tap on the title ribbon says the title; a tap on the card says the card's name again.
+    // One voice at a time, never over the card's own.
+    void PlayTitleVoice();
+    void SayCurrent();
 
   protected:
     virtual int32_t& index() = 0;
@@ -65,6 +73,7 @@ class FlashcardCarousel : public platform::Component, public HomeAndBackToMenu {
   private:
     void setPagingInteractable(bool on);
     int32_t last() const { return itemCount() - 1; }
+    OneVoiceAtATime voice_;
 };
 
 class LearnWords : public FlashcardCarousel {
@@ -96,7 +105,7 @@ class LearnWords : public FlashcardCarousel {
         return por ? englishwordsNames_por : englishwordsNames;
     }
     platform::Text* nameLabel() const override { return englishwordsText; }
-    const char* title() const override { return textKey("flashcards.title.words"); }
+    const char* title() const override { return textKey("voice.title_learn_words"); }
 };
 
 }  // namespace pipoca::game

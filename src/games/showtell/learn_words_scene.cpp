@@ -18,7 +18,7 @@ void buildLearnWordsScene(Scene& s, const SceneContext&) {
     auto* m = placeCarousel<LearnWords>(s, ui::Backdrop::Meadow, palette::orange);
     loadFlashcards(kWordCards, LearnWords::kWords,
                    {m->WordImage, m->WordsVOs, m->WordsVOs_Por, m->englishwordsNames,
-                    m->englishwordsNames_por});
+                    m->englishwordsNames_por, m->titleVoice});
     m->englishwordsText = m->ActiveImageObj->find("Name")->getComponent<Text>();
     GameBar::onClick(m->nextButton, [m] { m->ShowNextWord(); });
     GameBar::onClick(m->prevButton, [m] { m->ShowPrevWord(); });
@@ -26,9 +26,9 @@ void buildLearnWordsScene(Scene& s, const SceneContext&) {
 
 void buildCalendarMonthsScene(Scene& s, const SceneContext&) {
     auto* m = placeCarousel<CalendarManager>(s, ui::Backdrop::Playroom, palette::blue);
-    loadFlashcards(
-        kMonthCards, CalendarManager::kMonths,
-        {m->MonthsImages, m->MonthsVOs, m->MonthsVOs_Por, m->calendarNames, m->calendarNames_por});
+    loadFlashcards(kMonthCards, CalendarManager::kMonths,
+                   {m->MonthsImages, m->MonthsVOs, m->MonthsVOs_Por, m->calendarNames,
+                    m->calendarNames_por, m->titleVoice});
     m->calendarText = m->ActiveImageObj->find("Name")->getComponent<Text>();
     GameBar::onClick(m->nextButton, [m] { m->ShowNextMonth(); });
     GameBar::onClick(m->prevButton, [m] { m->ShowPrevMonth(); });

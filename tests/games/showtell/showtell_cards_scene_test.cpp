@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/catalogue_reader.h"
 #include "games/showtell/calendar.h"
 #include "games/showtell/days_of_week.h"
 #include "games/showtell/good_manners.h"
@@ -18,6 +19,7 @@
 #include "games/showtell/learn_words.h"
 #include "menus/menu_button.h"
 #include "platform/animation.h"
+#include "platform/assets.h"
 #include "platform/audio_clip.h"
 #include "showtell_cards_fixture.h"
 #include "support/tween_ids_check.h"
@@ -129,6 +131,67 @@ TEST_F(CardsSceneTest, FlashcardsShowAndSayTheirContentInBothLanguages) {
         expectTweenIdsReach(engine(), {{ui::ids::kScaleIn, {"NextButton"}}});
         expectNoErrors();
     }
+}
+
+// A child who cannot read taps a title to hear it, and a flashcard to hear its name again: once
+// a tap, one voice at a time, never over the card's own name.
+TEST_F(CardsSceneTest, TitlesAndCardsSayThemselvesWhenTapped) {
+    const struct {
+        const char* scene;
+        Scn category;
+        bool card;
+    } screens[] = {
+        {"game9_LearnWords", Scn::scn_LearnWords, true},
+        {"game8_calendarmonths", Scn::scn_MonthsCalendar, true},
+        {"game7_daysofweek", Scn::scn_DaysOfWeek, false},
+    };
+    for (const auto& c : screens)
+        for (const char* lang : {"ENG", "POR"}) {
+            SCOPED_TRACE(std::string(c.scene) + " " + lang);
+            bool por = std::string(lang) == "POR";
+            openScene(c.scene, c.category, lang);
+            Clip title, first;
+            if (auto* w = find<LearnWords>()) {
+                title = w->titleVoice;
+                first = (por ? w->WordsVOs_Por : w->WordsVOs).at(0);
+            } else if (auto* m = find<CalendarManager>()) {
+                title = m->titleVoice;
+                first = (por ? m->MonthsVOs_Por : m->MonthsVOs).at(0);
+            } else {
+                auto* d = find<DaysOfWeekManager>();
+                ASSERT_NE(d, nullptr);
+                title = d->titleVoice;
+                first = (por ? d->DayOfWeekVOs_Por : d->DayOfWeekVOs).at(0);
+            }
+            ASSERT_NE(title, nullptr);
+            ASSERT_NE(first, nullptr);
+            // The title's own clip in the child's language.
+            const char* cls = find<LearnWords>()        ? "LearnWords"
+                              : find<CalendarManager>() ? "CalendarManager"
+                                                        : "DaysOfWeekManager";
+            auto paths = CatalogueReader(cls).perLanguage("titleVO", CatalogueReader::Kind::Clips);
+            ASSERT_EQ(paths.size(), 2u);
+            EXPECT_EQ(title, platform::Assets::clip(paths[por ? 1 : 0]));
+            // Before the first card has been named, a tap waits for it.
+            double t = now();
+            tap("TitleRibbon");
+            hb().runFrames(2);
+            EXPECT_EQ(countHeard(clipName(title), t), 0);
+            hb().runSeconds(3.5);
+            t = now();
+            tap("TitleRibbon");
+            tap("TitleRibbon");
+            hb().runFrames(2);
+            EXPECT_EQ(countHeard(clipName(title), t), 1);
+            if (c.card) {
+                hb().runSeconds(title->length() + 0.1);
+                t = now();
+                tap("Card");
+                hb().runFrames(2);
+                EXPECT_EQ(countHeard(clipName(first), t), 1);
+            }
+            expectNoErrors();
+        }
 }
 
 TEST_F(CardsSceneTest, TheWeekIsWalkedThereAndBackInBothLanguages) {
