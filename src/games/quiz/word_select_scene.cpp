@@ -3,8 +3,9 @@
 // The selection scenes: a big title card on the left (a letter, things to count, a thing of some
 // colour, a shape) and four option cards in a square on the right that slide in from the left
 // and out to the right. Words by letter show a picture and its name on each card; the picture
-// games show the number or the colour alone; shapes show the name alone. Right and wrong badges,
-// tints and star bursts answer each tap; the shared bar and the game-over dialog frame it.
+// games show the number or the colour alone, and shapes the name alone, each above a speaker. Right
+// and wrong badges, tints and star bursts answer each tap; the shared bar and the game-over dialog
+// frame it.
 
 #include <string>
 
@@ -31,6 +32,10 @@ constexpr float kCardSize = 232;
 constexpr Vec2 kGridCentre{214, -52};
 constexpr float kGridStep = 250;
 constexpr float kSlideDistance = 1500;
+// An option card's speaker, at the bottom of the card, and a lone picture above it.
+constexpr float kSpeakerY = -60;
+constexpr float kPictureWithSpeaker = 120;
+constexpr float kPictureAboveSpeaker = 48;
 
 // The identify game's marks, a size smaller for the smaller cards.
 constexpr MarkBadgeSize kMarkSize{88, 74, {-7, -20}, 34, 60, {-22, -22}, 62, 15};
@@ -80,7 +85,9 @@ WordOptionScript* makeOption(platform::Scene& s, GameObject* canvas, GameObject*
         picture->rect().anchoredPosition = {0, 22};
         picture->rect().sizeDelta = {150, 150};
     } else {
-        picture->rect().sizeDelta = {186, 186};
+        // A numeral or a colour alone sits above its speaker, as a shape's name does.
+        picture->rect().anchoredPosition = {0, kPictureAboveSpeaker};
+        picture->rect().sizeDelta = {kPictureWithSpeaker, kPictureWithSpeaker};
     }
 
     if (look != OptionLook::Picture) {
@@ -91,13 +98,13 @@ WordOptionScript* makeOption(platform::Scene& s, GameObject* canvas, GameObject*
         script->itemNameText = label->getComponent<platform::Text>();
         script->itemNameText->wrap = false;
         script->fitWidth = kCardSize - 28;
-        if (nameOnly) {
-            // A name alone is read out by its own speaker, so a child who cannot read can hear
-            // every option before choosing one.
-            GameObject* speak = ui::makeIconButton(s, card, "SpeakButton" + std::to_string(slot),
-                                                   ui::Icon::Repeat, {0, -58}, 96, accent);
-            ui::buttonOf(speak)->onClick.push_back([script] { script->SpeakName(); });
-        }
+    }
+    // A name, a numeral or a colour alone has its own speaker, so a child who cannot read can
+    // hear every option before choosing one: a tap on the card is the answer.
+    if (look != OptionLook::PictureAndName) {
+        GameObject* speak = ui::makeIconButton(s, card, "SpeakButton" + std::to_string(slot),
+                                               ui::Icon::Repeat, {0, kSpeakerY}, 96, accent);
+        ui::buttonOf(speak)->onClick.push_back([script] { script->SpeakName(); });
     }
 
     GameObject* status = s.createUI("Status", card);

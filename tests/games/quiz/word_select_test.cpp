@@ -466,32 +466,40 @@ TEST_F(SelectTest, TheSpeakerRepeatsTheIntroductionInThePictureGames) {
     EXPECT_EQ(countHeard("intro_select_flower_color", t - 0.05), 1);
 }
 
-TEST_F(SelectTest, EachShapeNameHasASpeakerThatChoosesNothing) {
+// A shape's name, a numeral and a colour splat each have a speaker: a tap on it says the
+// option in the child's language and chooses nothing; the card itself still answers.
+TEST_F(SelectTest, EachLoneNameNumberOrColourHasASpeakerThatChoosesNothing) {
     for (const char* lang : {"ENG", "POR"}) {
-        SCOPED_TRACE(lang);
-        openSelect(Scene::scn_Shapes, lang);
-        hb().runSeconds(6);  // past the introduction
-        auto* m = manager();
-        for (int slot = 0; slot < 4; ++slot) {
-            std::string name = data()->GetItemVO(option(slot)->itemID)->name();
-            double t = now();
-            tap("SpeakButton" + std::to_string(slot));
-            ASSERT_NE(firstHeard(name, t - 0.05), nullptr) << slot;
-            EXPECT_FALSE(option(slot)->isMarkedOnce);
-            hb().runSeconds(2);
+        for (Scene category :
+             {Scene::scn_Shapes, Scene::scn_Numbers, Scene::scn_Colors, Scene::scn_Fruits}) {
+            SCOPED_TRACE(std::string(lang) + " " + std::to_string(toInt(category)));
+            openSelect(category, lang);
+            hb().runSeconds(6);  // past the introduction
+            auto* m = manager();
+            for (int slot = 0; slot < 4; ++slot) {
+                Clip said = data()->GetItemVO(option(slot)->itemID);
+                ASSERT_NE(said, nullptr);
+                double t = now();
+                tap("SpeakButton" + std::to_string(slot));
+                const HeardSound* h = firstHeard(said->name(), t - 0.05);
+                ASSERT_NE(h, nullptr) << slot;
+                EXPECT_EQ(h->clipObject, said.get());
+                EXPECT_FALSE(option(slot)->isMarkedOnce);
+                hb().runSeconds(2);
+            }
+            EXPECT_EQ(m->score, 0);
+            EXPECT_FALSE(m->isQuestionSettled());
+            int answer = -1;
+            for (int slot = 0; slot < 4; ++slot)
+                if (option(slot)->isAnswer) answer = slot;
+            ASSERT_GE(answer, 0);
+            tapSlot(answer);
+            EXPECT_EQ(m->score, 1);
+            EXPECT_TRUE(option(answer)->isMarkedOnce);
         }
-        EXPECT_EQ(m->score, 0);
-        // The card itself still answers as before.
-        int answer = -1;
-        for (int slot = 0; slot < 4; ++slot)
-            if (option(slot)->isAnswer) answer = slot;
-        ASSERT_GE(answer, 0);
-        tapSlot(answer);
-        EXPECT_EQ(m->score, 1);
-        EXPECT_TRUE(option(answer)->isMarkedOnce);
     }
-    // The picture games' cards carry no speaker: their pictures need none.
-    openSelect(Scene::scn_Numbers);
+    // A word under its picture is said by the card once the question is settled.
+    openSelect(Scene::scn_Alphabets);
     EXPECT_FALSE(hb().tapObject("SpeakButton0"));
 }
 
