@@ -58,7 +58,7 @@ IDENTIFY_SETS = [
 MATCH_SETS = [
     ("alphabetsBaseSprites", ["alphabetsMatchSprites", "alphabetsVO", "alphabetsVO_Por"], "alphabetsMatchSprites"),
     ("countBaseSprites", ["countMatchSprites", "countVO", "countVO_Por"], "countMatchSprites"),
-    ("colorBaseSprites", ["colorMatchSprites", "colorsVO", "colorsVO_Por"], "colorMatchSprites"),
+    ("colorBaseSprites", ["colorMatchSprites", "colorsVO", "colorsVO_Por", "colorObjectVO", "colorObjectVO_Por"], "colorMatchSprites"),
     (
         "animalBaseSprites",
         ["animalMatchSprites", "animalBaseVO", "animalMatchVO", "animalBaseVO_Por", "animalMatchVO_Por"],

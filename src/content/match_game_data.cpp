@@ -26,7 +26,7 @@ const M::Category kCategories[] = {
     {Scene::scn_Numbers, 1, "countBaseSprites", "countMatchSprites", nullptr, nullptr,
      "countVO", "countVO_Por", nullptr, nullptr},
     {Scene::scn_Colors, 2, "colorBaseSprites", "colorMatchSprites", nullptr, nullptr,
-     "colorsVO", "colorsVO_Por", nullptr, nullptr},
+     "colorsVO", "colorsVO_Por", "colorObjectVO", "colorObjectVO_Por"},
     {Scene::scn_BodyParts, 3, "bodypartsBaseSprites", nullptr, "bodypartsMatchNames", "bodypartsMatchNames_por",
      "bodypartsVO", "bodypartsVO_Por", nullptr, nullptr},
     {Scene::scn_Animals, 4, "animalBaseSprites", "animalMatchSprites", nullptr, nullptr,

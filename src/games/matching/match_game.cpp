@@ -174,8 +174,8 @@ void MatchGameManager::onRightTapped(int32_t buttonID, bool wrongPair) {
     // A child who cannot read hears a name or letter card when it is tapped: before choosing a
     // picture, to find the one it wants, or as it joins one. After a wrong join the name waits
     // for the wrong voice to finish.
-    // The colour match's objects say their colour (no voice names the objects themselves);
-    // the young animals say the young one's name.
+    // The colour match's objects say what they are ("banana", not its colour, which is the
+    // answer); the young animals say the young one's name.
     const bool letters = category_ == Scene::scn_Alphabets;
     const bool sides = category_ == Scene::scn_Shapes;  // each card shows a number of sides
     const bool young = category_ == Scene::scn_Animals;
@@ -188,9 +188,9 @@ void MatchGameManager::onRightTapped(int32_t buttonID, bool wrongPair) {
     if ((letters || young || colours) && !wrongPair && rightClickedID >= 0) return;
     float delay =
         wrongPair && WrongOptionVO ? static_cast<float>(WrongOptionVO->length()) + 0.1f : 0;
-    playVoice(
-        sides || young ? gameData->GetMatchAudioClip(buttonID) : gameData->GetAudioClip(buttonID),
-        delay);
+    playVoice(sides || young || colours ? gameData->GetMatchAudioClip(buttonID)
+                                        : gameData->GetAudioClip(buttonID),
+              delay);
 }
 
 void MatchGameManager::onLeftChosen(int32_t buttonID) {

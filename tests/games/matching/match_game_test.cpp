@@ -274,8 +274,11 @@ TEST_F(MatchGameTest, ATappedCardSaysItsName) {
                          (c.left ? " left" : " right"));
             openSettled(c.scene, lang);
             auto* m = game();
-            // A young one and a sides card have a voice of their own; the others say the pair's.
-            const bool own = c.scene == Scene::scn_Animals || c.scene == Scene::scn_Shapes;
+            // A young one, a sides card and a colour's object have a voice of their own (the
+            // object says what it is, never its colour, which is the answer); the others say
+            // the pair's.
+            const bool own = c.scene == Scene::scn_Animals || c.scene == Scene::scn_Shapes ||
+                             c.scene == Scene::scn_Colors;
             auto nameOf = [&](bool left, int row) {
                 int id = (left ? this->left(row) : right(row))->buttonID;
                 Clip clip = own && !left ? data()->GetMatchAudioClip(id) : data()->GetAudioClip(id);
@@ -299,7 +302,8 @@ TEST_F(MatchGameTest, ATappedCardSaysItsName) {
             // A right pair scores and says the name it joined (twice where its left card, tapped
             // first, says the same name).
             int p = partnerRow(0);
-            std::string joined = nameOf(false, p);
+            // A colour pair says its colour, as its splat did; never the object's name.
+            std::string joined = c.scene == Scene::scn_Colors ? nameOf(true, 0) : nameOf(false, p);
             t = now();
             tapLeft(0);
             hb().runSeconds(0.2);
