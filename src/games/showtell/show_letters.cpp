@@ -8,6 +8,7 @@
 #include "app/game_manager.h"
 #include "app/sound_manager.h"
 #include "app/texts.h"
+#include "platform/audio_clip.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
 #include "ui/tween_ids.h"
@@ -106,8 +107,10 @@ void ShowLettersGameManager::start() {
     setInGameMusicLevel();
     for (int32_t k = 0; k < static_cast<int32_t>(optionsArray.size()); ++k)
         if (auto* s = slot(k)) s->setGameManager(this);
-    if ((category == Scene::scn_Alphabets || numbers_) && gameData && gameData->VO_IntroToGame)
+    if ((category == Scene::scn_Alphabets || numbers_) && gameData && gameData->VO_IntroToGame) {
         SoundManager::PlaySFX(gameData->VO_IntroToGame, false);
+        voice_.holdFor(gameData->VO_IntroToGame->length());
+    }
     if (prevButton) prevButton->SetActive(false);
 
     // A category the catalogue refused as incomplete shows nothing but its friendly card.
@@ -147,10 +150,19 @@ void ShowLettersGameManager::ShowPrevSet() {
 void ShowLettersGameManager::OnOptionClick(int32_t optionIndex) {
     if (!IsUserInputActive || !gameData) return;
     Clip clip = gameData->GetAudioClip(itemIndex(optionIndex));
-    if (clip) SoundManager::PlaySFX(clip, true);
+    if (clip) {
+        SoundManager::PlaySFX(clip, true);
+        voice_.holdFor(clip->length());
+    }
     if (optionIndex >= 0 && optionIndex < static_cast<int32_t>(optionsArray.size()) &&
         optionsArray[optionIndex])
         Engine::get().tweens().restart(optionsArray[optionIndex], slotTapTweenId);
+}
+
+void ShowLettersGameManager::PlayTitleVoice() {
+    Scene category = openedWith.category;
+    if ((category == Scene::scn_Alphabets || numbers_) && gameData)
+        voice_.say(gameData->VO_IntroToGame);
 }
 
 void ShowLettersGameManager::SetupCurrentSet() {
@@ -188,7 +200,11 @@ void ShowLettersGameManager::PresentNextOption() {
         bool veryFirst = currentSet == 0 && currentOptionIDVisible == 0;
         // The very first name waits for the introduction to finish.
         Clip clip = gameData ? gameData->GetAudioClip(itemIndex(currentOptionIDVisible)) : nullptr;
-        if (clip) SoundManager::PlayDelayedSFX(clip, veryFirst ? 2.5f : 1.0f, true);
+        float delay = veryFirst ? 2.5f : 1.0f;
+        if (clip) {
+            SoundManager::PlayDelayedSFX(clip, delay, true);
+            voice_.holdFor(delay + clip->length());
+        }
         platform::startRoutine(this, ShowAndTellNextOption());
         return;
     }

@@ -19,6 +19,7 @@
 #include "app/scene_types.h"
 #include "content/game_data_language.h"
 #include "games/common/home_and_back.h"
+#include "games/common/one_voice.h"
 #include "platform/object.h"
 #include "platform/routine.h"
 #include "platform/ui.h"
@@ -95,6 +96,9 @@ class ShowLettersGameManager : public platform::Component, public HomeAndBack {
     void ShowPrevSet();
     // Called by the slots.
     void OnOptionClick(int32_t optionIndex);
+    // A tap on the title says what the screen is about (its introduction), one voice at a
+    // time, never over a letter or number being said.
+    void PlayTitleVoice();
     void OnSlideOutCompleteCallback() {}
 
     // How many items the screen pages through (letters, or the numbers of the range).
@@ -115,6 +119,7 @@ class ShowLettersGameManager : public platform::Component, public HomeAndBack {
     }
 
   private:
+    OneVoiceAtATime voice_;
     void SetupCurrentSet();
     void PresentNextOption();
     platform::Routine ShowAndTellNextOption();

@@ -216,6 +216,8 @@ void buildShowLettersScene(Scene& s, const SceneContext& opened) {
         {kTitleWidth - 40, parts.title->gameObject()->sizeDelta().y});
     parts.title->fontSize = 44;
     manager->titleText = parts.title;
+    // A child who cannot read taps the title to hear what the screen is about.
+    GameBar::onClick(parts.titleRibbon, [manager] { manager->PlayTitleVoice(); });
     manager->nextButton = parts.next;
     manager->prevButton = addPrevPop(parts.previous, manager->pagingButtonTweenId);
     GameBar::onClick(manager->prevButton, [manager] { manager->ShowPrevSet(); });

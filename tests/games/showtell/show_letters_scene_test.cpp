@@ -83,6 +83,42 @@ TEST_F(ShowLettersSceneTest, LetterAndNumberScreensOpenFromTheirActivityButtons)
     }
 }
 
+// A tap on the title says what the screen is about, in the child's language: not over the
+// introduction or a card being named, and once for quick taps.
+TEST_F(ShowLettersSceneTest, TheTitleSaysTheIntroductionWhenTapped) {
+    const struct {
+        Scene category;
+        const char* scene;
+    } rows[] = {{Scene::scn_Alphabets, "game1_alphabetsidentify"},
+                {Scene::scn_Numbers, "game1_numbersidentify"}};
+    for (const auto& r : rows)
+        for (const char* lang : {"ENG", "POR"}) {
+            SCOPED_TRACE(std::string(r.scene) + " " + lang);
+            openScene(r.scene, r.category, Sub::actSub_Numbers1to50, lang);
+            auto* m = find<ShowLettersGameManager>();
+            ASSERT_NE(m, nullptr);
+            ASSERT_NE(m->gameData, nullptr);
+            Clip intro = m->gameData->VO_IntroToGame;
+            ASSERT_NE(intro, nullptr);
+            auto heardIntro = [&](double from) {
+                int n = 0;
+                for (const auto& h : heardSince(from)) n += h.clipObject == intro.get();
+                return n;
+            };
+            double t = now();
+            tap("TitleRibbon");  // the introduction is being said
+            hb().runFrames(2);
+            EXPECT_EQ(heardIntro(t), 0);
+            hb().runSeconds(13);  // the set is presented and named
+            t = now();
+            tap("TitleRibbon");
+            tap("TitleRibbon");
+            hb().runFrames(2);
+            EXPECT_EQ(heardIntro(t), 1);
+            EXPECT_EQ(m->currentSet, 0);
+        }
+}
+
 TEST_F(ShowLettersSceneTest, TheBarLeavesHomeOrBack) {
     openActivities(Scene::scn_Numbers, "ENG");
     tap("GameButton1");
