@@ -4,10 +4,13 @@
 // button, and a centred row of up to four big activity cards with thumbnails and labels.
 
 #include "app/game_bar.h"
+#include "app/texts.h"
+#include "content/lookup.h"
 #include "menus/activity_selection.h"
 #include "menus/menu_content.h"
 #include "menus/menu_look.h"
 #include "menus/menu_scenes.h"
+#include "menus/menu_voice.h"
 #include "ui/prelude.h"
 
 namespace pipoca::game {
@@ -66,6 +69,11 @@ void buildActivitySelectionScene(Scene& s, const SceneContext& opened) {
     heading->categorySprites = menu.menuButtonSprites;
     heading->categoryNames = menu.buttonNames;
     heading->categoryNames_por = menu.buttonNames_por;
+    // A child who cannot read taps the ribbon to hear the category's name again.
+    ui::buttonOf(ribbon)->onClick.push_back(
+        [names = menu.buttonVOs, namesPor = menu.buttonVOs_Por, category = opened.category] {
+            sayMenuVoice(itemOrNone(currentLanguage().column ? namesPor : names, toInt(category)));
+        });
 
     // The shared bar's back button: the same place and size as in every game.
     GameBarOptions bar;

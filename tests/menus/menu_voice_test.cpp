@@ -10,6 +10,7 @@
 #include "app/game_manager.h"
 #include "app/sound_manager.h"
 #include "menus/menu_button.h"
+#include "menus/menu_content.h"
 #include "menus/menu_screen.h"
 #include "platform/audio_clip.h"
 #include "platform/audio_source.h"
@@ -112,6 +113,26 @@ TEST_F(MenuVoiceTest, OpeningACategorySaysItsNameUnlessItsSceneIntroducesItself)
         hb().runFrames(3);
         EXPECT_EQ(engine().activeSceneName(), "activity_goodmanners");
         for (const auto& clip : names) EXPECT_EQ(heardClip(clip, t), 0);
+    }
+}
+
+// The activity screen's ribbon says the category's name again when tapped.
+TEST_F(MenuVoiceTest, TheActivityRibbonSaysTheCategorysName) {
+    for (const char* lang : {"ENG", "POR"}) {
+        SCOPED_TRACE(lang);
+        openAs(scenes::kActivitySelection, {Scn::scn_Shapes, {}, {}, scenes::kMenu, lang}, 2);
+        MenuContent content = MenuContent::load();
+        auto index = static_cast<size_t>(toInt(Scn::scn_Shapes));
+        bool por = std::string(lang) == "POR";
+        Clip name = (por ? content.buttonVOs_Por : content.buttonVOs).at(index);
+        Clip other = (por ? content.buttonVOs : content.buttonVOs_Por).at(index);
+        ASSERT_NE(name, nullptr);
+        double t = now();
+        tap("TitleRibbon");
+        hb().runFrames(2);
+        EXPECT_EQ(heardClip(name, t), 1);
+        EXPECT_EQ(heardClip(other, t), 0);
+        EXPECT_EQ(engine().activeSceneName(), "activityselectionscreen");
     }
 }
 
