@@ -164,8 +164,8 @@ TEST_F(MenuTest, NamesFollowTheStoredLanguage) {
          "Sair",
          "Avalie o app",
          "Português"},
-        {"ENG", "Colors", {"Letters & Words", "Numbers", "Science"}, "Exit", "Rate Us", "English"},
-        {"por", "Colors", {"Letters & Words", "Numbers", "Science"}, "Exit", "Rate Us", "English"},
+        {"ENG", "Colors", {"Letters and Words", "Numbers", "Science"}, "Exit", "Rate Us", "English"},
+        {"por", "Colors", {"Letters and Words", "Numbers", "Science"}, "Exit", "Rate Us", "English"},
     };
     for (const auto& c : cases) {
         resetAppState();
