@@ -53,6 +53,8 @@ EXTRA_WORDS = {
     "parallelogram": "P EH R AH L EH L AH G R AE M",
     "semicircle": "S EH M IY S ER K AH L",
     "trapezoid": "T R AE P AH Z OY D",
+    "alphabets": "AE L F AH B EH T S",
+    "cursive": "K ER S IH V",
 }
 
 # What the check holds the voices to.
