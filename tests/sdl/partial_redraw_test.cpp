@@ -335,9 +335,10 @@ TEST(PartialRedraw, ALargeWindowDrawnInPartShowsWhatAWholeRedrawShows) {
     EXPECT_GE(partial, 10);
 }
 
-// A shape laid out while its look changed (a pop-in) is drawn as triangles; once it holds
-// still it gets a texture, so the frames after carry no triangles but the backdrop's.
-TEST(PartialRedraw, AShapeThatStopsChangingIsDrawnFromATexture) {
+// A shape whose look changes from frame to frame (a pop-in whose colour changes as it grows)
+// is drawn from a texture made for that frame, and once it holds still from one kept for
+// it: its frames carry no triangles, while it changes or after.
+TEST(PartialRedraw, AShapeThatChangesOrHoldsStillIsDrawnFromATexture) {
     Frames window(true);
     window.parts.pen->SetActive(false);  // ink is triangles
     int popping = 0;
@@ -346,7 +347,7 @@ TEST(PartialRedraw, AShapeThatStopsChangingIsDrawnFromATexture) {
         if (f == 10) popping = window.b->drawer().drawList().vertexCount();
     }
     int settled = window.b->drawer().drawList().vertexCount();
-    EXPECT_GT(popping, 50);
+    EXPECT_LT(popping, 16);
     EXPECT_LT(settled, 16);
 }
 

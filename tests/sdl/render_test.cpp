@@ -378,7 +378,8 @@ TEST_F(RenderTest, ParticlesFromTheirPicturesLookAsTheirTriangles) {
 
 // Turned shapes (a match line, the bars of a tick, a reward's rays) are drawn from their
 // upright texture by one turned copy: at every turn they look as their triangles did, the
-// outline, the rounded ends and the soft shadow included. (Faded, they now fade as one
+// outline, the rounded ends and the soft shadow included; so does an upright card, whose
+// shadow is drawn only around its opaque middle. (Faded, they now fade as one
 // picture, as upright shapes do, where the triangles of the outline and of the fill were
 // blended one over the other along their seam.)
 TEST_F(RenderTest, TurnedShapesFromTheirPicturesLookAsTheirTriangles) {
@@ -404,6 +405,13 @@ TEST_F(RenderTest, TurnedShapesFromTheirPicturesLookAsTheirTriangles) {
             Image* disc = rect(s, bar->gameObject(), {8.5f, 60}, {60, 60},
                                Color(0.2f, 0.3f, 0.9f, 0.6f), ImageShape::Ellipse);
             (void)disc;
+            // Upright: a card whose shadow lies mostly under its own opaque middle.
+            Image* card =
+                rect(s, c, {300, 560}, {300, 200}, Color(1, 0.9f, 0.6f), ImageShape::RoundedRect);
+            card->cornerRadius = 30;
+            card->outlineWidth = 6;
+            card->outlineColor = Color(0.3f, 0.5f, 0.9f);
+            card->shadow = true;
         });
     };
     for (float degrees : {17.f, -45.f, 100.f, 200.f}) {

@@ -488,7 +488,7 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
     // A faded frame with nothing inside (a pulsing glow ring) blends only its band.
     bool hollow = style.top.a <= 0 && style.bottom.a <= 0 && style.outline > 0 && mod.a < 255;
     auto place = [&](const ShapeTextures::Key& key, ShapeTextures::Key& last, bool& hadLast,
-                     float margin, float dropPx, bool band, SDL_Color edge,
+                     float margin, float dropPx, bool band, SDL_Color edge, const SDL_Rect& hole,
                      const std::function<void(DrawList&, const PixelMap&)>& draw) {
         const Tex* t = shapes_->find(key);
         bool still = !hadLast || last == key;
@@ -528,16 +528,31 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
             ky = hpx / rh;
             if (kx < 0.2f || kx > 5 || ky < 0.2f || ky > 5) t = nullptr, kx = ky = 1;
         }
-        if (!t && still) {
+        if (!t) {
+            // Still: a texture kept for it. Changing (a colour that tweens, a size that grows
+            // on one side): one for this frame, which costs its triangles written unblended
+            // once, where blended ones cost a temporary surface each.
             int w = static_cast<int>(std::ceil(wpx + 2 * margin)) + 1;
             int h = static_cast<int>(std::ceil(hpx + 2 * margin)) + 1;
             PixelMap tm = inTexture(margin);
-            t = shapes_->make(
-                key, w, h, wpx, hpx, [&](DrawList& dl) { draw(dl, tm); }, edge);
+            auto rasterise = [&](DrawList& dl) { draw(dl, tm); };
+            t = still ? shapes_->make(key, w, h, wpx, hpx, rasterise, edge)
+                      : shapes_->makeOnce(w, h, rasterise, edge);
         }
         if (!t) return false;
         float x = topLeft.x - margin * kx, y = topLeft.y + dropPx - margin * ky;
         if (kx == 1 && ky == 1) x = std::round(x), y = std::round(y);
+        if (hole.w > 0 && still && kx == 1 && ky == 1) {
+            // What lies under the shape's opaque middle is never seen: only the frame around
+            // it is blended (a card's shadow is mostly under the card).
+            const SDL_Rect parts[4] = {{0, 0, t->w, hole.y},
+                                       {0, hole.y + hole.h, t->w, t->h - hole.y - hole.h},
+                                       {0, hole.y, hole.x, hole.h},
+                                       {hole.x + hole.w, hole.y, t->w - hole.x - hole.w, hole.h}};
+            for (const SDL_Rect& p : parts)
+                if (p.w > 0 && p.h > 0) list_.copyPart(*t, p, x + p.x, y + p.y, mod);
+            return true;
+        }
         if (band && kx == 1 && ky == 1) {
             int edge = static_cast<int>(std::ceil(margin + style.outline * pxScale)) + 2;
             int corner = static_cast<int>(std::ceil(margin + style.radius * pxScale)) + 2;
@@ -548,13 +563,30 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
         list_.copy(*t, x, y, t->w * kx, t->h * ky, mod);
         return true;
     };
+    // The shadow's part that an opaque, unfaded card covers, in the shadow texture's pixels
+    // (its place and the card's are each rounded to whole pixels: a pixel either way, and
+    // the rounded corners, stay drawn).
+    const float shadowMargin = std::ceil(blur) + 2;
+    SDL_Rect shadowHole{0, 0, 0, 0};
+    bool opaque = style.top.a >= 0.999f && style.bottom.a >= 0.999f &&
+                  (style.outline <= 0 || style.outlineColor.a >= 0.999f);
+    if (opaque && mod.a == 255 &&
+        (style.shape == ImageShape::Rect || style.shape == ImageShape::RoundedRect)) {
+        float inset = std::max(0.f, style.radius) * pxScale + 2;
+        int x0 = static_cast<int>(std::ceil(shadowMargin + inset));
+        int x1 = static_cast<int>(std::floor(shadowMargin + wpx - inset));
+        int y0 = static_cast<int>(std::ceil(shadowMargin - drop + inset));
+        int y1 = static_cast<int>(std::floor(shadowMargin - drop + hpx - inset));
+        if (x1 - x0 >= 48 && y1 - y0 >= 48) shadowHole = {x0, y0, x1 - x0, y1 - y0};
+    }
+    const SDL_Rect noHole{0, 0, 0, 0};
     if (img.shadow && shadowA > 0 &&
-        !place(shadowKey, layout.lastShadow, layout.hasShadow, std::ceil(blur) + 2, drop, false,
-               SDL_Color{0, 0, 0, 0}, [&](DrawList& dl, const PixelMap& tm) {
+        !place(shadowKey, layout.lastShadow, layout.hasShadow, shadowMargin, drop, false,
+               SDL_Color{0, 0, 0, 0}, shadowHole, [&](DrawList& dl, const PixelMap& tm) {
                    tessellateShadow(dl, style, tm, 0, blur, toSdl(Color(0, 0, 0, shadowA)));
                }))
         tessellateShadow(list_, style, map, drop, blur, toSdl(Color(0, 0, 0, shadowA * alpha)));
-    if (!place(shapeKey, layout.lastShape, layout.hasShape, 2, 0, hollow, rimColor(style),
+    if (!place(shapeKey, layout.lastShape, layout.hasShape, 2, 0, hollow, rimColor(style), noHole,
                [&](DrawList& dl, const PixelMap& tm) { tessellateShape(dl, style, tm); })) {
         ShapeStyle faded = style;
         faded.top = mulAlpha(style.top, alpha);

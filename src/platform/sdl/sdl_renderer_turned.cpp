@@ -81,14 +81,16 @@ bool SdlRenderer::placeTurned(const Image& img, const ShapeStyle& style, const A
                     t = nullptr, kx = ky = 1;
             }
         }
-        if (!t && still) {
+        if (!t) {
             int w = static_cast<int>(std::ceil(wpx + 2 * margin)) + 1;
             int h = static_cast<int>(std::ceil(hpx + 2 * margin)) + 1;
             PixelMap tm;
             tm.toPx = {ppx, 0, 0, -ppy, margin - ppx * r.x, margin + ppy * (r.y + r.h)};
             tm.pxPerUnit = pxScale;
-            t = shapes_->make(
-                key, w, h, wpx, hpx, [&](DrawList& dl) { draw(dl, tm); }, edge);
+            auto rasterise = [&](DrawList& dl) { draw(dl, tm); };
+            // While its look changes (a line that grows), a texture for this frame alone.
+            t = still ? shapes_->make(key, w, h, wpx, hpx, rasterise, edge)
+                      : shapes_->makeOnce(w, h, rasterise, edge);
         }
         return t;
     };

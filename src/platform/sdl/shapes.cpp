@@ -102,6 +102,10 @@ ShapeTextures::~ShapeTextures() {
 }
 
 void ShapeTextures::dropAll() {
+    for (auto* once : {&once_, &onceLast_}) {
+        for (Tex& t : *once) textures_.release(t);
+        once->clear();
+    }
     for (auto& [k, e] : entries_) textures_.release(e.tex);
     entries_.clear();
     looks_.clear();
@@ -140,8 +144,8 @@ const Tex* ShapeTextures::findLook(const Key& k, float& shapeW, float& shapeH) {
     return t;
 }
 
-const Tex* ShapeTextures::make(const Key& k, int w, int h, float shapeW, float shapeH,
-                               const std::function<void(DrawList&)>& draw, SDL_Color edge) {
+SDL_Texture* ShapeTextures::raster(int w, int h, const std::function<void(DrawList&)>& draw,
+                                   SDL_Color edge) {
     if (unsupported_ || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
     SDL_Texture* t =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -166,6 +170,21 @@ const Tex* ShapeTextures::make(const Key& k, int w, int h, float shapeW, float s
     SDL_SetRenderTarget(renderer_, previous);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+const Tex* ShapeTextures::makeOnce(int w, int h, const std::function<void(DrawList&)>& draw,
+                                   SDL_Color edge) {
+    SDL_Texture* t = raster(w, h, draw, edge);
+    if (!t) return nullptr;
+    once_.push_back(textures_.adopt(t, w, h));
+    return &once_.back();
+}
+
+const Tex* ShapeTextures::make(const Key& k, int w, int h, float shapeW, float shapeH,
+                               const std::function<void(DrawList&)>& draw, SDL_Color edge) {
+    SDL_Texture* t = raster(w, h, draw, edge);
+    if (!t) return nullptr;
     Entry e;
     e.tex = textures_.adopt(t, w, h);
     e.lastUsed = frame_;
@@ -177,6 +196,9 @@ const Tex* ShapeTextures::make(const Key& k, int w, int h, float shapeW, float s
 
 void ShapeTextures::endFrame(bool sceneChanged) {
     ++frame_;
+    for (Tex& t : onceLast_) textures_.release(t);
+    onceLast_.clear();
+    std::swap(once_, onceLast_);
     auto drop = [&](std::map<Key, Entry>::iterator it) {
         auto look = looks_.find(lookOf(it->first));
         if (look != looks_.end() && look->second.exact == it->first) looks_.erase(look);

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <unordered_map>
@@ -71,6 +72,11 @@ class ShapeTextures {
     // not fade the rim towards black.
     const Tex* make(const Key& k, int w, int h, float shapeW, float shapeH,
                     const std::function<void(DrawList&)>& draw, SDL_Color edge = {0, 0, 0, 0});
+    // A texture for this frame's drawing alone, for a shape whose look changes from frame to
+    // frame (a line that grows, a colour that tweens): rasterised as `make` does, never found
+    // again, and freed once the next frame is built. Null where there are no render targets.
+    const Tex* makeOnce(int w, int h, const std::function<void(DrawList&)>& draw,
+                        SDL_Color edge = {0, 0, 0, 0});
     // The last texture made of the same look at another size (keys equal but for the
     // entries in `sizeSlots`: its width and height, and its scale), and the shape's size in
     // it: a scale or size tween (a card that zooms in) can stretch it.
@@ -92,6 +98,10 @@ class ShapeTextures {
         Tex tex;
         uint64_t lastUsed = 0;
     };
+    SDL_Texture* raster(int w, int h, const std::function<void(DrawList&)>& draw, SDL_Color edge);
+    // This frame's and the last frame's textures of makeOnce (the last frame's were drawn
+    // after its build, so they go at the end of this one's).
+    std::deque<Tex> once_, onceLast_;
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     std::map<Key, Entry> entries_;
