@@ -96,15 +96,9 @@ void DrawList::copy(const Tex& tex, float x, float y, float w, float h, SDL_Colo
 
 void DrawList::copyTurned(const Tex& tex, float x, float y, float w, float h, double degrees,
                           SDL_Color mod) {
-    if (!tex.texture || mod.a == 0 || w < 1 || h < 1) return;
-    Piece p{};
-    p.isCopy = true;
-    p.texture = tex.texture;
-    p.texId = tex.id;
-    p.dst = {x, y, w, h};
-    p.mod = mod;
-    p.angle = degrees;
-    pieces_.push_back(p);
+    size_t before = pieces_.size();
+    copy(tex, x, y, w, h, mod);
+    if (pieces_.size() > before) pieces_.back().angle = degrees;
 }
 
 void DrawList::copyPart(const Tex& tex, const SDL_Rect& src, float x, float y, SDL_Color mod) {

@@ -445,7 +445,7 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
     bool upright = nearlyZero(m.b) && nearlyZero(m.c) && m.a > 0 && m.d > 0;
 
     if (!upright) {
-        if (placeTurned(img, style, m, alpha, shadowA, blur, drop, layout)) return;
+        if (placeTurned(img, style, m, map, alpha, shadowA, blur, drop, layout)) return;
         ShapeStyle faded = style;
         faded.top = mulAlpha(style.top, alpha);
         faded.bottom = mulAlpha(style.bottom, alpha);
@@ -457,21 +457,8 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
     }
 
     // Upright: one texture per look and pixel size, drawn at whole pixels wherever it goes.
-    auto pack = [](Color c) {
-        SDL_Color k = toSdl(c);
-        return static_cast<int32_t>((uint32_t(k.r) << 24) | (uint32_t(k.g) << 16) |
-                                    (uint32_t(k.b) << 8) | k.a);
-    };
-    auto q = [](float v, float k) { return static_cast<int32_t>(std::lround(v * k)); };
-    ShapeTextures::Key shapeKey{{1 + 16 * static_cast<int>(style.shape), q(r.w, 8), q(r.h, 8),
-                                 q(style.radius, 8), q(style.outline, 8), q(s * m.a, 4096),
-                                 q(s * m.d, 4096), pack(style.top), pack(style.bottom),
-                                 pack(style.outlineColor), 0, 0}};
-    ShapeTextures::Key shadowKey = shapeKey;
-    shadowKey.v[0] += 2;
-    shadowKey.v[7] = shadowKey.v[8] = shadowKey.v[9] = 0;
-    shadowKey.v[10] = q(blur, 8);
-    shadowKey.v[11] = q(shadowA, 1024);
+    ShapeTextures::Key shapeKey = shapeKeyOf(style, s * m.a, s * m.d);
+    ShapeTextures::Key shadowKey = shadowKeyOf(shapeKey, blur, shadowA);
     Vec2 topLeft = map.apply({r.x, r.y + r.h});
     float wpx = r.w * m.a * s, hpx = r.h * m.d * s;
     // Inside a texture the shape's top-left corner sits `margin` pixels in from the corner.
@@ -512,7 +499,8 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
             // First seen while it grows (a pop-in): a texture of it at its own scale, which is
             // where a pop-in ends, so the frames on the way stretch one texture.
             ShapeTextures::Key rest = key;
-            rest.v[ShapeTextures::sizeSlots[2]] = rest.v[ShapeTextures::sizeSlots[3]] = q(s, 4096);
+            rest.v[ShapeTextures::sizeSlots[2]] = rest.v[ShapeTextures::sizeSlots[3]] =
+                keyPixels(s);
             float rw = r.w * s, rh = r.h * s;
             t = shapes_->find(rest);
             if (!t) {

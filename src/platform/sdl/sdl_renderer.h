@@ -138,8 +138,10 @@ class SdlRenderer {
     void layOutImage(GameObject* o, const Image& img, float alpha, LaidOut& layout);
     // A shape turned by m drawn from its upright texture by a turned copy; false when it can't
     // be (skewed, mirrored, or its look changing), and nothing was drawn.
-    bool placeTurned(const Image& img, const ShapeStyle& style, const Affine& m, float alpha,
-                     float shadowA, float blurPx, float dropPx, LaidOut& layout);
+    // `map` takes the shape's local units to pixels.
+    bool placeTurned(const Image& img, const ShapeStyle& style, const Affine& m,
+                     const PixelMap& map, float alpha, float shadowA, float blurPx, float dropPx,
+                     LaidOut& layout);
     void drawText(GameObject* o, const Text& t, float alpha);
     void drawSprite(const SpriteRenderer& r, const Space& s, float alpha);
     void drawLine(const LineRenderer& r, const Space& s, float alpha);

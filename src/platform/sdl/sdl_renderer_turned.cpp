@@ -15,47 +15,26 @@
 namespace pipoca::platform {
 
 bool SdlRenderer::placeTurned(const Image& img, const ShapeStyle& style, const Affine& m,
-                              float alpha, float shadowA, float blur, float drop, LaidOut& layout) {
+                              const PixelMap& map, float alpha, float shadowA, float blur,
+                              float drop, LaidOut& layout) {
     const Rect r = style.rect;
     float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
     if (sx <= 1e-4f || sy <= 1e-4f) return false;
     // Turned and scaled along its own axes only: no skew, no mirror.
     if (std::fabs(m.a * m.c + m.b * m.d) > 1e-3f * sx * sy || m.a * m.d - m.b * m.c <= 0)
         return false;
-    const float s = lb_.scale;
-    const float ppx = s * sx, ppy = s * sy;  // pixels per unit along the shape's own axes
-    const float pxScale = s * std::sqrt(sx * sy);
-    PixelMap map;
-    map.toPx = {s * m.a,
-                -s * m.b,
-                s * m.c,
-                -s * m.d,
-                lb_.offX + s * m.tx,
-                lb_.offY + s * (kDesignHeight - m.ty)};
-    map.pxPerUnit = pxScale;
-    auto pack = [](Color c) {
-        SDL_Color k = toSdl(c);
-        return static_cast<int32_t>((uint32_t(k.r) << 24) | (uint32_t(k.g) << 16) |
-                                    (uint32_t(k.b) << 8) | k.a);
-    };
-    auto q = [](float v, float k) { return static_cast<int32_t>(std::lround(v * k)); };
-    // The same key an upright shape of this look and scale has: the two share its texture.
-    ShapeTextures::Key shapeKey{{1 + 16 * static_cast<int>(style.shape), q(r.w, 8), q(r.h, 8),
-                                 q(style.radius, 8), q(style.outline, 8), q(ppx, 4096),
-                                 q(ppy, 4096), pack(style.top), pack(style.bottom),
-                                 pack(style.outlineColor), 0, 0}};
-    ShapeTextures::Key shadowKey = shapeKey;
-    shadowKey.v[0] += 2;
-    shadowKey.v[7] = shadowKey.v[8] = shadowKey.v[9] = 0;
-    shadowKey.v[10] = q(blur, 8);
-    shadowKey.v[11] = q(shadowA, 1024);
+    const float ppx = lb_.scale * sx, ppy = lb_.scale * sy;  // pixels per unit, its own axes
+    const float pxScale = map.pxPerUnit;
+    // The same keys an upright shape of this look and scale has: the two share its texture.
+    const ShapeTextures::Key shapeKey = shapeKeyOf(style, ppx, ppy);
+    const ShapeTextures::Key shadowKey = shadowKeyOf(shapeKey, blur, shadowA);
     // SDL turns clockwise on the screen, where y points down.
     const double degrees = -std::atan2(m.b, m.a) * 180.0 / 3.14159265358979323846;
     const float wpx = r.w * ppx, hpx = r.h * ppy;
     SDL_Color mod{255, 255, 255, static_cast<Uint8>(clamp01(alpha) * 255.f + 0.5f)};
     // A round disc of one colour looks the same at any turn: copied upright.
     const bool round = style.shape == ImageShape::Ellipse && std::fabs(wpx - hpx) < 0.01f &&
-                       pack(style.top) == pack(style.bottom);
+                       shapeKey.v[7] == shapeKey.v[8];  // one colour top to bottom
 
     // The texture for `key` while only its turn and place change; another size of the same
     // look stretched while its size changes (a pulse); none while its look changes.

@@ -3,6 +3,7 @@
 #include "platform/sdl/shapes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -72,6 +73,32 @@ void tessellateShape(DrawList& dl, const ShapeStyle& s, const PixelMap& map) {
     std::vector<Vec2> inner = outlineOf(s.shape, in, s.radius - ow, map.pxPerUnit, seg);
     if (inner.size() != outer.size()) inner = tess::rectOutline(in), outer = tess::rectOutline(r);
     tess::fillOutlined(dl, toPx(outer), toPx(inner), colorsFor(inner), toSdl(s.outlineColor));
+}
+
+namespace {
+int32_t q(float v, float k) {
+    return static_cast<int32_t>(std::lround(v * k));
+}
+int32_t pack(Color c) {
+    SDL_Color k = toSdl(c);
+    return static_cast<int32_t>((uint32_t(k.r) << 24) | (uint32_t(k.g) << 16) |
+                                (uint32_t(k.b) << 8) | k.a);
+}
+}  // namespace
+
+ShapeTextures::Key shapeKeyOf(const ShapeStyle& s, float pxX, float pxY) {
+    return {{1 + 16 * static_cast<int>(s.shape), q(s.rect.w, 8), q(s.rect.h, 8), q(s.radius, 8),
+             q(s.outline, 8), keyPixels(pxX), keyPixels(pxY), pack(s.top), pack(s.bottom),
+             pack(s.outlineColor), 0, 0}};
+}
+
+ShapeTextures::Key shadowKeyOf(const ShapeTextures::Key& shape, float blurPx, float alpha) {
+    ShapeTextures::Key k = shape;
+    k.v[0] += 2;
+    k.v[7] = k.v[8] = k.v[9] = 0;
+    k.v[10] = q(blurPx, 8);
+    k.v[11] = q(alpha, 1024);
+    return k;
 }
 
 SDL_Color rimColor(const ShapeStyle& s) {

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -117,5 +118,14 @@ class ShapeTextures {
     size_t maxBytes_ = size_t{96} << 20;
     bool unsupported_ = false;
 };
+
+// The keys of a shape's texture and of its shadow's: its look, and `pxX` and `pxY` pixels per
+// unit along its own axes (where it lies on the screen, or how it is turned, is not in them).
+ShapeTextures::Key shapeKeyOf(const ShapeStyle& s, float pxX, float pxY);
+ShapeTextures::Key shadowKeyOf(const ShapeTextures::Key& shape, float blurPx, float alpha);
+// A size in pixels as it goes into a key.
+inline int32_t keyPixels(float v) {
+    return static_cast<int32_t>(std::lround(v * 4096));
+}
 
 }  // namespace pipoca::platform
