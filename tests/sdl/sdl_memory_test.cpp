@@ -59,7 +59,7 @@ TEST(BlockKeeper, StaysInsideItsBudgetDroppingTheOldestFirst) {
 
     std::vector<Held> kept;
     for (int i = 0; i < 3 * BlockKeeper::kMostBlocks; ++i) {
-        Held h = block((1500 + 10 * i) * kKiB);
+        Held h = block((400 + 10 * i) * kKiB);
         ASSERT_TRUE(k.keep(h.p, h.size));
         kept.push_back(h);
         EXPECT_LE(k.bytes(), BlockKeeper::kBudget);

@@ -23,8 +23,8 @@ size_t keptBytes();
 class BlockKeeper {
   public:
     static constexpr size_t kSmallest = 96 << 10;  // smaller ones come from the heap anyway
-    static constexpr size_t kLargest = 4 << 20;
-    static constexpr size_t kBudget = 6 << 20;
+    static constexpr size_t kLargest = 2 << 20;
+    static constexpr size_t kBudget = 3 << 20;
     static constexpr int kMostBlocks = 8;
     // A kept block of at least n bytes and not much more, or null.
     void* take(size_t n);
