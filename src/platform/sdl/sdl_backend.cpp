@@ -439,6 +439,9 @@ bool SdlBackend::presentFrame(bool force) {
     } else {
         SDL_RenderPresent(renderer_);
     }
+    // The frame's temporary surfaces were made and freed while it was put on the screen:
+    // the blocks they leave go back now, so nothing is held between frames.
+    sdlmem::releaseKept();
     lastFingerprint_ = drawer_->fingerprint();
     dirty_ = false;
     if (presented_++ == 0) reportFirstFrame();

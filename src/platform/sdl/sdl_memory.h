@@ -6,7 +6,7 @@
 // after frame. Big blocks are mapped afresh for each request here (main.cpp keeps them out of
 // the heap), so every page of every such surface faulted in again and was unmapped again. SDL's
 // allocations go through a keeper that holds a few recently freed big blocks for its next
-// requests instead, within a small budget.
+// requests instead, within a small budget, until the frame has been put on the screen.
 
 #include <cstddef>
 
@@ -15,7 +15,7 @@ namespace pipoca::platform::sdlmem {
 // Routes SDL's allocations through the keeper (once; a no-op where the C library can't say how
 // big a block is). Safe at any time: blocks SDL took before are freed as usual.
 void install();
-// Gives every kept block back to the system (a scene changed, or before a memory report).
+// Gives every kept block back to the system (a frame was presented, a scene changed).
 void releaseKept();
 size_t keptBytes();
 
