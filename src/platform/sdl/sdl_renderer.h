@@ -182,6 +182,9 @@ class SdlRenderer {
         // The look of the shape and of its shadow last time, to tell still shapes from tweens.
         ShapeTextures::Key lastShape{}, lastShadow{};
         bool hasShape = false, hasShadow = false;
+        // A turned shape's turn last time, in 1/64 degree.
+        int32_t lastTurn = 0;
+        bool hasTurn = false;
         // The picture's size in pixels last time: the same size twice is drawn from a texture
         // made at that size.
         float spriteW = 0, spriteH = 0;

@@ -90,6 +90,57 @@ bool SdlRenderer::placeTurned(const Image& img, const ShapeStyle& style, const A
         list_.copyTurned(t, std::round(at.x), std::round(at.y), t.w * kx, t.h * ky, degrees, mod);
     };
 
+    // Held at one turn (a line that has grown, or grows, or rides down with its cards): the
+    // shape rasterised turned into a texture and copied upright at whole pixels. SDL's turned
+    // copy turns the whole texture on every draw, which for a long line costs more than its
+    // triangles did; it serves what spins (a ray), which is small.
+    const int32_t turn = static_cast<int32_t>(std::lround(degrees * 64));
+    const bool heldTurn = layout.hasTurn && layout.lastTurn == turn;
+    layout.lastTurn = turn;
+    layout.hasTurn = true;
+    if (heldTurn && !round) {
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (Vec2 c : {Vec2{r.x, r.y}, Vec2{r.x + r.w, r.y}, Vec2{r.x, r.y + r.h},
+                       Vec2{r.x + r.w, r.y + r.h}}) {
+            Vec2 p = map.apply(c);
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        auto turned = [&](ShapeTextures::Key key, ShapeTextures::Key& last, bool& hadLast,
+                          float margin, float dropPx, SDL_Color edge,
+                          const std::function<void(DrawList&, const PixelMap&)>& draw) {
+            key.v[12] = turn;
+            bool still = !hadLast || last == key;
+            last = key;
+            hadLast = true;
+            if (!still) layout.changing = true;
+            float ox = std::floor(x0 - margin), oy = std::floor(y0 - margin);
+            const Tex* t = shapes_->find(key);
+            if (!t) {
+                int w = static_cast<int>(std::ceil(x1 + margin - ox)) + 1;
+                int h = static_cast<int>(std::ceil(y1 + margin - oy)) + 1;
+                PixelMap tm = map;
+                tm.toPx.tx -= ox;
+                tm.toPx.ty -= oy;
+                auto rasterise = [&](DrawList& dl) { draw(dl, tm); };
+                t = still ? shapes_->make(key, w, h, wpx, hpx, rasterise, edge)
+                          : shapes_->makeOnce(w, h, rasterise, edge);
+            }
+            if (!t) return false;
+            list_.copy(*t, ox, oy + std::round(dropPx), static_cast<float>(t->w),
+                       static_cast<float>(t->h), mod);
+            return true;
+        };
+        if (img.shadow && shadowA > 0 &&
+            !turned(shadowKey, layout.lastShadow, layout.hasShadow, std::ceil(blur) + 2, drop,
+                    SDL_Color{0, 0, 0, 0}, [&](DrawList& dl, const PixelMap& tm) {
+                        tessellateShadow(dl, style, tm, 0, blur, toSdl(Color(0, 0, 0, shadowA)));
+                    }))
+            return false;
+        return turned(shapeKey, layout.lastShape, layout.hasShape, 2, 0, rimColor(style),
+                      [&](DrawList& dl, const PixelMap& tm) { tessellateShape(dl, style, tm); });
+    }
+
     float kx = 1, ky = 1;
     const Tex* shadowTex = nullptr;
     const float shadowMargin = std::ceil(blur) + 2;

@@ -54,7 +54,7 @@ std::vector<SDL_Rect> hollowParts(int w, int h, int edge, int corner);
 class ShapeTextures {
   public:
     struct Key {
-        int32_t v[12];
+        int32_t v[13];  // the last: the turn of a shape rasterised turned
         bool operator<(const Key& o) const;
         bool operator==(const Key& o) const;
     };
