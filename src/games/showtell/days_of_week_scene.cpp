@@ -26,7 +26,8 @@ constexpr float kDaySize = 102;
 // The name's font follows the card's size, so the big day's name is big too, as large as fits
 // the width of its card and a little more: under the row the names never touch.
 constexpr float kNameFont = 0.26f;
-constexpr float kNameWidth = 1.24f;  // of the card: 126 of the 136 between two small days
+constexpr float kNameWidth = 1.24f;         // of the card: 126 of the 136 between two small days
+constexpr float kBigDay = 1.5f * kDaySize;  // past this, a day is (becoming) the big one
 
 class DayNameFit : public platform::Component {
   public:
@@ -35,13 +36,18 @@ class DayNameFit : public platform::Component {
     void start() override { update(); }
     void update() override {
         if (!label) return;
-        // "Segunda-feira" goes on two lines at its hyphen rather than shrink out of sight.
+        // Under the row, "Segunda-feira" goes on two lines at its hyphen rather than shrink out
+        // of sight; the big day's name stays on one line, as two would run down over the row.
         std::string& t = label->text;
-        size_t dash = t.find('-');
-        if (dash != std::string::npos && t.find('\n') == std::string::npos)
-            t.insert(dash + 1, "\n");
-        size_t longest = ui::longestLineLetters(t);
         float size = gameObject()->sizeDelta().x;
+        size_t lineBreak = t.find('\n');
+        if (size > kBigDay) {
+            if (lineBreak != std::string::npos) t.erase(lineBreak, 1);
+        } else if (lineBreak == std::string::npos) {
+            size_t dash = t.find('-');
+            if (dash != std::string::npos) t.insert(dash + 1, "\n");
+        }
+        size_t longest = ui::longestLineLetters(t);
         // Quicksand Bold runs about 0.6 em a letter.
         float fits = longest > 0 ? kNameWidth * size / (0.6f * static_cast<float>(longest)) : size;
         label->fontSize = std::min(kNameFont * size, fits);
@@ -58,13 +64,13 @@ void buildDaysOfWeekScene(Scene& s, const SceneContext&) {
     loadFlashcards(kDayCards, kDays,
                    {m->DayOfWeekSprites, m->DayOfWeekVOs, m->DayOfWeekVOs_Por, m->dayOfWeekTexts,
                     m->dayOfWeekTexts_por, m->titleVoice});
-    m->centerZoomPos = {0, 74, 0};
+    m->centerZoomPos = {0, 94, 0};
     m->zoomSize = 250;
     m->zoomSpeed = 0.8f;
 
     // A soft spotlight where the current day comes to stand.
     GameObject* glow = s.createUI("Spotlight", stage);
-    glow->rect().anchoredPosition = {0, 50};
+    glow->rect().anchoredPosition = {0, 70};
     glow->rect().sizeDelta = {420, 380};
     auto* glowImage = glow->addComponent<Image>();
     glowImage->shape = ImageShape::Ellipse;

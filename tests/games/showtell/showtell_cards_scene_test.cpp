@@ -237,6 +237,14 @@ TEST_F(CardsSceneTest, TheWeekIsWalkedThereAndBackInBothLanguages) {
             double t = now();
             hb().runSeconds(1.3);
             ASSERT_NE(firstHeard(clipName(voices[static_cast<size_t>(d)]), t), nullptr) << d;
+            // The big day's name is one line: a second would run down over the row.
+            EXPECT_EQ(engine()
+                          .find("Day" + std::to_string(d))
+                          ->find("Name")
+                          ->getComponent<platform::Text>()
+                          ->text,
+                      want[static_cast<size_t>(d)])
+                << d;
         }
         EXPECT_FALSE(engine().find("NextButton"));
         for (int d = 5; d >= 0; --d) {
