@@ -13,10 +13,10 @@
 namespace pipoca::platform {
 
 namespace {
+#ifdef PIPOCA_HAVE_OPUS_ENCODER
 constexpr int kBitrate = 24000;  // as tools/voices/render_voices.py encodes the voices
 constexpr int kFrameMs = 20;
 
-#ifdef PIPOCA_HAVE_OPUS_ENCODER
 void put16(std::vector<uint8_t>& b, uint32_t v) {
     b.push_back(static_cast<uint8_t>(v & 0xff));
     b.push_back(static_cast<uint8_t>((v >> 8) & 0xff));
