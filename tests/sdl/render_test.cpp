@@ -65,6 +65,30 @@ struct RenderTest : ::testing::Test {
         b->renderFrame();
         return b->readPixels();
     }
+    // Two 640 x 360 frames of one scene, drawn from pictures (p) and as triangles (t): how
+    // much ink each holds, how many pixels are inked in either, and how many of p's pixels
+    // `matches` refuses against t's around them. Frees both frames.
+    struct InkComparison {
+        long inkPictures = 0, inkTriangles = 0, inked = 0, far = 0;
+        double inkRatio() const { return static_cast<double>(inkPictures) / inkTriangles; }
+    };
+    static InkComparison compareInk(
+        SDL_Surface* p, SDL_Surface* t,
+        const std::function<bool(SDL_Surface*, SDL_Surface*, int, int)>& matches) {
+        InkComparison c;
+        auto dark = [](Rgb v) { return 765 - v.r - v.g - v.b; };
+        for (int y = 0; y < 360; ++y)
+            for (int x = 0; x < 640; ++x) {
+                int dp = dark(pixel(p, x, y)), dt = dark(pixel(t, x, y));
+                c.inkPictures += dp;
+                c.inkTriangles += dt;
+                if (dp > 30 || dt > 30) ++c.inked;
+                if (!matches(p, t, x, y)) ++c.far;
+            }
+        SDL_FreeSurface(p);
+        SDL_FreeSurface(t);
+        return c;
+    }
     void redraw() {
         if (frame) SDL_FreeSurface(frame);
         b->renderFrame();
@@ -351,28 +375,20 @@ TEST_F(RenderTest, ParticlesFromTheirPicturesLookAsTheirTriangles) {
         SDL_Surface* fromTriangles = burst(false, shape);
         ASSERT_NE(fromPictures, nullptr);
         ASSERT_NE(fromTriangles, nullptr);
-        long inkA = 0, inkT = 0, far = 0, inked = 0;
-        for (int y = 0; y < 360; ++y)
-            for (int x = 0; x < 640; ++x) {
-                Rgb p = pixel(fromPictures, x, y), q = pixel(fromTriangles, x, y);
-                auto dark = [](Rgb c) { return 765 - c.r - c.g - c.b; };
-                inkA += dark(p);
-                inkT += dark(q);
-                if (dark(p) > 30 || dark(q) > 30) ++inked;
-                // Turns and places are rounded a little: a pixel must match one beside it.
-                bool matched = false;
-                for (int dy = -1; dy <= 1 && !matched; ++dy)
-                    for (int dx = -1; dx <= 1 && !matched; ++dx) {
+        // Turns and places are rounded a little: a pixel must match one beside it.
+        InkComparison c = compareInk(
+            fromPictures, fromTriangles, [](SDL_Surface* p, SDL_Surface* t, int x, int y) {
+                Rgb v = pixel(p, x, y);
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
                         int xx = std::clamp(x + dx, 0, 639), yy = std::clamp(y + dy, 0, 359);
-                        matched = near(p, pixel(fromTriangles, xx, yy), 40);
+                        if (near(v, pixel(t, xx, yy), 40)) return true;
                     }
-                if (!matched) ++far;
-            }
-        SDL_FreeSurface(fromPictures);
-        SDL_FreeSurface(fromTriangles);
-        EXPECT_GT(inked, 3000);  // a burst to compare
-        EXPECT_NEAR(static_cast<double>(inkA) / inkT, 1.0, 0.05);
-        EXPECT_LT(far, inked / 20);  // a turn or place a pixel off shows at the tips
+                return false;
+            });
+        EXPECT_GT(c.inked, 3000);  // a burst to compare
+        EXPECT_NEAR(c.inkRatio(), 1.0, 0.05);
+        EXPECT_LT(c.far, c.inked / 20);  // a turn or place a pixel off shows at the tips
     }
 }
 
@@ -420,36 +436,28 @@ TEST_F(RenderTest, TurnedShapesFromTheirPicturesLookAsTheirTriangles) {
         SDL_Surface* fromTriangles = draw(false, degrees);
         ASSERT_NE(fromPictures, nullptr);
         ASSERT_NE(fromTriangles, nullptr);
-        long inkA = 0, inkT = 0, far = 0, inked = 0;
-        for (int y = 0; y < 360; ++y)
-            for (int x = 0; x < 640; ++x) {
-                Rgb p = pixel(fromPictures, x, y), q = pixel(fromTriangles, x, y);
-                auto dark = [](Rgb c) { return 765 - c.r - c.g - c.b; };
-                inkA += dark(p);
-                inkT += dark(q);
-                if (dark(p) > 30 || dark(q) > 30) ++inked;
-                // Places are rounded to whole pixels and the turn is filtered, so an edge is
-                // smoother: a pixel must lie between the colours the triangles have beside it.
-                bool matched = true;
+        // Places are rounded to whole pixels and the turn is filtered, so an edge is
+        // smoother: a pixel must lie between the colours the triangles have beside it.
+        InkComparison c = compareInk(
+            fromPictures, fromTriangles, [](SDL_Surface* p, SDL_Surface* t, int x, int y) {
+                Rgb v = pixel(p, x, y);
                 for (int ch = 0; ch < 3; ++ch) {
                     int lo = 255, hi = 0;
                     for (int dy = -1; dy <= 1; ++dy)
                         for (int dx = -1; dx <= 1; ++dx) {
                             int xx = std::clamp(x + dx, 0, 639), yy = std::clamp(y + dy, 0, 359);
-                            Rgb n = pixel(fromTriangles, xx, yy);
-                            int v = ch == 0 ? n.r : ch == 1 ? n.g : n.b;
-                            lo = std::min(lo, v), hi = std::max(hi, v);
+                            Rgb n = pixel(t, xx, yy);
+                            int w = ch == 0 ? n.r : ch == 1 ? n.g : n.b;
+                            lo = std::min(lo, w), hi = std::max(hi, w);
                         }
-                    int v = ch == 0 ? p.r : ch == 1 ? p.g : p.b;
-                    matched = matched && v >= lo - 24 && v <= hi + 24;
+                    int w = ch == 0 ? v.r : ch == 1 ? v.g : v.b;
+                    if (w < lo - 24 || w > hi + 24) return false;
                 }
-                if (!matched) ++far;
-            }
-        SDL_FreeSurface(fromPictures);
-        SDL_FreeSurface(fromTriangles);
-        EXPECT_GT(inked, 4000);  // shapes to compare
-        EXPECT_NEAR(static_cast<double>(inkA) / inkT, 1.0, 0.05);
-        EXPECT_LT(far, inked / 40);  // a place a pixel off shows along the edges
+                return true;
+            });
+        EXPECT_GT(c.inked, 4000);  // shapes to compare
+        EXPECT_NEAR(c.inkRatio(), 1.0, 0.05);
+        EXPECT_LT(c.far, c.inked / 40);  // a place a pixel off shows along the edges
     }
 }
 
