@@ -10,7 +10,7 @@ that the page would not have by then: not with the page, and in no package of a 
 fetched so far (asset_trace plays every scene and says what it asked for, and when).
 
     check_packages.py --config scripts/web/packages.json --assets build/debug/assets \\
-        --trace build/debug/asset_trace [--seconds S]
+        --trace build/debug/asset_trace [--seconds S] [--jobs N]
 """
 
 import argparse
@@ -107,6 +107,7 @@ def main(argv=None):
     parser.add_argument("--assets", required=True)
     parser.add_argument("--trace", required=True, help="the asset_trace program")
     parser.add_argument("--seconds", type=float, default=6, help="game seconds per scene and language")
+    parser.add_argument("--jobs", type=int, default=6, help="tracers run at once")
     args = parser.parse_args(argv)
     config = pack_site.load_json(args.config)
     voices = os.path.join(args.assets, "voices")
@@ -119,11 +120,23 @@ def main(argv=None):
     packages, core = pack_site.plan(config, args.assets, voices)
     faults += ["package %s names %s, which is not there" % (name, rel)
                for name, files in sorted(packages.items()) for rel, src in files if not os.path.exists(src)]
-    run = subprocess.run([args.trace, args.assets, str(args.seconds)], capture_output=True, text=True)
-    if run.returncode != 0:
-        print("check_packages: %s exited %d:\n%s" % (args.trace, run.returncode, run.stderr[-2000:]), file=sys.stderr)
+    # The scenes are shared out among a few tracers at once: one alone takes minutes.
+    shards = max(1, min(args.jobs, os.cpu_count() or 1))
+    runs = [subprocess.Popen([args.trace, args.assets, str(args.seconds), str(k), str(shards)],
+                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+            for k in range(shards)]
+    lines = []
+    failed = None
+    for run in runs:
+        out, err = run.communicate()
+        lines += out.splitlines()
+        if run.returncode != 0 and failed is None:
+            failed = (run.returncode, err)
+    if failed:
+        print("check_packages: %s exited %d:\n%s" % (args.trace, failed[0], failed[1][-2000:]), file=sys.stderr)
         return 1
-    categories, asks = read_trace(run.stdout.splitlines())
+    categories, asks = read_trace(lines)
+    categories = list(dict.fromkeys(categories))
     if not categories or not asks:
         print("check_packages: the trace is empty", file=sys.stderr)
         return 1

@@ -9,6 +9,7 @@
 // categories fetched so far joined by ',' ('-' for none), LANG the language in use (en, pt).
 // scripts/web/check_packages.py reads it against packages.json.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,12 +34,15 @@ using namespace pipoca;
 using namespace pipoca::game;
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: asset_trace ASSET_DIR SECONDS\n");
+    if (argc != 3 && argc != 5) {
+        std::fprintf(stderr, "usage: asset_trace ASSET_DIR SECONDS [SHARD SHARDS]\n");
         return 2;
     }
     platform::Assets::setRoot(argv[1]);
     double seconds = std::atof(argv[2]);
+    // The checker runs several of these at once, each on every SHARDS-th scene of the table.
+    const size_t shard = argc == 5 ? std::strtoul(argv[3], nullptr, 10) : 0;
+    const size_t shards = argc == 5 ? std::max<size_t>(1, std::strtoul(argv[4], nullptr, 10)) : 1;
 
     for (int32_t c = 0; c < toInt(SceneTypes::eSceneType::scn_CategoryMax); ++c)
         std::cout << "category " << sceneTypeName(static_cast<SceneTypes::eSceneType>(c)) << "\n";
@@ -103,7 +107,7 @@ int main(int argc, char** argv) {
     char tmpl[] = "/tmp/pipoca-asset-trace-XXXXXX";
     std::string data = mkdtemp(tmpl);
     auto table = scenes::sceneTable();
-    for (size_t i = 0; i < table.size(); ++i) {
+    for (size_t i = shard; i < table.size(); i += shards) {
         for (const char* lang : {"ENG", "POR"}) {
             // The monkey's faults are the monkey test's to report; here only what is asked for.
             std::vector<std::string> faults;
