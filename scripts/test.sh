@@ -8,4 +8,5 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset debug
 cmake --build --preset debug
-ctest --preset debug
+# Most tests are one thread each: as many at once as the machine has cores.
+ctest --preset debug -j "$(nproc)"
