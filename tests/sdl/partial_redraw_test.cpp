@@ -52,11 +52,60 @@ struct Parts {
     bool moveBeads = true;
     bool onlyInk = false;   // nothing else moves
     bool onlyCard = false;  // the flashcard alone moves
+    // Two cards with a shadow, a disc, a picture and a label over still ones: one that
+    // slides by whole pixels, rests, and pulses by its scale; one that zooms by its size.
+    bool onlyCards = false;
+    GameObject *slideCard = nullptr, *zoomCard = nullptr;
 };
+
+GameObject* pictureCard(Scene& s, GameObject* parent, const char* name, Vec2 centre, Vec2 size,
+                        bool stretched) {
+    GameObject* card =
+        box(s, parent, name, centre, size, Color(1, 0.97f, 0.9f), ImageShape::RoundedRect);
+    card->getComponent<Image>()->cornerRadius = 40;
+    card->getComponent<Image>()->shadow = true;
+    card->getComponent<Image>()->outlineWidth = 9;
+    card->getComponent<Image>()->outlineColor = Color(1, 0.6f, 0.2f);
+    auto part = [&](const char* what, Vec2 min, Vec2 max) {
+        GameObject* o = s.createUI(what, card);
+        if (stretched) {
+            o->rect().anchorMin = min;
+            o->rect().anchorMax = max;
+            o->rect().sizeDelta = {0, 0};
+        } else {
+            o->rect().anchoredPosition = {0, size.y * ((min.y + max.y) / 2 - 0.5f)};
+            o->rect().sizeDelta = {size.x * (max.x - min.x), size.y * (max.y - min.y)};
+        }
+        return o;
+    };
+    auto* disc = part("Disc", {0.1f, 0.3f}, {0.9f, 0.94f})->addComponent<Image>();
+    disc->shape = ImageShape::Ellipse;
+    disc->color = Color(1, 0.6f, 0.2f, 0.18f);
+    auto* apple = part("Picture", {0.14f, 0.33f}, {0.86f, 0.92f})->addComponent<Image>();
+    apple->sprite = Assets::sprite(std::string(PIPOCA_ASSET_DIR) + "/pictures/fruits/apple.png");
+    apple->preserveAspect = true;
+    apple->shadow = true;
+    auto* label = part("Name", {0.05f, 0.04f}, {0.95f, 0.28f})->addComponent<Text>();
+    label->text = "Apple";
+    label->fontSize = 48;
+    label->outlineWidth = 5;
+    label->color = Color(1, 0.6f, 0.2f);
+    return card;
+}
 
 void build(Scene& s, Parts& p) {
     GameObject* c = fullCanvas(s, "Canvas");
     box(s, c, "Sky", {640, 360}, {1280, 720}, Color(0.55f, 0.8f, 1));
+    if (p.onlyCards) {
+        box(s, c, "Hill", {640, 120}, {1280, 240}, Color(0.5f, 0.85f, 0.4f), ImageShape::Ellipse);
+        box(s, c, "Still", {640, 560}, {300, 140}, Color(0.9f, 0.3f, 0.4f), ImageShape::RoundedRect)
+            ->getComponent<Image>()
+            ->shadow = true;
+        p.slideCard = pictureCard(s, c, "SlideCard", {240, 380}, {272, 272}, false);
+        p.zoomCard = pictureCard(s, c, "ZoomCard", {960, 330}, {330, 375}, true);
+        box(s, c, "Bar", {640, 690}, {1280, 60}, Color(0.3f, 0.3f, 0.8f));
+        return;
+    }
     for (int i = 0; i < 4; ++i) {
         GameObject* card = box(s, c, "Card", {200.f + 290 * i, 300}, {240, 200},
                                Color(1, 0.9f, 0.5f), ImageShape::RoundedRect);
@@ -140,7 +189,33 @@ void movePen(Parts& p, int f) {
     }
 }
 
+void animateCards(Parts& p, int f) {
+    // Slides right by 8 units (3 pixels) a frame for 24 frames, rests 8; every other turn it
+    // pulses by its scale instead.
+    int turn = f / 32, k = f % 32;
+    if (turn % 2 == 0) {
+        p.slideCard->setLocalScale({1, 1, 1});
+        if (k < 24)
+            p.slideCard->rect().anchoredPosition = {240.f + 8 * (turn % 4 == 0 ? k : 24 - k), 380};
+    } else {
+        float up = k < 24 ? 1 + 0.08f * std::sin(static_cast<float>(k) * 3.14159f / 24) : 1;
+        p.slideCard->setLocalScale({up, up, 1});
+    }
+    // Zooms in from small over 20 frames, rests 6, zooms out over 20, rests 6.
+    int z = f % 52;
+    float grow = z < 20   ? 0.3f + 0.7f * static_cast<float>(z) / 19
+                 : z < 26 ? 1.f
+                 : z < 46 ? 1.f - 0.7f * static_cast<float>(z - 26) / 19
+                          : 0.3f;
+    p.zoomCard->rect().sizeDelta = {330 * grow, 375 * grow};
+    p.zoomCard->rect().anchoredPosition = {960 - 200 * (1 - grow), 330};
+}
+
 void animate(Parts& p, int f) {
+    if (p.onlyCards) {
+        animateCards(p, f);
+        return;
+    }
     if (p.onlyCard) {
         // In from beyond the right edge to the middle while it grows, then a rest, then out
         // to the left while it shrinks, over and over.
@@ -185,12 +260,14 @@ struct Frames {
     std::unique_ptr<SdlBackend> b;
     Parts parts;
     explicit Frames(bool window, bool onlyInk = false, int w = kW, int h = kH,
-                    bool onlyCard = false) {
+                    bool onlyCard = false, bool onlyCards = false, bool layers = true) {
         parts.onlyInk = onlyInk;
         parts.onlyCard = onlyCard;
+        parts.onlyCards = onlyCards;
         b = makeBackend(!window, w, h);
         std::string err;
         EXPECT_EQ(b->init(err), SdlBackend::InitResult::Ok) << err;
+        b->drawer().useLayers = layers;
         b->engine().registry().add("t", [this](Scene& s) { build(s, parts); });
         b->engine().registry().startupScene = "t";
         b->engine().start();
@@ -208,6 +285,16 @@ struct Frames {
         return b->readPixels();
     }
 };
+
+std::vector<Uint32> pixelsOf(SDL_Surface* s) {
+    std::vector<Uint32> px(static_cast<size_t>(kW) * kH);
+    for (int y = 0; y < kH; ++y)
+        std::memcpy(&px[static_cast<size_t>(y) * kW],
+                    static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
+                    sizeof(Uint32) * kW);
+    SDL_FreeSurface(s);
+    return px;
+}
 
 // Each frame's pixels (ARGB), and how many of the frames the window drew only in part.
 std::vector<std::vector<Uint32>> play(bool window, int frames, int& partial, bool onlyInk = false,
@@ -349,6 +436,103 @@ TEST(PartialRedraw, AShapeThatChangesOrHoldsStillIsDrawnFromATexture) {
     int settled = window.b->drawer().drawList().vertexCount();
     EXPECT_LT(popping, 16);
     EXPECT_LT(settled, 16);
+}
+
+}  // namespace
+
+namespace {
+
+// The two cards, frame after frame, as the window shows them (redrawn in part) or as a whole
+// redraw draws them; with layers or piece by piece; and in which frames layers were drawn.
+struct CardRun {
+    std::vector<std::vector<Uint32>> frames;
+    std::vector<int> layers;
+    std::vector<size_t> bytes;
+    int partial = 0;
+};
+CardRun playCards(bool window, bool layers, int frames) {
+    Frames run(window, false, kW, kH, false, true, layers);
+    CardRun out;
+    for (int f = 0; f < frames; ++f) {
+        SDL_Surface* s = run.frame(f);
+        if (!s) break;
+        if (window && !run.b->drawer().drewAll()) ++out.partial;
+        out.layers.push_back(run.b->drawer().layersDrawn());
+        out.bytes.push_back(run.b->drawer().layerBytes());
+        out.frames.push_back(pixelsOf(s));
+    }
+    return out;
+}
+
+int worstChannel(const std::vector<Uint32>& a, const std::vector<Uint32>& b, int over,
+                 long& count) {
+    int worst = 0;
+    count = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        int d = 0;
+        for (int sh : {0, 8, 16})
+            d = std::max(d, std::abs(static_cast<int>((a[i] >> sh) & 255) -
+                                     static_cast<int>((b[i] >> sh) & 255)));
+        worst = std::max(worst, d);
+        if (d > over) ++count;
+    }
+    return worst;
+}
+
+// A card that slides, pulses or zooms with its shadow, disc, picture and label is drawn from
+// one layer while it moves as a whole; the window, redrawn in part, shows exactly what a
+// whole redraw of the same moment shows, and the layers go once the cards rest.
+TEST(PartialRedraw, MovingCardsDrawnFromTheirLayersShowWhatAFullRedrawShows) {
+    const int frames = 110;
+    CardRun shown = playCards(true, true, frames);
+    CardRun want = playCards(false, true, frames);
+    ASSERT_EQ(shown.frames.size(), size_t(frames));
+    ASSERT_EQ(want.frames.size(), size_t(frames));
+    int layered = 0;
+    for (int f = 0; f < frames; ++f) {
+        long off = 0;
+        ASSERT_EQ(worstChannel(shown.frames[f], want.frames[f], 0, off), 0) << "frame " << f;
+        EXPECT_EQ(shown.layers[f], want.layers[f]) << "frame " << f;
+        if (shown.layers[f] > 0) ++layered;
+    }
+    EXPECT_GE(shown.partial, 80);
+    // Both cards move in most frames: each from its layer but on its first frame of motion.
+    EXPECT_GE(layered, 70);
+    // Frames 20 to 25: the zoom rests, and so does the slide (from frame 24): no layer held.
+    EXPECT_EQ(shown.layers[25], 0);
+    EXPECT_EQ(shown.bytes[25], size_t{0});
+}
+
+// Moved by whole pixels, a card from its layer looks as its pieces drawn one by one do, but
+// for rounding where its pieces overlap half-transparent; and it is the same card whether it
+// slides in a window redrawn in part or not.
+TEST(PartialRedraw, ACardSlidByWholePixelsLooksAsItsPiecesDrawnOneByOne) {
+    const int frames = 24;
+    CardRun layered = playCards(false, true, frames);
+    CardRun pieces = playCards(false, false, frames);
+    ASSERT_EQ(layered.frames.size(), size_t(frames));
+    ASSERT_EQ(pieces.frames.size(), size_t(frames));
+    for (int f = 2; f < frames; ++f) {
+        ASSERT_GE(layered.layers[f], 1) << "frame " << f;
+        EXPECT_EQ(pieces.layers[f], 0);
+    }
+    // Only the sliding card is compared: the zooming one is stretched from its layer.
+    for (int f = 2; f < frames; ++f) {
+        long off = 0;
+        const float k = kW / kDesignWidth;
+        int x0 = static_cast<int>((240.f + 8 * f - 200) * k),
+            x1 = static_cast<int>((240.f + 8 * f + 200) * k);
+        std::vector<Uint32> a = layered.frames[f], b = pieces.frames[f];
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                if (x < x0 || x > x1)
+                    a[static_cast<size_t>(y) * kW + x] = b[static_cast<size_t>(y) * kW + x];
+        int worst = worstChannel(a, b, 3, off);
+        // 158 of the card's 10,000 pixels differ by 4 levels: the picture's soft edge over the
+        // pale disc, whose blend each path rounds its own way.
+        EXPECT_LE(worst, 4) << "frame " << f;
+        EXPECT_LE(off, 250) << "frame " << f;
+    }
 }
 
 }  // namespace

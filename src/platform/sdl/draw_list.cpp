@@ -63,6 +63,18 @@ void DrawList::record(const Mark& m, Recording& out) const {
         describe(out.pieces_[i], out.vertices_, ends[i]);
 }
 
+void DrawList::Recording::shift(float dx, float dy) {
+    for (SDL_Vertex& v : vertices_) {
+        v.position.x += dx;
+        v.position.y += dy;
+    }
+    for (Piece& p : pieces_) {
+        p.dst.x += dx;
+        p.dst.y += dy;
+        p.known = false;  // its hash and bounds are elsewhere now
+    }
+}
+
 void DrawList::replay(const Recording& r) {
     int v0 = static_cast<int>(vertices_.size()), i0 = static_cast<int>(indices_.size());
     vertices_.insert(vertices_.end(), r.vertices_.begin(), r.vertices_.end());

@@ -61,6 +61,8 @@ class DrawList {
             for (const Piece& p : pieces_)
                 if (p.texId) fn(p.texId);
         }
+        // Moves every piece by (dx, dy) pixels (whole pixels keep them exact).
+        void shift(float dx, float dy);
 
       private:
         friend class DrawList;

@@ -51,6 +51,8 @@ SdlRenderer::~SdlRenderer() {
     dropCache();
     for (auto& [root, f] : fades_) textures_->release(f.tex);
     fades_.clear();
+    for (auto& [root, l] : layers_) dropLayer(l);
+    layers_.clear();
     stretch_.drop();
     laidOut_.clear();
     ink_.clear();
@@ -77,6 +79,7 @@ void SdlRenderer::build(Engine& e, const Letterbox& lb) {
     text_->setMaxBytes(std::max(kTextScreens * screen, kMinCacheBytes / 2));
     list_.clear();
     flatFades_ = 0;
+    layersDrawn_ = 0;
     // A new scene: what the old one drew goes before the new one is drawn, so the two are
     // never held at once (the few things both show are simply made again).
     bool sceneChanged = e.loadCount() != loads_;
@@ -85,6 +88,8 @@ void SdlRenderer::build(Engine& e, const Letterbox& lb) {
         ink_.clear();
         for (auto& [root, f] : fades_) textures_->release(f.tex);
         fades_.clear();
+        for (auto& [root, l] : layers_) dropLayer(l);
+        layers_.clear();
         shapes_->dropAll();
         text_->dropLabels();
         textures_->dropAll();
@@ -134,7 +139,7 @@ void SdlRenderer::build(Engine& e, const Letterbox& lb) {
             else if (c.fade < 1)
                 drawFaded(c, canvas);
             else
-                for (const Item& it : c.items) drawItem(it, canvas, true);
+                drawRange(c, 0, static_cast<int>(c.items.size()), 1, canvas);
     };
 
     canvasPass(true);
@@ -156,6 +161,7 @@ void SdlRenderer::build(Engine& e, const Letterbox& lb) {
         textures_->release(it->second.tex);
         it = fades_.erase(it);
     }
+    endLayers();
     ++frame_;
     shapes_->endFrame(sceneChanged);
     textures_->endFrame(sceneChanged);
@@ -183,8 +189,10 @@ SdlRenderer::Kinds SdlRenderer::kindsOf(const Component* c) {
     return k;
 }
 
-void SdlRenderer::visit(GameObject* o, int canvas, bool underCanvas, float alpha) {
-    if (o->isDestroyed() || !o->activeSelf()) return;
+SdlRenderer::Summary SdlRenderer::visit(GameObject* o, int canvas, bool underCanvas, float alpha) {
+    Summary sum;
+    if (o->isDestroyed() || !o->activeSelf()) return sum;
+    sum.visited = true;
     Item it;
     it.o = o;
     const Canvas* cv = nullptr;
@@ -224,12 +232,66 @@ void SdlRenderer::visit(GameObject* o, int canvas, bool underCanvas, float alpha
             canvases_.push_back({cv->sortingOrder, {}, fades ? own : 1, o});
         }
     }
-    if (canvas >= 0)
+    int index = -1;
+    if (canvas >= 0) {
+        index = static_cast<int>(canvases_[canvas].items.size());
         canvases_[canvas].items.push_back(it);
-    else if (!underCanvas && worldDrawable)
+    } else if (!underCanvas && worldDrawable) {
         world_.push_back(it);
-    for (size_t i = 0; i < o->children().size(); ++i)
-        visit(o->children()[i], canvas, underCanvas, alpha);
+    }
+    // Only the software renderer draws moving subtrees from layers, and only on canvases.
+    bool summarise = index >= 0 && software_ && useLayers;
+    if (!summarise) {
+        for (size_t i = 0; i < o->children().size(); ++i)
+            visit(o->children()[i], canvas, underCanvas, alpha);
+        if (index >= 0) {
+            Item& me = canvases_[canvas].items[static_cast<size_t>(index)];
+            me.end = me.layerEnd = static_cast<int>(canvases_[canvas].items.size());
+        }
+        return sum;
+    }
+    // The subtree's summary, and the same as it stands before the labels that close it.
+    bool pictures =
+        (it.image && it.image->isActiveAndEnabled()) || (it.text && it.text->isActiveAndEnabled());
+    sum.inputs = inputsOf(o, own);
+    uint64_t look = lookOf(it);
+    sum.drawn = pictures ? 1 : 0;
+    sum.composable = !it.sprite && !it.line && !it.trail && !it.particles;
+    Summary upTo = sum;  // the children up to the last that is not a lone label
+    upTo.content = sum.content = look;
+    int layerEnd = index + 1;
+    bool anyChild = false;
+    auto mix = [](uint64_t h, uint64_t v) {
+        h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        return h * 0xff51afd7ed558ccdull;
+    };
+    for (size_t i = 0; i < o->children().size(); ++i) {
+        GameObject* child = o->children()[i];
+        Summary k = visit(child, canvas, underCanvas, alpha);
+        if (!k.visited) continue;
+        anyChild = true;
+        const RectTransformData* cr = child->rectOrNull();
+        bool follows = cr && cr->sizeDelta.x == 0 && cr->sizeDelta.y == 0 &&
+                       cr->anchoredPosition.x == 0 && cr->anchoredPosition.y == 0 && !k.leafText &&
+                       k.proportional;
+        sum.content = mix(mix(sum.content, k.inputs), k.content);
+        sum.drawn += k.drawn;
+        sum.composable = sum.composable && k.composable;
+        sum.proportional = sum.proportional && follows;
+        if (k.leafText) continue;
+        upTo = sum;
+        layerEnd = static_cast<int>(canvases_[canvas].items.size());
+    }
+    sum.leafText =
+        !anyChild && it.text && it.text->isActiveAndEnabled() && !it.image && sum.composable;
+    Item& me = canvases_[canvas].items[static_cast<size_t>(index)];
+    me.end = static_cast<int>(canvases_[canvas].items.size());
+    me.layerEnd = layerEnd;
+    me.content = upTo.content;
+    me.drawn = upTo.drawn;
+    me.composable = upTo.composable;
+    me.proportional = upTo.proportional;
+    return sum;
 }
 
 void SdlRenderer::drawItem(const Item& it, const Space& s, bool canvasPass) {
@@ -295,7 +357,8 @@ void SdlRenderer::drawImage(GameObject* o, const Image& img, float alpha) {
     // Off the canvas (a menu's other sections, a card waiting to slide in): drawing it would
     // only make textures that nobody sees.
     float det = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
-    if (outOfView(r, m, (kShadowBlur + kShadowDrop + 4) * lb_.scale * std::max(1.f, det) + 4))
+    if (!composing_ &&
+        outOfView(r, m, (kShadowBlur + kShadowDrop + 4) * lb_.scale * std::max(1.f, det) + 4))
         return;
     // Everything the shape's triangles depend on; same key, same triangles.
     ImageKey k;
@@ -376,8 +439,8 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
         // it is drawn, copied unscaled at whole pixels.
         float wpx = fit.w * m.a * lb_.scale, hpx = fit.h * m.d * lb_.scale;
         bool upright = nearlyZero(m.b) && nearlyZero(m.c) && m.a > 0 && m.d > 0;
-        bool still =
-            upright && (!layout.hasSprite || (layout.spriteW == wpx && layout.spriteH == hpx));
+        bool still = upright && (composing_ || !layout.hasSprite ||
+                                 (layout.spriteW == wpx && layout.spriteH == hpx));
         if (upright && !still) layout.changing = true;
         layout.hasSprite = upright;
         layout.spriteW = wpx;
@@ -478,7 +541,7 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
                      float margin, float dropPx, bool band, SDL_Color edge, const SDL_Rect& hole,
                      const std::function<void(DrawList&, const PixelMap&)>& draw) {
         const Tex* t = shapes_->find(key);
-        bool still = !hadLast || last == key;
+        bool still = composing_ || !hadLast || last == key;
         // Only its size or scale changed since last time (a pop-in, a zoom), not its look.
         for (int slot : ShapeTextures::sizeSlots) last.v[slot] = key.v[slot];
         bool resized = !still && hadLast && last == key;
@@ -595,7 +658,7 @@ void SdlRenderer::drawText(GameObject* o, const Text& t, float alpha) {
         float det = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
         float spill = static_cast<float>(px) * std::max(1.f, det) *
                       static_cast<float>(std::min<size_t>(t.text.size(), 200) + 2);
-        if (outOfView(r, m, spill)) return;
+        if (!composing_ && outOfView(r, m, spill)) return;
     }
     px = std::min(px, 600);
     int opx = t.outlineWidth > 0

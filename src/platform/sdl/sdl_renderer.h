@@ -71,6 +71,12 @@ class SdlRenderer {
     const DrawList& drawList() const { return list_; }
     // How many fading canvases the last frame put on the screen as one picture each.
     int flatFades() const { return flatFades_; }
+    // How many moving subtrees the last frame drew from a layer each, and the bytes their
+    // layers hold.
+    int layersDrawn() const { return layersDrawn_; }
+    size_t layerBytes() const { return layerBytes_; }
+    // Moving subtrees piece by piece, as before layers (a test compares the two pictures).
+    bool useLayers = true;
 
     Color barColor = Color::hex(0x2e2a4f);
     Color defaultBackground = Color::hex(0xfff6e6);
@@ -95,7 +101,25 @@ class SdlRenderer {
         const LineRenderer* line = nullptr;
         const TrailRenderer* trail = nullptr;
         const ParticleSystem* particles = nullptr;
+        // Canvas items: where its subtree's items end, and where they end but for the labels
+        // that close it (drawn on their own over its layer, at their own size).
+        int end = 0, layerEnd = 0;
+        // Everything the subtree up to layerEnd draws, in its own frame: the same while it
+        // only moves, scales or fades as a whole.
+        uint64_t content = 0;
+        int drawn = 0;              // pictures and labels up to layerEnd
+        bool composable = false;    // only pictures and labels up to layerEnd
+        bool proportional = false;  // what lies inside follows its rect's size
     };
+    // What a subtree is, for its parent's summary.
+    struct Summary {
+        uint64_t inputs = 0;   // the object's own place, size and look
+        uint64_t content = 0;  // its subtree's, in its own frame
+        int drawn = 0;
+        bool visited = false, composable = true, proportional = true, leafText = false;
+    };
+    static uint64_t inputsOf(const GameObject* o, float own);
+    static uint64_t lookOf(const Item& it);
     struct CanvasRoot {
         int order;
         std::vector<Item> items;
@@ -115,8 +139,49 @@ class SdlRenderer {
         kCanvas = 128
     };
     Kinds kindsOf(const Component* c);
-    void visit(GameObject* o, int canvas, bool underCanvas, float alpha);
+    Summary visit(GameObject* o, int canvas, bool underCanvas, float alpha);
     void drawItem(const Item& it, const Space& s, bool canvasPass);
+    // A canvas's items [from, to) at `fade` times their opacity; a subtree that moves, scales
+    // or fades as a whole is drawn from its layer (unless `look` is false: it holds still).
+    void drawRange(const CanvasRoot& c, int from, int to, float fade, const Space& s,
+                   bool look = true);
+    // A subtree composed once into a picture of its own while it moves as a whole, and
+    // drawn as one copy at its place each frame (sdl_renderer_layers.cpp).
+    struct Frame {
+        float x = 0, y = 0, w = 0, h = 0;  // its rect's top-left and size in pixels
+        float alpha = 0, rectW = 0, rectH = 0;
+        bool operator==(const Frame& o) const;
+    };
+    struct Layer {
+        uint64_t key = 0, seen = 0;
+        Frame last;
+        int still = 0;
+        // How it was when it last held still: a zoom's layer is composed at that size.
+        bool hasRest = false;
+        Vec2 restSize;
+        Vec3 restScale;
+        float restPress = 1, restW = 0;
+        Tex tex;
+        uint64_t texKey = 0;
+        Frame at;                    // its rect where the layer was composed
+        SDL_Rect box{};              // the layer's place then
+        std::vector<uint64_t> uses;  // the textures drawn into it, kept while it lives
+    };
+    enum class LayerUse { Pieces, Still, Drawn };
+    LayerUse useLayer(const CanvasRoot& c, int i, float fade, const Space& s);
+    // `asNow`: at the size it has now, not at rest.
+    bool composeLayer(Layer& l, const CanvasRoot& c, int i, const Space& s, bool asNow);
+    void dropLayer(Layer& l);
+    // After a frame is built: layers of subtrees it did not draw from them go.
+    void endLayers();
+    std::unordered_map<const GameObject*, Layer> layers_;
+    size_t layerBytes_ = 0;
+    bool composing_ = false;  // laying out into a layer: off the canvas too, and as if still
+    int layersDrawn_ = 0;
+    DrawList layerList_;
+    // Draws pieces [from, to) of `list` into the texture t, over `clear` (no clip: all of it).
+    bool drawInto(SDL_Texture* t, const DrawList& list, int from, int to, SDL_Color clear,
+                  const SDL_Rect* clip);
     // A fading canvas: piece by piece while anything on it or behind it changes, as one
     // picture at the fade's opacity while it holds still.
     struct Fade {

@@ -22,10 +22,7 @@ void SdlRenderer::drawFaded(const CanvasRoot& c, const Space& canvas) {
     f.frame = frame_;
     DrawList::Mark m = list_.mark();
     auto drawAt = [&](float fade) {
-        for (Item it : c.items) {
-            it.alpha *= fade;
-            drawItem(it, canvas, true);
-        }
+        drawRange(c, 0, static_cast<int>(c.items.size()), fade, canvas);
     };
     int from = static_cast<int>(m.piece);
     if (f.flat) {
@@ -79,31 +76,40 @@ bool SdlRenderer::makeFade(Fade& f, int from, int to, uint64_t key) {
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
                                        lb_.outW, lb_.outH);
     if (!t) return false;
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_Rect was;
-    bool clipped = SDL_RenderIsClipEnabled(renderer_);
-    SDL_RenderGetClipRect(renderer_, &was);
-    if (SDL_SetRenderTarget(renderer_, t) != 0) {
-        SDL_DestroyTexture(t);
-        return false;
-    }
-    clearTo(renderer_);
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetRenderDrawBlendMode(renderer_, &mode);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     // Only its areas are ever shown: the box around them is drawn, in one pass.
     SDL_Rect box = areas[0];
     for (const SDL_Rect& a : areas) SDL_UnionRect(&box, &a, &box);
-    SDL_RenderSetClipRect(renderer_, &box);
-    list_.submit(renderer_, 0, to, stretch());
-    SDL_SetRenderDrawBlendMode(renderer_, mode);
-    SDL_SetRenderTarget(renderer_, previous);
-    SDL_RenderSetClipRect(renderer_, clipped ? &was : nullptr);
+    if (!drawInto(t, list_, 0, to, toSdl(barColor.withAlpha(1)), &box)) {
+        SDL_DestroyTexture(t);
+        return false;
+    }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
     f.tex = textures_->adopt(t, lb_.outW, lb_.outH);
     f.key = key;
     f.areas = std::move(areas);
+    return true;
+}
+
+bool SdlRenderer::drawInto(SDL_Texture* t, const DrawList& list, int from, int to, SDL_Color clear,
+                           const SDL_Rect* clip) {
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_Rect was;
+    bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_RenderGetClipRect(renderer_, &was);
+    if (SDL_SetRenderTarget(renderer_, t) != 0) return false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(renderer_, &mode);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(renderer_, clip);
+    list.submit(renderer_, from, to, stretch());
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_RenderSetClipRect(renderer_, clipped ? &was : nullptr);
     return true;
 }
 
