@@ -535,11 +535,56 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
     // still. While only its size changes (a scale tween) the last texture of that look is
     // stretched; while anything else changes it is drawn as triangles.
     SDL_Color mod{255, 255, 255, static_cast<Uint8>(clamp01(alpha) * 255.f + 0.5f)};
+    // A shape that only grows or shrinks along its length (a level match line) is drawn from
+    // a layer of its own, with its straight edges broken at fixed places (see GrowLayer).
+    ShapeStyle cut = style;
+    cut.splitEvery = GrowLayer::kSplit;
+    bool layered = false;
+    const float endPx = (std::min(style.radius, r.h / 2) + GrowLayer::kSplit) * s * m.a;
     // A faded frame with nothing inside (a pulsing glow ring) blends only its band.
     bool hollow = style.top.a <= 0 && style.bottom.a <= 0 && style.outline > 0 && mod.a < 255;
     auto place = [&](const ShapeTextures::Key& key, ShapeTextures::Key& last, bool& hadLast,
                      float margin, float dropPx, bool band, SDL_Color edge, const SDL_Rect& hole,
+                     std::unique_ptr<GrowLayer>& grow,
                      const std::function<void(DrawList&, const PixelMap&)>& draw) {
+        ShapeTextures::Key longer = last;
+        longer.v[1] = key.v[1];  // its width
+        const bool lengthOnly = hadLast && !(last == key) && longer == key;
+        if (lengthOnly && !growLayers_ && shapes_->makesTextures()) {
+            // Without layers (a test's reference): drawn whole, as its layer draws it, into a
+            // texture for this frame.
+            last = key;
+            layout.changing = true;
+            int w = static_cast<int>(std::ceil(wpx + 2 * margin)) + 1;
+            int h = static_cast<int>(std::ceil(hpx + 2 * margin)) + 1;
+            PixelMap tm = inTexture(margin);
+            layered = true;
+            const Tex* t = shapes_->makeOnce(
+                w, h, [&](DrawList& dl) { draw(dl, tm); }, edge);
+            layered = false;
+            if (!t) return false;
+            list_.copy(*t, std::round(topLeft.x - margin), std::round(topLeft.y + dropPx - margin),
+                       static_cast<float>(t->w), static_cast<float>(t->h), mod);
+            return true;
+        }
+        if ((lengthOnly || grow) && growLayers_ && shapes_->makesTextures()) {
+            last = key;
+            if (!grow) grow = std::make_unique<GrowLayer>(renderer_);
+            ShapeTextures::Key layerKey = key;
+            layerKey.v[0] |= 1 << 10;  // broken edges
+            // At whole pixels, as an upright shape's texture is placed.
+            PixelMap snapped = map;
+            snapped.toPx.tx += std::round(topLeft.x) - topLeft.x;
+            snapped.toPx.ty += std::round(topLeft.y) - topLeft.y;
+            layered = true;
+            bool ok = grow->update({layerKey, snapped, r, margin, endPx, edge}, draw);
+            layered = false;
+            if (ok) {
+                grow->place(list_, dropPx, mod);
+                return true;
+            }
+            grow.reset();
+        }
         const Tex* t = shapes_->find(key);
         bool still = composing_ || !hadLast || last == key;
         // Only its size or scale changed since last time (a pop-in, a zoom), not its look.
@@ -633,12 +678,16 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
     const SDL_Rect noHole{0, 0, 0, 0};
     if (img.shadow && shadowA > 0 &&
         !place(shadowKey, layout.lastShadow, layout.hasShadow, shadowMargin, drop, false,
-               SDL_Color{0, 0, 0, 0}, shadowHole, [&](DrawList& dl, const PixelMap& tm) {
-                   tessellateShadow(dl, style, tm, 0, blur, toSdl(Color(0, 0, 0, shadowA)));
+               SDL_Color{0, 0, 0, 0}, shadowHole, layout.growShadow,
+               [&](DrawList& dl, const PixelMap& tm) {
+                   tessellateShadow(dl, layered ? cut : style, tm, 0, blur,
+                                    toSdl(Color(0, 0, 0, shadowA)));
                }))
         tessellateShadow(list_, style, map, drop, blur, toSdl(Color(0, 0, 0, shadowA * alpha)));
     if (!place(shapeKey, layout.lastShape, layout.hasShape, 2, 0, hollow, rimColor(style), noHole,
-               [&](DrawList& dl, const PixelMap& tm) { tessellateShape(dl, style, tm); })) {
+               layout.growShape, [&](DrawList& dl, const PixelMap& tm) {
+                   tessellateShape(dl, layered ? cut : style, tm);
+               })) {
         ShapeStyle faded = style;
         faded.top = mulAlpha(style.top, alpha);
         faded.bottom = mulAlpha(style.bottom, alpha);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/sdl/draw_list.h"
+#include "platform/sdl/grow_layer.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/shapes.h"
 #include "platform/sdl/text.h"
@@ -77,6 +78,10 @@ class SdlRenderer {
     size_t layerBytes() const { return layerBytes_; }
     // Moving subtrees piece by piece, as before layers (a test compares the two pictures).
     bool useLayers = true;
+    // A turned shape that only grows or shrinks along its length (a match line) keeps a layer
+    // of its own in which each frame redraws its moving end (on by default; off, each frame
+    // draws it whole into a texture of its own, as a test compares).
+    void setGrowLayers(bool on) { growLayers_ = on; }
 
     Color barColor = Color::hex(0x2e2a4f);
     Color defaultBackground = Color::hex(0xfff6e6);
@@ -196,6 +201,7 @@ class SdlRenderer {
     bool makeFade(Fade& f, int from, int to, uint64_t key);
     std::unordered_map<const GameObject*, Fade> fades_;
     int flatFades_ = 0;
+    bool growLayers_ = true;
     // Whether the rect through matrix m, grown by marginPx, misses the canvas area.
     bool outOfView(const Rect& r, const Affine& m, float marginPx) const;
     void drawImage(GameObject* o, const Image& img, float alpha);
@@ -257,6 +263,8 @@ class SdlRenderer {
         // Laid out while its look was changing (triangles or a stretched texture): laid out
         // again once it holds still, so it gets a texture of its own.
         bool changing = false;
+        // A turned shape that grows along its length, and its shadow.
+        std::unique_ptr<GrowLayer> growShape, growShadow;
     };
     std::unordered_map<const Image*, LaidOut> laidOut_;
     struct Ink {

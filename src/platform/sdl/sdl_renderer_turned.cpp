@@ -106,13 +106,34 @@ bool SdlRenderer::placeTurned(const Image& img, const ShapeStyle& style, const A
             x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
             y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
         }
+        // Its straight edges broken at fixed places along it, so that a line that grows keeps
+        // the triangles (and pixels) of its left part: what changes lies within the round end
+        // and the last stretch before it.
+        ShapeStyle cut = style;
+        cut.splitEvery = GrowLayer::kSplit;
+        const float endPx = (std::min(style.radius, r.h / 2) + GrowLayer::kSplit) * ppx;
         auto turned = [&](ShapeTextures::Key key, ShapeTextures::Key& last, bool& hadLast,
                           float margin, float dropPx, SDL_Color edge,
+                          std::unique_ptr<GrowLayer>& grow,
                           const std::function<void(DrawList&, const PixelMap&)>& draw) {
             key.v[12] = turn;
+            key.v[0] |= 1 << 10;  // broken edges
+            ShapeTextures::Key longer = last;
+            longer.v[1] = key.v[1];  // its width
+            bool lengthOnly = hadLast && !(last == key) && longer == key;
             bool still = !hadLast || last == key;
             last = key;
             hadLast = true;
+            // Growing or shrinking along its length (a match line), or held after it did: its
+            // layer redraws only the moving end.
+            if ((grow || lengthOnly) && growLayers_ && shapes_->makesTextures()) {
+                if (!grow) grow = std::make_unique<GrowLayer>(renderer_);
+                if (grow->update({key, map, r, margin, endPx, edge}, draw)) {
+                    grow->place(list_, dropPx, mod);
+                    return true;
+                }
+                grow.reset();
+            }
             if (!still) layout.changing = true;
             float ox = std::floor(x0 - margin), oy = std::floor(y0 - margin);
             const Tex* t = shapes_->find(key);
@@ -133,13 +154,18 @@ bool SdlRenderer::placeTurned(const Image& img, const ShapeStyle& style, const A
         };
         if (img.shadow && shadowA > 0 &&
             !turned(shadowKey, layout.lastShadow, layout.hasShadow, std::ceil(blur) + 2, drop,
-                    SDL_Color{0, 0, 0, 0}, [&](DrawList& dl, const PixelMap& tm) {
-                        tessellateShadow(dl, style, tm, 0, blur, toSdl(Color(0, 0, 0, shadowA)));
+                    SDL_Color{0, 0, 0, 0}, layout.growShadow,
+                    [&](DrawList& dl, const PixelMap& tm) {
+                        tessellateShadow(dl, cut, tm, 0, blur, toSdl(Color(0, 0, 0, shadowA)));
                     }))
             return false;
         return turned(shapeKey, layout.lastShape, layout.hasShape, 2, 0, rimColor(style),
-                      [&](DrawList& dl, const PixelMap& tm) { tessellateShape(dl, style, tm); });
+                      layout.growShape,
+                      [&](DrawList& dl, const PixelMap& tm) { tessellateShape(dl, cut, tm); });
     }
+    // Turning: what a layer holds is drawn at another turn.
+    layout.growShape.reset();
+    layout.growShadow.reset();
 
     float kx = 1, ky = 1;
     const Tex* shadowTex = nullptr;

@@ -44,6 +44,37 @@ int segmentsOf(const ShapeStyle& s, float pxPerUnit) {
         return std::max(16, tess::arcSegments(std::max(r.w, r.h) / 2 * pxPerUnit, 360));
     return 0;
 }
+// Breaks the outline's edges along x at from + k * every (a point closer than a tenth of a
+// unit to an end is left out: its edge's direction would be noise).
+void splitAlongX(std::vector<Vec2>& pts, float from, float every) {
+    if (every <= 0 || pts.size() < 2) return;
+    std::vector<Vec2> out;
+    out.reserve(pts.size() * 2);
+    for (size_t i = 0; i < pts.size(); ++i) {
+        Vec2 p = pts[i], q = pts[(i + 1) % pts.size()];
+        out.push_back(p);
+        if (p.y != q.y || std::fabs(q.x - p.x) <= every) continue;
+        float lo = std::min(p.x, q.x), hi = std::max(p.x, q.x);
+        int k0 = static_cast<int>(std::floor((lo - from) / every)) + 1;
+        int k1 = static_cast<int>(std::ceil((hi - from) / every)) - 1;
+        auto at = [&](int k) { return from + static_cast<float>(k) * every; };
+        if (q.x > p.x) {
+            for (int k = k0; k <= k1; ++k)
+                if (at(k) > lo + 0.1f && at(k) < hi - 0.1f) out.push_back({at(k), p.y});
+        } else {
+            for (int k = k1; k >= k0; --k)
+                if (at(k) > lo + 0.1f && at(k) < hi - 0.1f) out.push_back({at(k), p.y});
+        }
+    }
+    pts.swap(out);
+}
+// Where a split outline's breaks are counted from: the end of its left round corners.
+float splitFrom(const ShapeStyle& s) {
+    float rad = s.shape == ImageShape::RoundedRect
+                    ? std::max(0.01f, std::min(s.radius, std::min(s.rect.w, s.rect.h) / 2))
+                    : 0;
+    return s.rect.x + rad;
+}
 }  // namespace
 
 void tessellateShape(DrawList& dl, const ShapeStyle& s, const PixelMap& map) {
@@ -64,6 +95,8 @@ void tessellateShape(DrawList& dl, const ShapeStyle& s, const PixelMap& map) {
         return out;
     };
     std::vector<Vec2> outer = outlineOf(s.shape, r, s.radius, map.pxPerUnit, seg);
+    const bool split = s.splitEvery > 0 && s.shape != ImageShape::Ellipse;
+    if (split) splitAlongX(outer, splitFrom(s), s.splitEvery);
     float ow = std::min(s.outline, std::min(r.w, r.h) / 2);
     if (ow <= 0) {
         if (s.top.a > 0 || s.bottom.a > 0) tess::fillPolygon(dl, toPx(outer), colorsFor(outer));
@@ -71,6 +104,16 @@ void tessellateShape(DrawList& dl, const ShapeStyle& s, const PixelMap& map) {
     }
     Rect in{r.x + ow, r.y + ow, r.w - 2 * ow, r.h - 2 * ow};
     std::vector<Vec2> inner = outlineOf(s.shape, in, s.radius - ow, map.pxPerUnit, seg);
+    if (split) {
+        // The inner corners share the outer ones' centres: its straight edges break at the
+        // same x, vertex for vertex (else neither breaks).
+        std::vector<Vec2> cut = inner;
+        splitAlongX(cut, splitFrom(s), s.splitEvery);
+        if (cut.size() == outer.size())
+            inner.swap(cut);
+        else
+            outer = outlineOf(s.shape, r, s.radius, map.pxPerUnit, seg);
+    }
     if (inner.size() != outer.size()) inner = tess::rectOutline(in), outer = tess::rectOutline(r);
     tess::fillOutlined(dl, toPx(outer), toPx(inner), colorsFor(inner), toSdl(s.outlineColor));
 }
@@ -110,6 +153,8 @@ void tessellateShadow(DrawList& dl, const ShapeStyle& s, const PixelMap& map, fl
                       float blurPx, SDL_Color color) {
     if (s.rect.w <= 0 || s.rect.h <= 0 || color.a == 0) return;
     std::vector<Vec2> pts = outlineOf(s.shape, s.rect, s.radius, map.pxPerUnit, 0);
+    if (s.splitEvery > 0 && s.shape != ImageShape::Ellipse)
+        splitAlongX(pts, splitFrom(s), s.splitEvery);
     for (auto& v : pts) {
         v = map.apply(v);
         v.y += dropPx;

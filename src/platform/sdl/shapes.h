@@ -28,6 +28,10 @@ struct ShapeStyle {
     Rect rect;  // local units
     float radius = 0, outline = 0;
     Color top, bottom, outlineColor;
+    // Straight edges along x broken every this many units from the left end (0: never), so
+    // the triangles of a shape's left part stay the same however long it grows. SDL snaps
+    // vertices to half pixels: a long edge's fading band leans by where its far end snaps.
+    float splitEvery = 0;
 };
 
 // Local units to pixels, and how many pixels a local unit is (for curve smoothness).
@@ -91,6 +95,7 @@ class ShapeTextures {
     // Draw everything as triangles from now on, as where there are no render targets (a
     // test compares the two pictures).
     void makeNone() { unsupported_ = true; }
+    bool makesTextures() const { return !unsupported_; }
     size_t bytes() const { return bytes_; }
     void setMaxBytes(size_t bytes) { maxBytes_ = bytes; }
 

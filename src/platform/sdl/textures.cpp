@@ -91,6 +91,10 @@ Tex TextureCache::make(SDL_Surface* s) {
     return t;
 }
 
+uint64_t TextureCache::newId() {
+    return gNextId++;
+}
+
 Tex TextureCache::adopt(SDL_Texture* t, int w, int h) {
     Tex out;
     out.texture = t;

@@ -46,6 +46,8 @@ class TextureCache {
     Tex make(SDL_Surface* s);
     // Takes a texture made elsewhere (a render target) and gives it an id.
     Tex adopt(SDL_Texture* t, int w, int h);
+    // An id no texture has had: for a texture whose pixels changed, so that hashes see it.
+    static uint64_t newId();
     void release(Tex& t);
     int loadedCount() const { return static_cast<int>(entries_.size()); }
     size_t bytes() const { return bytes_; }
