@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -41,7 +42,8 @@ GameObject* box(Scene& s, GameObject* parent, const char* name, Vec2 centre, Vec
 // a star that comes and goes, and a row of beads that all shift at once now and then while
 // one of them comes and goes; ink that a finger draws (laid out a settled stretch at a time),
 // a card that zooms in by its size, a ray that spins and a line that grows and then holds
-// (turned shapes, copied turned from their textures). Still cards lie under and over all of
+// and shrinks back (turned shapes, copied turned from their textures; the line from a layer
+// that redraws only its moving end). Still cards lie under and over all of
 // them. On its own, a flashcard: a card with a picture that slides in from beyond the edge while it
 // grows, as the carousel's do (its stretched copies cross the window's edge and the changed areas).
 struct Parts {
@@ -248,7 +250,10 @@ void animate(Parts& p, int f) {
     float z = f < 30 ? 0.3f + 0.7f * static_cast<float>(f) / 30 : 1.f;
     p.zoom->rect().sizeDelta = {200 * z, 240 * z};
     p.ray->setLocalRotation(-7.f * static_cast<float>(f));
-    p.line->rect().sizeDelta = {f < 24 ? 15.f * static_cast<float>(f) : 360.f, 22};
+    // Grows, holds, shrinks back part of the way and holds again (its layer redraws the end).
+    float length = f < 24 ? 15.f * static_cast<float>(f) : 360.f;
+    if (f >= 36) length = std::max(120.f, 360.f - 20.f * static_cast<float>(f - 36));
+    p.line->rect().sizeDelta = {length, 22};
     float shift = static_cast<float>(f / 10 % 2) * 6;
     for (size_t i = 0; i < p.beads.size(); ++i) {
         p.beads[i]->rect().anchoredPosition = {40.f + 15 * static_cast<float>(i) + shift, 470};
