@@ -4,7 +4,17 @@
 # Installs the Debian packages Pipoca needs to build, test and play.
 # Idempotent: only missing packages are installed. Uses sudo when not root.
 # Extra package names given as arguments are installed too (the packaging script's tools).
+# The group `peers` installs the peer programs that scripts/measure-play.sh compares the game
+# with (Debian's tuxpaint); neither the play nor the test command needs it.
 set -euo pipefail
+
+extra=()
+for a in "$@"; do
+  case "$a" in
+    peers) extra+=(tuxpaint) ;;
+    *) extra+=("$a") ;;
+  esac
+done
 
 PKGS=(
   # build and tests
@@ -29,7 +39,7 @@ PKGS=(
   appstream desktop-file-utils file
   # licence and copyright of every file (reuse lint)
   reuse
-  "$@"
+  ${extra[@]+"${extra[@]}"}
 )
 
 missing=()

@@ -48,14 +48,30 @@ done
 for b in "${bins[@]}"; do
   [ -x "$b" ] || { echo "no game binary at $b (build it first)" >&2; exit 1; }
 done
+peer=""
 for c in $cases; do
-  case "$c" in identify | match | trace | cards) ;; *) echo "unknown case $c" >&2; exit 2 ;; esac
+  case "$c" in
+    identify | match | trace | cards | none | none-identify | none-match | none-trace | none-cards) ;;
+    none-paint) ;;
+    paint) peer=1 ;;
+    *) echo "unknown case $c" >&2; exit 2 ;;
+  esac
 done
 . scripts/xvfb.sh
 xvfb_need Xvfb xdpyinfo xdotool
+if [ -n "$peer" ] && ! command -v tuxpaint >/dev/null; then
+  echo "the case paint needs Debian's tuxpaint (scripts/install-deps.sh peers)" >&2
+  exit 1
+fi
 [ -z "$perfdir" ] || { xvfb_need perf; mkdir -p "$perfdir"; }
 [ -z "$shots" ] || { xvfb_need import; mkdir -p "$shots"; }
 xvfb_start 1280x720
+# tuxpaint asks before it quits on SIGTERM; it keeps nothing (a fresh home each run).
+stop_peer() {
+  [ -z "$peer_pid" ] || { kill -KILL "$peer_pid" && wait "$peer_pid" 2>/dev/null || true; }
+  peer_pid=""
+}
+trap 'stop_peer; xvfb_cleanup' EXIT
 work=$xvfb_tmp
 export DISPLAY=":$disp"
 
@@ -112,11 +128,58 @@ reach() {
   esac
 }
 
+# Starts the peer program of a case, fresh, in a 1280 x 720 window with no sound, and waits
+# until it has drawn its first screen and rests; its pid is $peer_pid (none for no client).
+peer_pid=""
+start_peer() {
+  peer_pid=""
+  case "$case" in
+    paint)
+      rm -rf "$work/home" && mkdir -p "$work/home"
+      HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" SDL_AUDIODRIVER=dummy \
+        tuxpaint --windowed --1280x720 --nosound --nosysconfig --nolockfile \
+        >"$work/out$idx.txt" 2>&1 &
+      peer_pid=$!
+      local i c last=0 still=0
+      for i in $(seq 1 200); do
+        sleep 0.1
+        c=$(cpu_ns "$peer_pid")
+        # Up once its window is mapped and it has spent under 1 % of a core for 0.5 s (it
+        # rests at about 0.3 %).
+        if xwininfo -root -children 2>/dev/null | grep -q '"Tux Paint"' &&
+          [ $((c - last)) -lt 1000000 ]; then
+          still=$((still + 1))
+        else
+          still=0
+        fi
+        last=$c
+        [ $still -lt 5 ] || break
+      done
+      [ "$i" -lt 200 ] || { echo "tuxpaint did not come to rest" >&2; return 1; } ;;
+  esac
+  # The pointer starts where the game's plays leave it.
+  xdotool mousemove 640 400
+  sleep 0.3
+}
+
 # SECONDS of play in the case's scene, as xdotool commands.
 play() {
   local end=$((seconds * 1000)) k=0
   planned=0
-  case "$case" in
+  case "$1" in
+    paint)
+      # A child drawing: a colour tapped in the palette (none of the whites), then a stroke
+      # dragged across the canvas, every 1.4 s.
+      local cx=(126 361 597 833 420 656 892 185 479 715 951 538 774)
+      local sx=(300 700 450 900 250 800 600 1000) sy=(150 450 250 520 380 120 300 200)
+      local x=640 y=400 c a b
+      while [ $planned -lt $end ]; do
+        c=${cx[k % 13]} a=$((k % 8)) b=$(((k + 3) % 8))
+        glide "$x" "$y" "$c" 640 12; say "click 1"; pause 0.3
+        glide "$c" 640 "${sx[a]}" "${sy[a]}" 12; say "mousedown 1"
+        glide "${sx[a]}" "${sy[a]}" "${sx[b]}" "${sy[b]}" 24; say "mouseup 1"; pause 0.3
+        x=${sx[b]} y=${sy[b]} k=$((k + 1))
+      done ;;
     identify)
       # Each picture is tapped once the cards have come to rest (1.6 s after next), so every
       # run taps the same cards: a tap while they slide finds whichever card passes by.
@@ -150,41 +213,71 @@ play() {
   esac
 }
 
+# What ran in a case: a game binary, the peer, or nothing but the pointer.
+label() {
+  if [ "$1" != p ]; then echo "${bins[$1]}"
+  elif [ "$case" = paint ]; then echo "tuxpaint"
+  else echo "(no client)"; fi
+}
+
+# perf's rate; PIPOCA_PERF_GRAPH and PIPOCA_PERF_XGRAPH replace its call graphs (-g) for
+# the program and the X server, e.g. "--call-graph dwarf" for the X server, built without frame
+# pointers.
+perf_hz=${PIPOCA_PERF_HZ:-2000}
 declare -A cpu xcpu p50 p95 pmax
 idx=0
 for run in $(seq 1 "$runs"); do
   order=()
   for ((i = 0; i < ${#bins[@]}; i++)); do order+=($(((i + run) % ${#bins[@]}))); done
   for case in $cases; do
-    for bi in "${order[@]}"; do
-      bin=${bins[$bi]}
+    [ "$case" = none ] && case=none-paint
+    # The peer and the bare pointer run once a round; the game once per binary.
+    runners=("${order[@]}")
+    [ "$case" = paint ] || [ "${case#none-}" != "$case" ] && runners=(p)
+    for bi in "${runners[@]}"; do
       idx=$((idx + 1))
-      rm -rf "$work/data" && mkdir -p "$work/data"
-      log="$work/log$idx.txt" times="$work/times$idx.txt"
-      : >"$log"
-      PIPOCA_REPORT_FIRST_FRAME=1 PIPOCA_FRAME_TIMES="$times" SDL_AUDIODRIVER=none \
-        "$bin" --window 1280x720 --data-dir "$work/data" --log "$log" --seed "$seed" "$@" \
-        >"$work/out$idx.txt" 2>&1 &
-      game_pid=$!
-      wait_scene menuscreen "$work/out$idx.txt" "$log" 0.5
-      reach "$work/out$idx.txt" "$log"
+      times=""
+      if [ "$bi" = p ]; then
+        start_peer
+        pid=$peer_pid
+      else
+        bin=${bins[$bi]}
+        rm -rf "$work/data" && mkdir -p "$work/data"
+        log="$work/log$idx.txt" times="$work/times$idx.txt"
+        : >"$log"
+        PIPOCA_REPORT_FIRST_FRAME=1 PIPOCA_FRAME_TIMES="$times" SDL_AUDIODRIVER=none \
+          "$bin" --window 1280x720 --data-dir "$work/data" --log "$log" --seed "$seed" "$@" \
+          >"$work/out$idx.txt" 2>&1 &
+        game_pid=$!
+        wait_scene menuscreen "$work/out$idx.txt" "$log" 0.5
+        reach "$work/out$idx.txt" "$log"
+        pid=$game_pid
+      fi
       perf_pid=""
       if [ -n "$perfdir" ] && [ "$run" = 1 ]; then
-        perf record -q -F 2000 ${PIPOCA_PERF_GRAPH:--g} -p "$game_pid" -o "$perfdir/$case-$bi.data" >/dev/null 2>&1 &
-        perf_pid=$!
-        perf record -q -F 2000 -g -p "$xvfb_pid" -o "$perfdir/$case-$bi-x.data" >/dev/null 2>&1 &
+        if [ -n "$pid" ]; then
+          perf record -q -F "$perf_hz" ${PIPOCA_PERF_GRAPH:--g} -p "$pid" \
+            -o "$perfdir/$case-$bi.data" >/dev/null 2>&1 &
+          perf_pid=$!
+        fi
+        perf record -q -F "$perf_hz" ${PIPOCA_PERF_XGRAPH:--g} -p "$xvfb_pid" \
+          -o "$perfdir/$case-$bi-x.data" >/dev/null 2>&1 &
         perf_pid="$perf_pid $!"
         sleep 0.3
       fi
-      play >"$work/play.txt"
-      g0=$(cpu_ns "$game_pid") x0=$(cpu_ns "$xvfb_pid") t0=$(now_ms)
+      play "${case#none-}" >"$work/play.txt"
+      g0=0 g1=0
+      [ -z "$pid" ] || g0=$(cpu_ns "$pid")
+      x0=$(cpu_ns "$xvfb_pid") t0=$(now_ms)
       xdotool - <"$work/play.txt"
-      g1=$(cpu_ns "$game_pid") x1=$(cpu_ns "$xvfb_pid") t1=$(now_ms)
+      [ -z "$pid" ] || g1=$(cpu_ns "$pid")
+      x1=$(cpu_ns "$xvfb_pid") t1=$(now_ms)
       [ -n "$shots" ] && [ "$run" = 1 ] && import -window root "$shots/$case-$bi.png"
       if [ -n "$perf_pid" ]; then
         kill -INT $perf_pid && wait $perf_pid 2>/dev/null || true
         # Where the time goes (self), and which of the game's own functions it is spent under.
-        { perf report -i "$perfdir/$case-$bi.data" --no-children --percent-limit 1.5 --stdio \
+        [ -z "$pid" ] || {
+          perf report -i "$perfdir/$case-$bi.data" --no-children --percent-limit 1.5 --stdio \
             -g none 2>/dev/null | grep -v '^#' | grep -v '^$' | head -20
           echo "-- under the game's functions (with what they call):"
           perf report -i "$perfdir/$case-$bi.data" --children --sort symbol --stdio -g none \
@@ -193,35 +286,39 @@ for run in $(seq 1 "$runs"); do
         perf report -i "$perfdir/$case-$bi-x.data" --no-children --percent-limit 1.5 --stdio \
           -g none 2>/dev/null | grep -v '^#' | grep -v '^$' | head -25 >"$perfdir/$case-$bi-x.txt"
       fi
-      kill "$game_pid" && wait "$game_pid" 2>/dev/null || true
+      [ -z "$game_pid" ] || { kill "$game_pid" && wait "$game_pid" 2>/dev/null || true; }
+      stop_peer
       [ -n "${PIPOCA_KEEP_OUT:-}" ] && cp "$work/out$idx.txt" "$PIPOCA_KEEP_OUT-$case-$bi.txt"
       game_pid=""
       key="$case/$bi"
-      cpu[$key]+="$(awk -v a="$g0" -v b="$g1" -v t0="$t0" -v t1="$t1" \
-        'BEGIN {printf "%.3f", (b - a) / 1e4 / (t1 - t0)}') "
-      xcpu[$key]+="$(awk -v a="$x0" -v b="$x1" -v t0="$t0" -v t1="$t1" \
-        'BEGIN {printf "%.3f", (b - a) / 1e4 / (t1 - t0)}') "
-      read -r a b c < <(awk -v t0="$t0" -v t1="$t1" '$1 >= t0 && $1 <= t1 {print $2}' "$times" |
-        sort -n | awk '{v[NR] = $1} END {
-          if (!NR) {print "0 0 0"; exit}
-          printf "%.2f %.2f %.2f\n", v[int((NR + 1) / 2)], v[int(NR * 0.95 + 0.999)], v[NR]}')
+      g=$(awk -v a="$g0" -v b="$g1" -v t0="$t0" -v t1="$t1" 'BEGIN {printf "%.3f", (b - a) / 1e4 / (t1 - t0)}')
+      x=$(awk -v a="$x0" -v b="$x1" -v t0="$t0" -v t1="$t1" 'BEGIN {printf "%.3f", (b - a) / 1e4 / (t1 - t0)}')
+      cpu[$key]+="$g " xcpu[$key]+="$x "
+      a=- b=- c=-
+      if [ -n "$times" ]; then
+        read -r a b c < <(awk -v t0="$t0" -v t1="$t1" '$1 >= t0 && $1 <= t1 {print $2}' "$times" |
+          sort -n | awk '{v[NR] = $1} END {
+            if (!NR) {print "0 0 0"; exit}
+            printf "%.2f %.2f %.2f\n", v[int((NR + 1) / 2)], v[int(NR * 0.95 + 0.999)], v[NR]}')
+      fi
       p50[$key]+="$a " p95[$key]+="$b " pmax[$key]+="$c "
-      echo "run $run $case ${bin}: game $(awk -v a="$g0" -v b="$g1" -v t0="$t0" -v t1="$t1" \
-        'BEGIN {printf "%.2f", (b - a) / 1e4 / (t1 - t0)}') %, X $(awk -v a="$x0" -v b="$x1" \
-        -v t0="$t0" -v t1="$t1" 'BEGIN {printf "%.3f", (b - a) / 1e4 / (t1 - t0)}') %, frame work \
-p50 $a ms p95 $b ms max $c ms (load $(cut -d' ' -f1 /proc/loadavg))"
+      echo "run $run $case $(label "$bi"): program $g %, X $x %, frame work p50 $a ms p95 $b ms \
+max $c ms (load $(cut -d' ' -f1 /proc/loadavg))"
     done
   done
 done
 
 median() { printf '%s\n' $1 | sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
 echo "medians of $runs, ${seconds} s of play each, in % of one core (goals: game <= 3.4, X <= 0.37)"
-printf '%-9s %-32s %8s %8s %10s %10s %10s\n' case binary game X "p50 ms" "p95 ms" "max ms"
+printf '%-13s %-32s %8s %8s %10s %10s %10s\n' case program CPU X "p50 ms" "p95 ms" "max ms"
 for case in $cases; do
-  for ((bi = 0; bi < ${#bins[@]}; bi++)); do
+  [ "$case" = none ] && case=none-paint
+  runners=($(seq 0 $((${#bins[@]} - 1))))
+  [ "$case" = paint ] || [ "${case#none-}" != "$case" ] && runners=(p)
+  for bi in "${runners[@]}"; do
     key="$case/$bi"
-    printf '%-9s %-32s %8s %8s %10s %10s %10s\n' "$case" "${bins[$bi]}" "$(median "${cpu[$key]}")" \
-      "$(median "${xcpu[$key]}")" "$(median "${p50[$key]}")" "$(median "${p95[$key]}")" \
-      "$(median "${pmax[$key]}")"
+    printf '%-13s %-32s %8s %8s %10s %10s %10s\n' "$case" "$(label "$bi")" \
+      "$(median "${cpu[$key]}")" "$(median "${xcpu[$key]}")" "$(median "${p50[$key]}")" \
+      "$(median "${p95[$key]}")" "$(median "${pmax[$key]}")"
   done
 done
