@@ -187,6 +187,7 @@ SdlBackend::InitResult SdlBackend::init(std::string& error) {
     IMG_Init(IMG_INIT_PNG);
     drawer_ = std::make_unique<SdlRenderer>(renderer_);
     drawer_->setCaching(!options_.headless);
+    drawer_->setBeforePartial([this](const std::vector<SDL_Rect>& areas) { keepSent(areas); });
     SDL_RendererInfo info;
     // SDL's software renderer says it has vsync, but presenting never waits.
     vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 &&
@@ -427,7 +428,7 @@ bool SdlBackend::presentFrame(bool force) {
     drawer_->draw((keepsPixels_ || staged) && !full);
     if (staged) showStage(full || drawer_->drewAll() || !keepsPixels_);
     bool whole = staged ? stageWhole_ : drawer_->drewAll();
-    const std::vector<SDL_Rect>& areas = staged ? stageAreas_ : drawer_->drawnAreas();
+    const std::vector<SDL_Rect>& areas = staged ? stageAreas_ : toSend(drawer_->drawnAreas());
     if (keepsPixels_ && !pollLoop_) {
         // The renderer drew straight into the window's surface: send the window server only
         // what changed, not the whole window.
@@ -446,6 +447,19 @@ bool SdlBackend::presentFrame(bool force) {
     dirty_ = false;
     if (presented_++ == 0) reportFirstFrame();
     return true;
+}
+
+void SdlBackend::keepSent(const std::vector<SDL_Rect>& areas) {
+    // Only a frame drawn straight into the window's own pixels can be compared with the last.
+    if (!keepsPixels_ || pollLoop_ || stage_ || !window_) return;
+    SDL_RenderFlush(renderer_);  // the last frame's drawing is all in the pixels
+    sent_.keep(SDL_GetWindowSurface(window_), areas);
+}
+
+const std::vector<SDL_Rect>& SdlBackend::toSend(const std::vector<SDL_Rect>& areas) {
+    if (!keepsPixels_ || pollLoop_ || !window_) return areas;
+    SDL_RenderFlush(renderer_);
+    return sent_.toSend(SDL_GetWindowSurface(window_), areas);
 }
 
 void SdlBackend::reportFirstFrame() {

@@ -24,6 +24,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sent_areas.h"
 #include "platform/services.h"
 
 namespace pipoca::platform {
@@ -133,6 +134,10 @@ class SdlBackend : public ScriptHost {
     // Shows the drawn texture in the window: whole, or only where the last draw changed it
     // (`stageAreas_` then holds those places in window pixels).
     void showStage(bool whole);
+    // Of the areas a partial frame drew straight into the window, those to send the window
+    // server (see SentAreas); `keepSent` is called just before they are drawn.
+    void keepSent(const std::vector<SDL_Rect>& areas);
+    const std::vector<SDL_Rect>& toSend(const std::vector<SDL_Rect>& areas);
     // The measuring scripts' per-frame line (PIPOCA_FRAME_TIMES), in play and in scripts.
     void openFrameTimes();
     void recordFrameTime(double workMs, bool shown);
@@ -149,6 +154,7 @@ class SdlBackend : public ScriptHost {
     bool stageFailed_ = false;
     bool stageWhole_ = true;
     std::vector<SDL_Rect> stageAreas_;
+    SentAreas sent_;
     std::unique_ptr<SdlRenderer> drawer_;
     SdlAudio audio_;
     SdlInputMapper input_;

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <typeinfo>
 #include <unordered_map>
@@ -65,6 +66,11 @@ class SdlRenderer {
     // when nothing at all), so a window can update just those.
     bool drewAll() const { return drewAll_; }
     const std::vector<SDL_Rect>& drawnAreas() const { return drawnAreas_; }
+    // Called by a partial draw with the areas it is about to redraw, while the target still
+    // shows the last frame there.
+    void setBeforePartial(std::function<void(const std::vector<SDL_Rect>&)> f) {
+        beforePartial_ = std::move(f);
+    }
 
     TextureCache& textures() { return *textures_; }
     TextCache& text() { return *text_; }
@@ -291,6 +297,7 @@ class SdlRenderer {
     int lastFrom_ = 0;
     bool drewAll_ = true;
     std::vector<SDL_Rect> drawnAreas_;
+    std::function<void(const std::vector<SDL_Rect>&)> beforePartial_;
     // The pixel rectangles that changed since the last draw, for a partial redraw.
     std::vector<SDL_Rect> changedAreas(int from, const SDL_Rect& clip) const;
 };

@@ -176,6 +176,7 @@ void SdlRenderer::draw(bool partial) {
         const auto& now = list_.pieceBounds();
         drewAll_ = false;
         drawnAreas_ = changedAreas(from, clip);
+        if (beforePartial_) beforePartial_(drawnAreas_);
         for (const SDL_Rect& area : drawnAreas_) {
             SDL_RenderSetClipRect(renderer_, &area);
             SDL_RenderCopy(renderer_, cache_, &area, &area);
