@@ -2,19 +2,30 @@
 # SPDX-FileCopyrightText: 2026 The Pipoca developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the game while it is played in a real window on a virtual X display (Xvfb
-# 1280 x 720): for each case, SECONDS of clicks and drags with xdotool, the game's CPU and the
-# X server's CPU over them (in % of one core, from the threads' exact run time in
-# /proc/PID/task/*/schedstat), and the frame work of the frames drawn meanwhile (median, 95th
-# percentile and slowest, from the game's own per-frame report).
+# 1280 x 720), side by side with a peer program played the same way and with the bare pointer:
+# for each case, SECONDS of clicks and drags with xdotool, the program's CPU and the X server's
+# CPU over them (in % of one core, from the threads' exact run time in
+# /proc/PID/task/*/schedstat), and the frame work of the game's frames drawn meanwhile (median,
+# 95th percentile and slowest, from the game's own per-frame report).
 #   identify  Science, Animals, Identify Birds: a picture tapped, then next, every 1.3 s
 #   match     Alphabets, Match Small Letters: a left card, then a right one, lines drawn between
 #   trace     Writing (print letters): the finger drags up and down the A's first stroke
 #   cards     Words: the flashcard carousel, next tapped and the card swiped
-# Each case starts the game afresh (no sound device, a fresh data folder, the random numbers
-# seeded with SEED, so the identify game asks the same questions of every binary and round),
-# reaches its scene with clicks, waits for the scene to settle and then plays. Medians of RUNS rounds; with
-# several --bin, every case runs each binary back to back in each round (in turns, which one
-# goes first), so a busy machine weighs on both alike.
+#   paint     Debian's tuxpaint (scripts/install-deps.sh peers), fresh home folder, --nosound
+#             and SDL's dummy sound: a colour tapped, then a stroke drawn, every 1.4 s
+#   none-CASE no client at all: only CASE's pointer play over the bare root window, the
+#             measure's own floor (xdotool warps the pointer and asks where it is at every
+#             step; that is X server work with or without a window under it); none is
+#             none-paint
+# The default is every case (paint when tuxpaint is installed) and every floor; the table's
+# "X-floor" is a case's X server CPU less its floor's, the X server's share that the program's
+# window causes.
+# Each case starts its program afresh (no sound device, a fresh data folder, the game's random
+# numbers seeded with SEED, so the identify game asks the same questions of every binary and
+# round), reaches its scene with clicks, waits for the scene to settle (tuxpaint: until it rests
+# under 1 % of a core) and then plays. Medians of RUNS rounds; with several --bin, every game
+# case runs each binary back to back in each round (in turns, which one goes first), so a busy
+# machine weighs on both alike; the peer and the floors run once a round.
 #   scripts/measure-play.sh [--bin PATH]... [--runs N] [--seconds S] [--cases "identify ..."]
 #                           [--seed SEED] [--perf DIR] [--shots DIR] [-- game options]
 # --shots DIR keeps a picture of each case's last moment of play in the first round.
@@ -27,7 +38,7 @@ cd "$(dirname "$0")/.."
 bins=()
 runs=5
 seconds=10
-cases="identify match trace cards"
+cases=""
 seed=5
 perfdir=""
 shots=""
@@ -48,6 +59,12 @@ done
 for b in "${bins[@]}"; do
   [ -x "$b" ] || { echo "no game binary at $b (build it first)" >&2; exit 1; }
 done
+if [ -z "$cases" ]; then
+  cases="identify match trace cards"
+  command -v tuxpaint >/dev/null && cases+=" paint"
+  cases+=" none-identify none-match none-trace none-cards"
+  command -v tuxpaint >/dev/null && cases+=" none-paint"
+fi
 peer=""
 for c in $cases; do
   case "$c" in
@@ -310,15 +327,19 @@ done
 
 median() { printf '%s\n' $1 | sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
 echo "medians of $runs, ${seconds} s of play each, in % of one core (goals: game <= 3.4, X <= 0.37)"
-printf '%-13s %-32s %8s %8s %10s %10s %10s\n' case program CPU X "p50 ms" "p95 ms" "max ms"
+printf '%-13s %-32s %8s %8s %8s %8s %8s %8s\n' case program CPU X X-floor "p50 ms" \
+  "p95 ms" "max ms"
 for case in $cases; do
   [ "$case" = none ] && case=none-paint
   runners=($(seq 0 $((${#bins[@]} - 1))))
   [ "$case" = paint ] || [ "${case#none-}" != "$case" ] && runners=(p)
   for bi in "${runners[@]}"; do
     key="$case/$bi"
-    printf '%-13s %-32s %8s %8s %10s %10s %10s\n' "$case" "$(label "$bi")" \
-      "$(median "${cpu[$key]}")" "$(median "${xcpu[$key]}")" "$(median "${p50[$key]}")" \
+    x=$(median "${xcpu[$key]}") over=-
+    floor=${xcpu[none-$case/p]:-}
+    [ -z "$floor" ] || over=$(awk -v a="$x" -v b="$(median "$floor")" 'BEGIN {printf "%.3f", a - b}')
+    printf '%-13s %-32s %8s %8s %8s %8s %8s %8s\n' "$case" "$(label "$bi")" \
+      "$(median "${cpu[$key]}")" "$x" "$over" "$(median "${p50[$key]}")" \
       "$(median "${p95[$key]}")" "$(median "${pmax[$key]}")"
   done
 done
