@@ -361,6 +361,55 @@ TEST(PartialRedraw, AFlashcardThatZoomsAcrossTheEdgeShowsWhatAFullRedrawShows) {
     expectSameFrames(false, 120, 70, true, 0);
 }
 
+// What the window is told changed holds every pixel that did, also in the frames drawn whole
+// because the still picture behind was made anew (the window sends only those areas): a card
+// at the back that rests, slides and rests again leaves that picture and joins it.
+TEST(PartialRedraw, EveryChangedPixelLiesInTheAreasTheFrameNames) {
+    struct Case {
+        const char* what;
+        bool onlyInk, onlyCard, backCard;
+    } cases[] = {{"everything moving", false, false, false},
+                 {"ink alone", true, false, false},
+                 {"ink and a card at the back that slides a while", true, false, true},
+                 {"a flashcard alone", false, true, false}};
+    for (const Case& c : cases) {
+        Frames run(true, c.onlyInk, kW, kH, c.onlyCard);
+        GameObject* back = run.b->engine().activeScene()->find("Card");
+        ASSERT_NE(back, nullptr);
+        SDL_Surface* last = nullptr;
+        int named = 0;
+        for (int f = 0; f < 80; ++f) {
+            if (c.backCard && f / 10 % 2 == 1)  // by turns ten frames still, ten sliding
+                back->rect().anchoredPosition = {200.f + 4 * static_cast<float>(f), 300};
+            SDL_Surface* now = run.frame(f);
+            ASSERT_NE(now, nullptr);
+            const SdlRenderer& d = run.b->drawer();
+            if (last && !d.drewAll()) {
+                ++named;
+                long stale = 0;
+                for (int y = 0; y < kH; ++y)
+                    for (int x = 0; x < kW; ++x) {
+                        Uint32 a = static_cast<Uint32*>(last->pixels)[y * last->pitch / 4 + x];
+                        Uint32 b = static_cast<Uint32*>(now->pixels)[y * now->pitch / 4 + x];
+                        if (a == b) continue;
+                        SDL_Point p{x, y};
+                        bool inside = false;
+                        for (const SDL_Rect& r : d.drawnAreas())
+                            inside = inside || SDL_PointInRect(&p, &r);
+                        stale += !inside;
+                    }
+                EXPECT_EQ(stale, 0) << c.what << ", frame " << f;
+            }
+            SDL_FreeSurface(last);
+            last = now;
+        }
+        SDL_FreeSurface(last);
+        // Drawn whole: the first frame, and now and then one the window redraws whole anyway
+        // (a flashcard's zoom); never one only because the back card left the still picture.
+        EXPECT_GE(named, c.backCard ? 79 : 75) << c.what;
+    }
+}
+
 // The opacity pulse changes only the ring's band: the window redraws that, not the box
 // around the whole ring, nor the screen when the ring turns from its band to whole.
 TEST(PartialRedraw, APulsingRingRedrawsItsBandAndASlideItsPath) {

@@ -206,6 +206,13 @@ void SdlRenderer::draw(bool partial) {
     SDL_RenderSetClipRect(renderer_, &clip);
     list_.submit(renderer_, from, n, stretch());
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (partial && !prevHashes_.empty()) {
+        // Drawn whole only because the still part's picture was made anew (a card left it or
+        // came to rest), over the last frame: the pixels can differ only where pieces did, and
+        // a window need send no more than that.
+        drawnAreas_ = changedAreas(0, clip);
+        drewAll_ = false;
+    }
     prevHashes_ = h;
     prevBounds_ = list_.pieceBounds();
     lastFrom_ = from;
