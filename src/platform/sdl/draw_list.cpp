@@ -296,4 +296,39 @@ void DrawList::submit(SDL_Renderer* r, int from, int to, StretchScratch* stretch
     mode(blended);
 }
 
+void DrawList::submitWithin(SDL_Renderer* r, const SDL_Rect& area) const {
+    SDL_BlendMode blended = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(r, &blended);
+    const float x0 = static_cast<float>(area.x) - 1, y0 = static_cast<float>(area.y) - 1;
+    const float x1 = static_cast<float>(area.x + area.w) + 1;
+    const float y1 = static_cast<float>(area.y + area.h) + 1;
+    std::vector<int> kept;
+    for (const Piece& p : pieces_) {
+        if (p.isCopy || p.indexCount == 0) continue;
+        kept.clear();
+        for (int i = p.firstIndex; i + 2 < p.firstIndex + p.indexCount; i += 3) {
+            const SDL_FPoint& a = vertices_[static_cast<size_t>(indices_[i])].position;
+            const SDL_FPoint& b = vertices_[static_cast<size_t>(indices_[i + 1])].position;
+            const SDL_FPoint& c = vertices_[static_cast<size_t>(indices_[i + 2])].position;
+            if (std::max({a.x, b.x, c.x}) < x0 || std::min({a.x, b.x, c.x}) > x1 ||
+                std::max({a.y, b.y, c.y}) < y0 || std::min({a.y, b.y, c.y}) > y1)
+                continue;
+            kept.insert(kept.end(), {indices_[i], indices_[i + 1], indices_[i + 2]});
+        }
+        if (kept.empty()) continue;
+        bool opaque = !p.texture;
+        // Whether a piece is opaque is worked out when it is described; here, from its colours.
+        for (size_t k = 0; k < kept.size() && opaque; ++k)
+            opaque = vertices_[static_cast<size_t>(kept[k])].color.a == 255;
+        if (p.texture) {
+            SDL_SetTextureColorMod(p.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(p.texture, 255);
+        }
+        SDL_SetRenderDrawBlendMode(r, opaque ? SDL_BLENDMODE_NONE : blended);
+        SDL_RenderGeometry(r, p.texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                           kept.data(), static_cast<int>(kept.size()));
+    }
+    SDL_SetRenderDrawBlendMode(r, blended);
+}
+
 }  // namespace pipoca::platform

@@ -116,6 +116,9 @@ class DrawList {
     // Blended pieces use the renderer's draw blend mode as the caller left it. Scaled copies
     // go through `stretch` when given (software renderers).
     void submit(SDL_Renderer* r, int from, int to, StretchScratch* stretch = nullptr) const;
+    // All of its triangles whose box meets `area` (pixels), each piece as submit draws it: a
+    // long shape redrawn a strip at a time leaves most of its triangles out of each.
+    void submitWithin(SDL_Renderer* r, const SDL_Rect& area) const;
 
   private:
     std::vector<SDL_Vertex> vertices_;

@@ -14,7 +14,7 @@ int floorDiv(int v, int d) {
 // Further than any line on any screen: a strip's size across is that of the shape's path
 // through it, whatever its length then.
 constexpr float kFarPx = 8192;
-constexpr int kShift = 2048;
+constexpr int kShift = 1024;
 }  // namespace
 
 GrowLayer::~GrowLayer() {
@@ -94,7 +94,7 @@ GrowLayer::Strip* GrowLayer::strip(int k) {
     return &(strips_[k] = s);
 }
 
-void GrowLayer::redraw(int k, Strip& s, float lo, float hi, const Draw& draw) {
+void GrowLayer::redraw(int k, Strip& s, float lo, float hi, const DrawList& shape) {
     // The strip's own pixels: along the path from lo to hi (layer pixels), all across.
     int along0 = std::max(0, static_cast<int>(std::floor(lo)) - k * kStrip);
     int along1 = std::min(kStrip, static_cast<int>(std::ceil(hi)) + 1 - k * kStrip);
@@ -105,27 +105,22 @@ void GrowLayer::redraw(int k, Strip& s, float lo, float hi, const Draw& draw) {
     SDL_BlendMode mode;
     SDL_GetRenderDrawBlendMode(renderer_, &mode);
     SDL_SetRenderTarget(renderer_, s.tex.texture);
-    // SDL's software renderer cuts a vertex's coordinates towards zero: those left of or above
-    // the strip would land a pixel off from where the same line drawn whole puts them. Drawn
-    // in a frame that puts them all far on the positive side, shifted back by the viewport
-    // (added after the cut), they land where they do in a texture of the whole line.
-    const SDL_Rect view{-kShift, -kShift, kShift + s.tex.w, kShift + s.tex.h};
+    // The shape's triangles lie in the layer's pixels, moved far to the positive side: SDL's
+    // software renderer cuts a vertex's coordinates towards zero, and those left of or above
+    // a strip would land a pixel off from where the line drawn whole puts them. The viewport
+    // (added after the cut) brings them back to the strip.
+    const int sx = (columns_ ? k * kStrip : s.across) + kShift;
+    const int sy = (columns_ ? s.across : k * kStrip) + kShift;
+    const SDL_Rect view{-sx, -sy, sx + s.tex.w, sy + s.tex.h};
     SDL_RenderSetViewport(renderer_, &view);
-    const SDL_Rect clip{a.x + kShift, a.y + kShift, a.w, a.h};
+    const SDL_Rect clip{a.x + sx, a.y + sy, a.w, a.h};
     SDL_RenderSetClipRect(renderer_, &clip);
     // As a texture made for the shape is made: cleared to the rim's colour at no opacity, then
     // its triangles (which never overlap) written unblended, here only inside the area.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, look_.edge.r, look_.edge.g, look_.edge.b, 0);
     SDL_RenderFillRect(renderer_, &clip);
-    PixelMap m = look_.map;
-    float sx = static_cast<float>(columns_ ? k * kStrip : s.across);
-    float sy = static_cast<float>(columns_ ? s.across : k * kStrip);
-    m.toPx.tx = tx_ - static_cast<float>(ox_) - sx + kShift;
-    m.toPx.ty = ty_ - static_cast<float>(oy_) - sy + kShift;
-    DrawList dl;
-    draw(dl, m);
-    dl.submit(renderer_, 0, dl.pieceCount());
+    shape.submitWithin(renderer_, clip);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, mode);
@@ -143,6 +138,12 @@ bool GrowLayer::update(const Look& look, const Draw& draw) {
         }
     };
     auto drawStrips = [&](float lo, float hi, bool whole) {
+        // The whole shape once, in the layer's pixels (shifted; see redraw), for every strip.
+        PixelMap m = look_.map;
+        m.toPx.tx = tx_ - static_cast<float>(ox_) + kShift;
+        m.toPx.ty = ty_ - static_cast<float>(oy_) + kShift;
+        DrawList shape;
+        draw(shape, m);
         for (int k = floorDiv(static_cast<int>(std::floor(lo)), kStrip);
              k <= floorDiv(static_cast<int>(std::ceil(hi)), kStrip); ++k) {
             bool fresh = strips_.find(k) == strips_.end();
@@ -153,9 +154,9 @@ bool GrowLayer::update(const Look& look, const Draw& draw) {
             }
             if (fresh || whole)
                 redraw(k, *s, static_cast<float>(k * kStrip),
-                       static_cast<float>(k * kStrip) + kStrip, draw);
+                       static_cast<float>(k * kStrip) + kStrip, shape);
             else
-                redraw(k, *s, lo, hi, draw);
+                redraw(k, *s, lo, hi, shape);
         }
         return true;
     };

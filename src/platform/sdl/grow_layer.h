@@ -62,7 +62,7 @@ class GrowLayer {
     // The shape's extent across the path within [a, b) along it, for corners c.
     static bool extentAcross(const Vec2 c[4], bool columns, float a, float b, float& lo, float& hi);
     Strip* strip(int k);
-    void redraw(int k, Strip& s, float lo, float hi, const Draw& draw);
+    void redraw(int k, Strip& s, float lo, float hi, const DrawList& shape);
     void dropStrips();
 
     SDL_Renderer* renderer_;
