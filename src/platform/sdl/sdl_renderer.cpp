@@ -439,8 +439,8 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
         // it is drawn, copied unscaled at whole pixels.
         float wpx = fit.w * m.a * lb_.scale, hpx = fit.h * m.d * lb_.scale;
         bool upright = nearlyZero(m.b) && nearlyZero(m.c) && m.a > 0 && m.d > 0;
-        bool still = upright && (composing_ || !layout.hasSprite ||
-                                 (layout.spriteW == wpx && layout.spriteH == hpx));
+        bool still =
+            upright && (!layout.hasSprite || (layout.spriteW == wpx && layout.spriteH == hpx));
         if (upright && !still) layout.changing = true;
         layout.hasSprite = upright;
         layout.spriteW = wpx;
@@ -586,7 +586,7 @@ void SdlRenderer::layOutImage(GameObject* o, const Image& img, float alpha, Laid
             grow.reset();
         }
         const Tex* t = shapes_->find(key);
-        bool still = composing_ || !hadLast || last == key;
+        bool still = !hadLast || last == key;
         // Only its size or scale changed since last time (a pop-in, a zoom), not its look.
         for (int slot : ShapeTextures::sizeSlots) last.v[slot] = key.v[slot];
         bool resized = !still && hadLast && last == key;

@@ -164,7 +164,7 @@ class SdlRenderer {
         bool operator==(const Frame& o) const;
     };
     struct Layer {
-        uint64_t key = 0, seen = 0;
+        uint64_t key = 0, seen = 0, refused = 0;
         Frame last;
         int still = 0;
         // How it was when it last held still: a zoom's layer is composed at that size.
@@ -180,14 +180,13 @@ class SdlRenderer {
     };
     enum class LayerUse { Pieces, Still, Drawn };
     LayerUse useLayer(const CanvasRoot& c, int i, float fade, const Space& s);
-    // `asNow`: at the size it has now, not at rest.
-    bool composeLayer(Layer& l, const CanvasRoot& c, int i, const Space& s, bool asNow);
+    bool composeLayer(Layer& l, const CanvasRoot& c, int i, const Space& s);
     void dropLayer(Layer& l);
     // After a frame is built: layers of subtrees it did not draw from them go.
     void endLayers();
     std::unordered_map<const GameObject*, Layer> layers_;
     size_t layerBytes_ = 0;
-    bool composing_ = false;  // laying out into a layer: off the canvas too, and as if still
+    bool composing_ = false;  // laying out into a layer: off the canvas too
     int layersDrawn_ = 0;
     DrawList layerList_;
     // Draws pieces [from, to) of `list` into the texture t, over `clear` (no clip: all of it).

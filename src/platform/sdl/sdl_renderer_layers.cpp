@@ -18,7 +18,7 @@ namespace {
 // A layer is stretched up by at most this much: beyond it, it is composed again.
 constexpr float kMostGrowth = 1.15f;
 // Screens of pixels all layers together may hold, and one layer.
-constexpr double kLayerScreens = 1.0, kOneLayerScreens = 0.6;
+constexpr double kLayerScreens = 0.75, kOneLayerScreens = 0.4;
 // Entries of subtrees not seen for this many frames are forgotten.
 constexpr uint64_t kForgetFrames = 3600;
 
@@ -138,6 +138,7 @@ SdlRenderer::LayerUse SdlRenderer::useLayer(const CanvasRoot& c, int i, float fa
     bool same = known && l.key == k.h;
     bool moved = same && !(f == l.last);
     bool resized = same && (f.rectW != l.last.rectW || f.rectH != l.last.rectH);
+    bool scaled = same && (f.w != l.last.w || f.h != l.last.h);
     l.key = k.h;
     l.last = f;
     l.seen = frame_;
@@ -174,15 +175,19 @@ SdlRenderer::LayerUse SdlRenderer::useLayer(const CanvasRoot& c, int i, float fa
         float kx = f.w / l.at.w, ky = f.h / l.at.h;
         return kx <= kMostGrowth && ky <= kMostGrowth && std::fabs(kx / ky - 1) < 0.01f;
     };
+    // A subtree that changes size is composed at the size it rests at, once it has been
+    // seen at rest: one that pops in for the first time (a dialog, a menu's buttons) would
+    // be composed again and again as it grows, each time making textures at that size.
+    if (scaled && !l.hasRest) return LayerUse::Pieces;
     if (!fits()) {
         dropLayer(l);
-        if (!composeLayer(l, c, i, s, false) || !fits()) {
-            // Grown past the size it rests at: composed at this one.
+        // One that could not be composed, or grows past its rest, is not tried again until
+        // it changes.
+        if (l.refused == l.key) return LayerUse::Pieces;
+        if (!composeLayer(l, c, i, s) || !fits()) {
             dropLayer(l);
-            if (!composeLayer(l, c, i, s, true) || !fits()) {
-                dropLayer(l);
-                return LayerUse::Pieces;
-            }
+            l.refused = l.key;
+            return LayerUse::Pieces;
         }
     }
     for (uint64_t id : l.uses) {
@@ -205,22 +210,42 @@ SdlRenderer::LayerUse SdlRenderer::useLayer(const CanvasRoot& c, int i, float fa
     return LayerUse::Drawn;
 }
 
-bool SdlRenderer::composeLayer(Layer& l, const CanvasRoot& c, int i, const Space& s, bool asNow) {
+bool SdlRenderer::composeLayer(Layer& l, const CanvasRoot& c, int i, const Space& s) {
     const Item& root = c.items[static_cast<size_t>(i)];
     GameObject* o = root.o;
-    // Composed at the size it rests at (a card that zooms in from small), or, for one never
-    // seen at rest, at its own scale (a pop-in from nothing); then stretched to each frame's.
+    // Composed at the size it rests at (a card that zooms in from small), then stretched to
+    // each frame's.
     const Vec2 size = o->sizeDelta();
     const Vec3 scale = o->localScale();
     const float press = o->pressFactor();
-    if (asNow) {
-    } else if (l.hasRest) {
+    if (l.hasRest) {
         if (root.proportional) o->setSizeDelta(l.restSize);
         o->setLocalScale(l.restScale);
         o->setPressFactor(l.restPress);
-    } else if (scale.x * press < 1 && scale.y * press < 1) {
-        o->setLocalScale({1, 1, scale.z});
-        o->setPressFactor(1);
+    }
+    // Too large to be worth a layer (a menu's row of sections): found from the rects alone,
+    // before its pieces are laid out off the canvas, which would make their textures.
+    float ex0 = 1e30f, ey0 = 1e30f, ex1 = -1e30f, ey1 = -1e30f;
+    for (int j = i; j < root.layerEnd; ++j) {
+        const Item& it = c.items[static_cast<size_t>(j)];
+        if (!it.image && !it.text) continue;
+        Rect q = it.o->localRect();
+        Affine qm = it.o->worldMatrix();
+        for (Vec2 p : {Vec2{q.x, q.y}, Vec2{q.x + q.w, q.y + q.h}, Vec2{q.x, q.y + q.h},
+                       Vec2{q.x + q.w, q.y}}) {
+            Vec2 px = lb_.toPixels(qm.apply({p.x, p.y, 0}).xy());
+            ex0 = std::min(ex0, px.x), ex1 = std::max(ex1, px.x);
+            ey0 = std::min(ey0, px.y), ey1 = std::max(ey1, px.y);
+        }
+    }
+    int ax = 0, ay = 0, aw = 0, ah = 0;
+    lb_.area(ax, ay, aw, ah);
+    if (ex1 < ex0 || static_cast<double>(ex1 - ex0) * (ey1 - ey0) * 4 >
+                         kOneLayerScreens * static_cast<double>(aw) * ah * 4) {
+        o->setSizeDelta(size);
+        o->setLocalScale(scale);
+        o->setPressFactor(press);
+        return false;
     }
     Affine m = o->worldMatrix();
     Rect r = o->localRect();
