@@ -97,6 +97,7 @@ void Animation::update() {
     }
     sampleClip(*clip, gameObject(), t_);
     fireEvents(*clip, prev, t_);
+    Engine::get().noteMotion(0);
 }
 
 void Animator::start() {
@@ -142,6 +143,8 @@ void Animator::update() {
     }
     sampleClip(clip, gameObject(), std::min(t_, clip.length));
     fireEvents(clip, prev, std::min(t_, clip.length));
+    // A state that played to its end holds its last pose.
+    if (clip.loop || prev < clip.length) Engine::get().noteMotion(0);
 }
 
 }  // namespace pipoca::platform

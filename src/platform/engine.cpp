@@ -18,6 +18,8 @@
 namespace pipoca::platform {
 namespace {
 Engine* gCurrent = nullptr;
+// How often a load held at the gate (the browser fetching a category) asks again.
+constexpr double kLoadGatePollSeconds = 0.1;
 
 class NoNetwork : public Network {
   public:
@@ -186,7 +188,10 @@ void Engine::applyLoad() {
     if (pendingLoad_.empty()) return;
     if (loadGate_) {
         LoadGate g = loadGate_(pendingLoad_);
-        if (g == LoadGate::Wait) return;
+        if (g == LoadGate::Wait) {
+            wakeIn(kLoadGatePollSeconds);  // a loop that rests would not ask again
+            return;
+        }
         if (g == LoadGate::Drop) {
             pendingLoad_.clear();
             pendingOps_.clear();
@@ -357,10 +362,36 @@ void Engine::wakeIn(double seconds) {
     if (wakeAt_ < 0 || at < wakeAt_) wakeAt_ = at;
 }
 
-double Engine::idleFrameRate() const {
+double Engine::secondsToNextStart() const {
+    double best = tweens_.secondsToNextStart();
+    for (double at : {routines_.nextWake(time_, frame_), wakeAt_}) {
+        if (at < 0) continue;
+        double in = std::max(0.0, at - time_);
+        if (best < 0 || in < best) best = in;
+    }
+    return best;
+}
+
+namespace {
+// The rate two motions need together: every frame wins, else the faster one.
+double fasterOf(double a, double b) {
+    if (a == 0 || b == 0) return 0;
+    return std::max(a, b);
+}
+}  // namespace
+
+void Engine::noteMotion(double fps, const GameObject* moved) {
+    fps = std::max(0.0, fps);
+    noted_ = noted_ < 0 ? fps : fasterOf(noted_, fps);
+    if (fps > 0 && moved) slowlyMoved_.push_back(moved);
+}
+
+double Engine::motionFrameRate() const {
     double at = routines_.nextWake(time_, frame_);
     if (at >= 0 && at <= time_) return 0;
-    return tweens_.idleFrameRate();
+    double tweens = tweens_.motionFrameRate();
+    if (noted_ < 0) return tweens;
+    return tweens < 0 ? noted_ : fasterOf(tweens, noted_);
 }
 
 void Engine::tick(float dt) {
@@ -368,6 +399,8 @@ void Engine::tick(float dt) {
     dt_ = dt;
     time_ += dt;
     if (wakeAt_ >= 0 && wakeAt_ <= time_) wakeAt_ = -1;
+    noted_ = -1;
+    slowlyMoved_.clear();
     input_.beginFrame();
 
     // start before the first update, for everything that woke since the last frame.

@@ -54,9 +54,18 @@ class Engine {
     // update()) asks for that frame with wakeIn().
     double secondsToNextWake() const;
     void wakeIn(double seconds);
-    // Frames a second what moves now needs while nobody touches the screen: 0 for every
-    // frame (a routine running each frame, an uncapped tween), negative when nothing moves.
-    double idleFrameRate() const;
+    // Seconds of game time until something that does not move now starts by itself (a
+    // routine's wake, the end of a tween's delay, a wakeIn()); negative when nothing is due.
+    double secondsToNextStart() const;
+    // Frames a second what moved in the last frame needs: 0 for every frame (a routine
+    // running each frame, a slide, particles in flight), the fastest rate asked for when
+    // only slow motions move (a breathing icon), negative when nothing moves.
+    double motionFrameRate() const;
+    // Said during a frame by a component whose update() moved something that goes on moving
+    // (particles, a clip playing): it needs `fps` frames a second, 0 for every frame.
+    void noteMotion(double fps = 0, const GameObject* moved = nullptr);
+    // What was said to move at a gentle rate (fps > 0) in the last frame, for tests.
+    const std::vector<const GameObject*>& slowlyMoved() const { return slowlyMoved_; }
 
     // Scenes
     Scene* activeScene() const { return active_.get(); }
@@ -131,6 +140,8 @@ class Engine {
     std::vector<Component*> pendingComponentDestroy_;
     double time_ = 0;
     double wakeAt_ = -1;  // asked for by wakeIn(); negative when nobody asked
+    double noted_ = -1;   // noteMotion() in this frame: 0 every frame, else the fastest rate
+    std::vector<const GameObject*> slowlyMoved_;
     float dt_ = 0;
     uint64_t frame_ = 0;
     int loads_ = 0;

@@ -10,8 +10,11 @@
 namespace pipoca::platform {
 
 void TrailRenderer::lateUpdate() {
-    double now = Engine::get().time();
+    Engine& e = Engine::get();
+    double now = e.time();
     while (!points_.empty() && now - points_.front().time > time) points_.erase(points_.begin());
+    // The oldest point fades on its own: a frame then, whatever else rests.
+    if (!points_.empty()) e.wakeIn(points_.front().time + time - now);
     if (!emitting) return;
     Vec3 p = gameObject()->position();
     if (points_.empty() || Vec3::distance(points_.back().position, p) >= minVertexDistance)
@@ -107,6 +110,11 @@ void ParticleSystem::update() {
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
     if (playing_ && !loop && delayLeft_ <= 0 && particles_.empty()) playing_ = false;
+    // In flight, every frame; a burst still waiting for its delay wakes the loop on time.
+    if (!particles_.empty() || (playing_ && loop && emissionRate > 0 && delayLeft_ <= 0))
+        Engine::get().noteMotion(0);
+    else if (playing_ && delayLeft_ > 0)
+        Engine::get().wakeIn(delayLeft_);
 }
 
 }  // namespace pipoca::platform

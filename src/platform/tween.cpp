@@ -155,10 +155,27 @@ float Tween::secondsToNextChange() const {
     return started_ ? 0.f : std::max(0.f, delay_ - elapsed_);
 }
 
+namespace {
+// Drawn nowhere: inactive, shrunk to nothing or faded out entirely, by itself or by an
+// ancestor. What the animation itself drives does not count (a pulse may pass through 0).
+bool unseen(const GameObject* target, TweenProperty drives) {
+    if (!target->activeInHierarchy()) return true;
+    for (const GameObject* o = target; o; o = o->parent()) {
+        bool self = o == target;
+        Vec3 sc = o->localScale();
+        if ((!self || drives != TweenProperty::Scale) && (sc.x == 0 || sc.y == 0)) return true;
+        if (!self || drives != TweenProperty::GroupAlpha)
+            if (auto* g = o->getComponent<CanvasGroup>(); g && g->alpha() <= 0) return true;
+    }
+    return false;
+}
+}  // namespace
+
 float TweenAnimation::secondsToNextChange() const {
     if (!playing_) return -1;
-    // Looping for ever on a hidden object: nothing anyone sees, and no callback ever due.
-    if (loops < 0 && target && !target->activeInHierarchy()) return -1;
+    // Looping for ever where nobody sees it: nothing to draw, and no callback ever due.
+    if (loops < 0 && target && (unseen(target, property) || Engine::get().tweens().covered(target)))
+        return -1;
     return dir_ > 0 ? std::max(0.f, delayLeft_) : 0.f;
 }
 
@@ -178,7 +195,8 @@ void TweenManager::update(float dt) {
     for (size_t i = 0; i < tweens_.size(); ++i) tweens_[i]->advance(dt);
     std::vector<TweenAnimation*> anims = animations_;
     for (auto* a : anims)
-        if (std::find(animations_.begin(), animations_.end(), a) != animations_.end())
+        if (std::find(animations_.begin(), animations_.end(), a) != animations_.end() &&
+            !(a->loops < 0 && a->target && covered(a->target)))
             a->advance(dt);
     updating_ = false;
     tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
@@ -198,7 +216,18 @@ void TweenManager::killTarget(const void* key, bool complete) {
                       tweens_.end());
 }
 
-double TweenManager::idleFrameRate() const {
+double TweenManager::secondsToNextStart() const {
+    double best = -1;
+    auto take = [&best](float s) {
+        if (s > 0 && (best < 0 || s < best)) best = s;
+    };
+    for (const auto* list : {&tweens_, &pending_})
+        for (const auto& t : *list) take(t->secondsToNextChange());
+    for (const auto* a : animations_) take(a->secondsToNextChange());
+    return best;
+}
+
+double TweenManager::motionFrameRate() const {
     double rate = -1;
     for (const auto* list : {&tweens_, &pending_})
         for (const auto& t : *list)
@@ -211,11 +240,27 @@ double TweenManager::idleFrameRate() const {
     return rate;
 }
 
+void TweenManager::addCover(const GameObject* cover) {
+    std::erase_if(covers_, [](const Cover& c) { return c.life.expired(); });
+    if (cover) covers_.push_back({cover, cover->lifeToken()});
+}
+
+bool TweenManager::covered(const GameObject* target) const {
+    for (const Cover& c : covers_) {
+        if (c.life.expired() || !c.object->activeInHierarchy()) continue;
+        bool inside = false;
+        for (const GameObject* o = target; o && !inside; o = o->parent()) inside = o == c.object;
+        if (!inside) return true;
+    }
+    return false;
+}
+
 void TweenManager::noteTouch() {
     for (auto* a : animations_) a->wake();
 }
 
 void TweenManager::clear() {
+    covers_.clear();
     tweens_.clear();
     pending_.clear();
     animations_.clear();

@@ -167,8 +167,9 @@ class TweenAnimation : public Component {
     LoopType loopType = LoopType::Restart;
     bool autoPlay = true;
     bool snapping = false;
-    // Frames a second its motion needs while nobody touches the screen (0: every frame); a
-    // gentle bob drawn by the CPU looks the same at a fraction of the full rate.
+    // Frames a second its motion needs (0: every frame). A gentle bob or breath drawn by the
+    // CPU looks the same at a fraction of the full rate, so it gets that rate whenever
+    // nothing faster moves, also while the child plays.
     float idleFps = 0;
     // Looping for ever: once nobody has touched the screen for this many seconds it stops in
     // its start pose at the end of a loop, and plays again at the next touch (0: never rests).
@@ -224,12 +225,20 @@ class TweenManager {
     // Seconds of game time until a tween or animation next moves something: 0 while one is
     // running, the shortest delay left while all wait, negative when none is pending.
     double secondsToNextChange() const;
-    // Frames a second the tweens and animations moving now need while nobody touches the
-    // screen: 0 when one needs every frame, negative when none moves.
-    double idleFrameRate() const;
+    // Seconds until one that waits out its delay starts moving; negative when none waits.
+    double secondsToNextStart() const;
+    // Frames a second the tweens and animations moving now need: 0 when one needs every
+    // frame, the fastest `idleFps` when all that move are slow, negative when none moves.
+    double motionFrameRate() const;
     // Called before update on a frame in which the screen is touched: wakes resting
     // animations and starts their time towards `restAfter` again.
     void noteTouch();
+    // While `cover` is active (a dialog over the game), the animations that loop for ever
+    // outside it hold still where they are and ask for no frames: nobody needs to see them
+    // under it. They go on from there when it closes. Forgotten when the cover is destroyed.
+    void addCover(const GameObject* cover);
+    // Outside an active cover.
+    bool covered(const GameObject* target) const;
     void clear();
 
     void registerAnimation(TweenAnimation* a);
@@ -250,6 +259,11 @@ class TweenManager {
     std::vector<std::unique_ptr<Tween>> tweens_;
     std::vector<std::unique_ptr<Tween>> pending_;
     std::vector<TweenAnimation*> animations_;
+    struct Cover {
+        const GameObject* object;
+        std::weak_ptr<int> life;
+    };
+    std::vector<Cover> covers_;
     bool updating_ = false;
 };
 

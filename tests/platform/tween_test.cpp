@@ -187,7 +187,7 @@ TEST_F(AuthoredTest, AnUntouchedLoopRestsInItsStartPoseAndATouchWakesIt) {
     EXPECT_FALSE(anim->isPlaying());
     EXPECT_FLOAT_EQ(obj->anchoredPosition().x, -1000);
     EXPECT_LT(e.secondsToNextWake(), 0);  // nothing to draw until someone touches
-    EXPECT_LT(e.idleFrameRate(), 0);
+    EXPECT_LT(e.motionFrameRate(), 0);
     hb.runSeconds(5);
     EXPECT_FLOAT_EQ(obj->anchoredPosition().x, -1000);
 
@@ -231,11 +231,11 @@ TEST_F(AuthoredTest, LoopsThatCountOrNeverRestKeepGoing) {
     }
 }
 
-// The window loop's idle rate: the fastest that a moving animation asks for, every frame when
+// The window loop's rate: the fastest that a moving animation asks for, every frame when
 // one asks for no cap or a code tween runs, none when nothing moves.
-TEST_F(AuthoredTest, IdleFrameRateIsWhatTheMovingAnimationsNeed) {
+TEST_F(AuthoredTest, MotionFrameRateIsWhatTheMovingAnimationsNeed) {
     Engine& e = hb.engine();
-    EXPECT_LT(e.idleFrameRate(), 0);
+    EXPECT_LT(e.motionFrameRate(), 0);
     anim->delay = 0;
     anim->loops = -1;
     anim->idleFps = 12;
@@ -249,15 +249,160 @@ TEST_F(AuthoredTest, IdleFrameRateIsWhatTheMovingAnimationsNeed) {
     second->idleFps = 20;
     hb.runFrames(1);
     e.tweens().restart("slidein");
-    EXPECT_DOUBLE_EQ(e.idleFrameRate(), 12);
+    EXPECT_DOUBLE_EQ(e.motionFrameRate(), 12);
     e.tweens().restart("glow");
-    EXPECT_DOUBLE_EQ(e.idleFrameRate(), 20);
+    EXPECT_DOUBLE_EQ(e.motionFrameRate(), 20);
     second->idleFps = 0;
-    EXPECT_EQ(e.idleFrameRate(), 0);
+    EXPECT_EQ(e.motionFrameRate(), 0);
     second->pause();
-    EXPECT_DOUBLE_EQ(e.idleFrameRate(), 12);
+    EXPECT_DOUBLE_EQ(e.motionFrameRate(), 12);
     tween::localMove(obj, {5, 0, 0}, 1);
-    EXPECT_EQ(e.idleFrameRate(), 0);
+    EXPECT_EQ(e.motionFrameRate(), 0);
+}
+
+// What a component moves in its own update() counts as it says: every frame beats any rate,
+// the faster rate of two wins, and it is forgotten at the next frame unless said again.
+TEST_F(AuthoredTest, MotionSaidByComponentsJoinsTheAnimations) {
+    Engine& e = hb.engine();
+    anim->delay = 0;
+    anim->loops = -1;
+    anim->idleFps = 12;
+    e.tweens().restart("slidein");
+    e.noteMotion(30, obj);
+    EXPECT_DOUBLE_EQ(e.motionFrameRate(), 30);
+    ASSERT_EQ(e.slowlyMoved().size(), 1u);
+    e.noteMotion(0);
+    EXPECT_EQ(e.motionFrameRate(), 0);
+    hb.runFrames(1);  // nobody said it again
+    EXPECT_DOUBLE_EQ(e.motionFrameRate(), 12);
+    EXPECT_TRUE(e.slowlyMoved().empty());
+    anim->pause();
+    e.noteMotion(20);
+    EXPECT_DOUBLE_EQ(e.motionFrameRate(), 20);
+}
+
+// What waits for its delay is not moving yet: the loop may rest until it starts.
+TEST_F(AuthoredTest, ADelayedStartIsDueNotMoving) {
+    Engine& e = hb.engine();
+    EXPECT_LT(e.secondsToNextStart(), 0);
+    e.tweens().restart("slidein");  // a 0.5 s delay
+    EXPECT_LT(e.motionFrameRate(), 0);
+    EXPECT_NEAR(e.secondsToNextStart(), 0.5, 1e-6);
+    e.wakeIn(0.2);
+    EXPECT_NEAR(e.secondsToNextStart(), 0.2, 1e-6);
+    hb.runSeconds(0.6);
+    EXPECT_EQ(e.motionFrameRate(), 0);
+    EXPECT_LT(e.secondsToNextStart(), 0);
+}
+
+// A loop nobody can see asks for no frames: its object switched off, shrunk to nothing or
+// faded out by itself or a parent. Only what the loop does not drive itself counts: a pulse
+// through scale 0 or a glow through alpha 0 goes on.
+TEST_F(AuthoredTest, ALoopNobodySeesAsksForNoFrames) {
+    Engine& e = hb.engine();
+    GameObject* parent = obj;
+    GameObject* child = hb.engine().activeScene()->createUI("child", parent);
+    auto* group = parent->addComponent<CanvasGroup>();
+    auto* loop = child->addComponent<TweenAnimation>();
+    loop->id = "glow";
+    loop->property = TweenProperty::Rotation;
+    loop->from = Vec4Like::of(0.f);
+    loop->to = Vec4Like::of(360.f);
+    loop->loops = -1;
+    loop->idleFps = 20;
+    loop->autoPlay = false;
+    hb.runFrames(1);
+    e.tweens().restart("glow");
+    struct Case {
+        const char* what;
+        std::function<void()> hide, show;
+        TweenProperty drives;
+        bool seen;
+    };
+    const Case cases[] = {
+        {"shown", [] {}, [] {}, TweenProperty::Rotation, true},
+        {"switched off", [&] { child->SetActive(false); }, [&] { child->SetActive(true); },
+         TweenProperty::Rotation, false},
+        {"a parent shrunk to nothing",
+         [&] {
+             parent->setLocalScale({0, 0, 1});
+         },
+         [&] {
+             parent->setLocalScale({1, 1, 1});
+         },
+         TweenProperty::Rotation, false},
+        {"shrunk to nothing itself",
+         [&] {
+             child->setLocalScale({1, 0, 1});
+         },
+         [&] {
+             child->setLocalScale({1, 1, 1});
+         },
+         TweenProperty::Rotation, false},
+        {"a pulse passing through 0",
+         [&] {
+             child->setLocalScale({0, 0, 1});
+         },
+         [&] {
+             child->setLocalScale({1, 1, 1});
+         },
+         TweenProperty::Scale, true},
+        {"under a group faded out", [&] { group->setAlpha(0); }, [&] { group->setAlpha(1); },
+         TweenProperty::Rotation, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        loop->property = c.drives;
+        c.hide();
+        EXPECT_EQ(loop->secondsToNextChange() == 0, c.seen);
+        EXPECT_EQ(e.motionFrameRate() > 0, c.seen);
+        c.show();
+        EXPECT_DOUBLE_EQ(e.motionFrameRate(), 20);
+    }
+}
+
+// Under a dialog, what loops for ever outside it holds still where it is and asks for no
+// frames; the dialog's own loops and what ends by itself go on, and when the dialog closes
+// the held loop carries on from its pose.
+TEST_F(AuthoredTest, ACoverHoldsTheLoopsOutsideIt) {
+    Engine& e = hb.engine();
+    Scene& s = *e.activeScene();
+    GameObject* dialog = s.createUI("dialog", nullptr);
+    GameObject* rays = s.createUI("rays", dialog);
+    auto spin = [](GameObject* o, const char* id) {
+        auto* a = o->addComponent<TweenAnimation>();
+        a->id = id;
+        a->property = TweenProperty::Rotation;
+        a->from = Vec4Like::of(0.f);
+        a->to = Vec4Like::of(360.f);
+        a->duration = 4;
+        a->ease = Ease::Linear;
+        a->loops = -1;
+        a->idleFps = 15;
+        return a;
+    };
+    spin(obj, "breathe");
+    spin(rays, "rays");
+    e.tweens().addCover(dialog);
+    dialog->SetActive(false);
+    hb.runSeconds(1);
+    EXPECT_NEAR(obj->localRotation(), 90, 1);
+
+    dialog->SetActive(true);
+    hb.runSeconds(1);
+    EXPECT_NEAR(obj->localRotation(), 90, 1);  // held
+    EXPECT_NEAR(rays->localRotation(), 90, 1);
+    EXPECT_DOUBLE_EQ(e.motionFrameRate(), 15);  // the rays alone
+    e.tweens().restart("slidein");              // ends by itself: goes on under the dialog
+    hb.runSeconds(1);
+    EXPECT_GT(obj->anchoredPosition().x, -1000);
+
+    dialog->SetActive(false);
+    hb.runSeconds(1);
+    EXPECT_NEAR(obj->localRotation(), 180, 1);
+    e.destroy(dialog);
+    hb.runFrames(1);
+    EXPECT_FALSE(e.tweens().covered(obj));
 }
 
 }  // namespace

@@ -402,9 +402,47 @@ bool SdlBackend::pumpEvents() {
         // A pointer that only hovers is no touch: the one the window finds under it as it
         // opens would otherwise keep the splash at the full rate for its first seconds.
         bool touch = ev.type != SDL_MOUSEMOTION || ev.motion.state != 0;
+        if (touch) woken_ = true;
         if (input_.handle(ev, engine_->input()) && touch) lastInput_ = SDL_GetPerformanceCounter();
     }
+    if (quit_) woken_ = true;
     return !quit_;
+}
+
+bool SdlBackend::takeWoken() {
+    bool w = woken_;
+    woken_ = false;
+    return w;
+}
+
+FramePlan SdlBackend::planNext() {
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    FrameState st;
+    st.step = options_.step;
+    st.held = engine_->input().pointerHeld() || engine_->input().touchCount() > 0;
+    st.untouched = (SDL_GetPerformanceCounter() - lastInput_) / freq;
+    st.idleAfter = kIdleAfterSeconds;
+    st.idleFps = idleFps_;
+    st.motionFps = engine_->motionFrameRate();
+    st.nextStart = engine_->secondsToNextStart();
+    st.pictureChanged = drawer_->fingerprint() != lastPlanned_;
+    st.maxSleep = kMaxSleepSeconds;
+    lastPlanned_ = drawer_->fingerprint();
+    return planFrame(st);
+}
+
+void SdlBackend::rest(Uint64 until) {
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    takeWoken();
+    for (;;) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (now >= until) return;
+        int ms = static_cast<int>(std::ceil((until - now) * 1000.0 / freq));
+        if (ms <= 0 || SDL_WaitEventTimeout(nullptr, ms) == 0) return;
+        // A pointer that only hovers goes into the input and the rest goes on; anything else
+        // (a press, a key, the window shown again) gets its frame now.
+        if (!pumpEvents() || takeWoken()) return;
+    }
 }
 
 void SdlBackend::renderFrame() {
@@ -567,7 +605,6 @@ void SdlBackend::run() {
     // How long the loop last chose to sleep: a frame after a planned sleep gets all of it
     // as game time, so routines and delays stay on time; only hitches are clamped.
     double planned = 0;
-    uint64_t lastBuilt = 0;
     while (!quitRequested()) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
         if (!pumpEvents()) break;
@@ -585,8 +622,6 @@ void SdlBackend::run() {
             fromCache += drawer_->cachedPieces();
             pieces += drawer_->drawList().pieceCount();
         }
-        bool changed = drawer_->fingerprint() != lastBuilt;
-        lastBuilt = drawer_->fingerprint();
         ++ticks;
         if (options_.reportFirstFrame && (frameStart - statsStart) / freq >= 5.0) {
             std::fprintf(stderr,
@@ -600,44 +635,35 @@ void SdlBackend::run() {
             workMs = slowestMs = 0;
         }
         // Vsync paces us when we present to a real display; otherwise (skipped frames, virtual
-        // displays) sleep out the rest of the frame, waking early for input. Without vsync the
-        // frames are drawn by the CPU: when nobody has touched the game for a while, its idle
-        // animations (a bobbing hint) run at a gentler rate.
-        double period = options_.step;
-        bool held = engine_->input().pointerHeld() || engine_->input().touchCount() > 0;
-        bool idle = (frameStart - lastInput_) / freq > kIdleAfterSeconds && !held;
+        // displays) wait out the rest of the frame. The frames are drawn by the CPU, so only
+        // those a child can see change come: a breathing icon alone gets its own gentle rate,
+        // a still screen sleeps until input or what is due next (planFrame).
+        FramePlan plan = planNext();
         if (pollLoop_) {
-            if (!vsync_ && idle && idleFps_ > 0) period = std::max(period, 1.0 / idleFps_);
-        } else {
-            if (idle && idleFps_ > 0) {
-                // Untouched, each motion gets the rate it asked for (the fastest of those
-                // running), never more than the idle rate.
-                double need = engine_->idleFrameRate();
-                double fps = need > 0 ? std::min(idleFps_, need) : idleFps_;
-                period = std::max(period, 1.0 / fps);
-            }
-            // Nothing moved and nothing is due: sleep in the event wait until the next
-            // tween or routine needs a frame. What a component changes in its own
-            // update() shows in the picture, which keeps the frames coming while it does;
-            // one that will start by itself asks with Engine::wakeIn(), and a cap catches
-            // one that does not.
-            double wake = engine_->secondsToNextWake();
-            bool busy = changed || held || wake == 0;
-            if (!busy) period = wake > 0 ? std::min(wake, kMaxSleepSeconds) : kMaxSleepSeconds;
+            // The old loop, kept to compare against: a frame every step, the idle rate when
+            // left alone.
+            bool held = engine_->input().pointerHeld() || engine_->input().touchCount() > 0;
+            bool idle = (frameStart - lastInput_) / freq > kIdleAfterSeconds && !held;
+            plan = {options_.step, false};
+            if (!vsync_ && idle && idleFps_ > 0)
+                plan = {std::max(plan.period, 1.0 / idleFps_), true};
         }
         double spent = (SDL_GetPerformanceCounter() - frameStart) / freq;
         workMs += spent * 1000;
         slowestMs = std::max(slowestMs, spent * 1000);
         recordFrameTime(spent * 1000, shown);
-        planned = period > options_.step ? period : 0;
-        int waitMs = static_cast<int>(std::ceil((period - spent) * 1000.0));
+        planned = plan.rest ? plan.period : 0;
+        int waitMs = static_cast<int>(std::ceil((plan.period - spent) * 1000.0));
+        if (waitMs <= 0) continue;
         // While things move, a frame every step whatever comes in: a moving finger sends
         // events faster than that, and waking for each drew and sent twice the frames. A
         // longer rest is cut short by a touch, which then answers at once.
-        if (waitMs > 0 && !pollLoop_ && planned == 0)
-            SDL_Delay(static_cast<Uint32>(waitMs));
-        else if (waitMs > 0)
+        if (pollLoop_)
             SDL_WaitEventTimeout(nullptr, waitMs);
+        else if (!plan.rest)
+            SDL_Delay(static_cast<Uint32>(waitMs));
+        else
+            rest(frameStart + static_cast<Uint64>(plan.period * freq));
     }
 }
 

@@ -4,9 +4,10 @@
 // The backend a child plays on: an SDL2 window (or, with `headless`, an offscreen software
 // surface), the frame loop, input, the audio device and screenshots. It owns the engine.
 // Windowed: real frame time (hitches clamped), presenting only frames that changed, and only the
-// changed area where the window keeps its pixels; 30 frames a second for idle animations until
-// the first touch and from 2 s after the last; with nothing moving, asleep in the event wait
-// until input or the next tween or routine.
+// changed area where the window keeps its pixels. Only the frames a child can see change are
+// drawn: a slow motion alone (a breathing icon) at its own rate, also while the child plays; at
+// most 30 frames a second until the first touch and from 2 s after the last; with nothing
+// moving, asleep in the event wait until input or the next tween or routine.
 // Headless: the fixed step as fast as the machine allows, sound mixed offline, drawing only
 // when a shot is asked for.
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/frame_rate.h"
 #include "platform/script.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/sdl_audio.h"
@@ -100,6 +102,12 @@ class SdlBackend : public ScriptHost {
 
     // Feeds queued SDL events to the engine's input; false once a quit event arrived.
     bool pumpEvents();
+    // Whether anything but a hovering pointer came in since the last call (a press, a key,
+    // the window's own news): such an event gets its frame at once.
+    bool takeWoken();
+    // After a frame was shown (or found unchanged): when the next one is due, from what
+    // moves, what is due and whether the picture just changed (see planFrame).
+    FramePlan planNext();
     // Builds and draws the current frame into the target (no present).
     void renderFrame();
     // Draws and presents if the picture changed (or `force`); true if it presented.
@@ -141,6 +149,9 @@ class SdlBackend : public ScriptHost {
     // The measuring scripts' per-frame line (PIPOCA_FRAME_TIMES), in play and in scripts.
     void openFrameTimes();
     void recordFrameTime(double workMs, bool shown);
+    // Sleeps until `until` (a performance counter reading); anything but a hovering pointer
+    // ends the rest at once.
+    void rest(Uint64 until);
 
     SdlOptions options_;
     std::unique_ptr<Engine> engine_;
@@ -176,6 +187,8 @@ class SdlBackend : public ScriptHost {
     double idleFps_ = 30;  // frame rate without vsync after a while without input; 0: full
     Uint64 lastInput_ = 0;
     uint64_t lastFingerprint_ = 0;
+    uint64_t lastPlanned_ = 0;  // the picture the last plan saw
+    bool woken_ = false;
     int presented_ = 0;
     int pressesReported_ = -1;  // the load count whose first press was reported
     std::FILE* frameTimes_ = nullptr;

@@ -21,18 +21,36 @@ namespace {
 
 constexpr double kMaxFrameSeconds = 1.0 / 15.0;
 
+// An animation frame this much early still counts as due: a rest of four display frames
+// falls on the fourth, not the fifth.
+constexpr double kEarlySeconds = 0.004;
+
 SdlBackend* running = nullptr;
 double lastFrame = 0;
+double due = 0;      // when the next frame is due (page seconds)
+double planned = 0;  // the rest the last frame planned (0: a step)
+bool asked = false;  // the page asked for a frame (something arrived)
 
+// The page's animation frames come at the display's rate; the game's frames only as the
+// window's loop would draw them (planFrame): a slow motion alone at its own rate, a still
+// screen not at all until a touch, a key or what is due.
 void frame(void*) {
     double now = emscripten_get_now() / 1000.0;
-    float dt = lastFrame == 0 ? running->stepSeconds()
-                              : static_cast<float>(std::min(now - lastFrame, kMaxFrameSeconds));
-    lastFrame = now;
     running->pumpEvents();
+    bool woken = running->takeWoken() || asked;
+    if (lastFrame != 0 && !woken && now < due - kEarlySeconds) return;
+    asked = false;
+    // After a planned rest the frame gets all of it as game time, so routines stay on time.
+    double most = std::max(kMaxFrameSeconds, planned + kMaxFrameSeconds);
+    float dt = lastFrame == 0 ? running->stepSeconds()
+                              : static_cast<float>(std::min(now - lastFrame, most));
+    lastFrame = now;
     running->engine().tick(dt);
     running->reportPresses();
     running->presentFrame(false);
+    FramePlan plan = running->planNext();
+    planned = plan.rest ? plan.period : 0;
+    due = now + plan.period;
 }
 
 }  // namespace
@@ -114,16 +132,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pipoca_fullscreen_state(int on, int refused
     auto& app = static_cast<SdlAppServices&>(web::running->engine().app());
     app.fullscreen = on != 0;
     app.refused = refused != 0;
+    web::asked = true;
 }
 
 // The page calls this when a package has landed in the file system.
 extern "C" EMSCRIPTEN_KEEPALIVE void pipoca_voices_arrived() {
     pipoca::platform::Assets::forgetMissing();
+    pipoca::platform::web::asked = true;  // pictures that came may show now
 }
 
 // The page says whether a language's voices (its folder under voices/) could not be fetched.
 extern "C" EMSCRIPTEN_KEEPALIVE void pipoca_voices_missing(const char* folder, int missing) {
     if (folder) pipoca::platform::packages::setVoicesMissing(folder, missing != 0);
+    pipoca::platform::web::asked = true;
 }
 
 // Every button that takes a press now, for the page's tests: one line per button,

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The browser page's frame loop: the backend's frame runs from the browser's animation frames,
-// with the real frame time (clamped as in a window). Browser build only.
+// with the real frame time (clamped as in a window), and only when the window's loop would
+// draw one (planFrame). Browser build only.
 
 namespace pipoca::platform {
 
