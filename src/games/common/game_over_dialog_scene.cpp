@@ -166,6 +166,8 @@ GameOverDialogParts placeGameOverDialog(Scene& s, int sortingOrder) {
     parts.nextButton->onClick.push_back([script] { script->GotoNextLevel(); });
     parts.closeButton->onClick.push_back([script] { script->HideGameOverScreen(true); });
 
+    // The game under the dim holds still: its breathing icons ask for no frames there.
+    platform::Engine::get().tweens().addCover(root);
     root->SetActive(false);
     parts.script = script;
     parts.root = root;

@@ -83,8 +83,9 @@ Card makeCard(platform::Scene& s, GameObject* board, bool left, int row, float w
     ui::slideIn(card, ids::kSlideInFromDown, below, home, 0.6f).delay(stagger).autoPlay(false);
     // Every card leaves at once, so each line rides down with its two cards.
     ui::slideOut(card, ids::kSlideOutToDown, home, below, 0.55f).delay(0.25f).autoPlay(false);
-    // The pulse of a chosen card, until the manager rewinds it.
-    ui::pulse(card, ids::kYoyoUpper, 1.07f, 0.32f, -1).autoPlay(false);
+    // The pulse of a chosen card, until the manager rewinds it: a swell of a few pixels looks
+    // as smooth at half the full rate.
+    ui::pulse(card, ids::kYoyoUpper, 1.07f, 0.32f, -1).idleFps(30).autoPlay(false);
     return c;
 }
 

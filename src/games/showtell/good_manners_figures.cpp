@@ -159,11 +159,18 @@ void ActLoop::onEnable() {
     if (act) platform::sampleClip(*act, gameObject(), 0);
 }
 
+namespace {
+constexpr double kActFps = 30;
+}  // namespace
+
 void ActLoop::update() {
     if (!act || act->length <= 0) return;
     t_ += platform::Time::deltaTime();
     while (t_ >= act->length) t_ -= act->length;
     platform::sampleClip(*act, gameObject(), t_);
+    // The figures act all the time the page shows: drawn like a cartoon, 30 frames a second
+    // are plenty.
+    platform::Engine::get().noteMotion(kActFps, gameObject());
 }
 
 ActLoop* addAct(GameObject* stage, float length, std::vector<platform::AnimationTrack> tracks) {

@@ -42,6 +42,10 @@ namespace pipoca::game {
 
 using platform::Vec3;
 
+namespace {
+constexpr double kHandFps = 30;
+}  // namespace
+
 void DemoHandScript::start() {
     if (!strokes.empty() && !strokes[0].empty()) placeAt(strokes[0][0]);
     rest_ = restSeconds;
@@ -53,11 +57,16 @@ void DemoHandScript::placeAt(Vec3 p) {
 
 void DemoHandScript::update() {
     if (strokes.empty()) return;
-    float dt = platform::Engine::get().deltaTime();
+    platform::Engine& e = platform::Engine::get();
+    float dt = e.deltaTime();
     if (rest_ > 0) {
         rest_ -= dt;
+        e.wakeIn(rest_);  // a loop at rest wakes when the hand sets off again
         return;
     }
+    // Gliding along the stroke, over and over until the child takes over: like a cartoon's,
+    // 30 frames a second are plenty.
+    e.noteMotion(kHandFps, gameObject());
     const auto& s = strokes[stroke_ % strokes.size()];
     along_ += speed * dt;
     // Walk the polyline to the distance travelled.

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/game_bar.h"
+#include "platform/engine.h"
 #include "platform/tween.h"
 #include "support/scene_test.h"
+#include "ui/kit.h"
 
 namespace pipoca::game::testing {
 namespace {
@@ -173,6 +176,46 @@ TEST_F(DialogTest, AMatchingGameGetsReplayAndNextWithoutAReload) {
     tap("ReplayButton");
     EXPECT_TRUE(count.replay);
     EXPECT_EQ(count.slideOuts, 1);
+}
+
+// The game's speaker breathes under the dim: it holds still there and asks for no frames, so
+// the dim and the panel over it are not drawn again and again; when a matching game's dialog
+// closes, it breathes on.
+TEST_F(DialogTest, TheGameUnderTheDialogHoldsStill) {
+    auto& hb = launch();
+    GameOverDialogParts parts;
+    platform::GameObject* speaker = nullptr;
+    hb.engine().registry().add("withbar", [&](platform::Scene& s) {
+        GameBarOptions o;
+        o.repeatVoice = true;
+        speaker = placeGameBar(s, ui::makeCanvas(s), o).repeatVoice->getChild(0);
+        parts = placeGameOverDialog(s);
+    });
+    hb.start("withbar");
+    hb.runSeconds(0.5);
+    auto scale = [&] { return speaker->localScale().x; };
+    float before = scale();
+    hb.runSeconds(0.3);
+    EXPECT_NE(scale(), before);  // breathing
+    EXPECT_GT(engine().motionFrameRate(), 0);
+
+    FakeSetGame game;
+    parts.script->matchGameManager = &game;
+    parts.script->ShowGameOverScreen("You Scored 4 Points!", 4);
+    hb.runSeconds(5);  // the stars have landed; their rays spin on, at their gentle rate
+    float held = scale();
+    for (int i = 0; i < 60; ++i) {
+        hb.runFrames(1);
+        ASSERT_EQ(scale(), held);
+        EXPECT_TRUE(engine().tweens().covered(speaker));
+    }
+    EXPECT_DOUBLE_EQ(engine().motionFrameRate(), 20);  // the rays, not the speaker's 15
+
+    tap("ReplayButton");
+    hb.runSeconds(1.2);
+    EXPECT_FALSE(parts.root->activeSelf());
+    hb.runSeconds(0.3);
+    EXPECT_NE(scale(), held);
 }
 
 TEST_F(DialogTest, TheBannerFitsTheResultInEitherLanguage) {
