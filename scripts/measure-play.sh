@@ -6,7 +6,8 @@
 # for each case, SECONDS of clicks and drags with xdotool, the program's CPU and the X server's
 # CPU over them (in % of one core, from the threads' exact run time in
 # /proc/PID/task/*/schedstat), and the frame work of the game's frames drawn meanwhile (median,
-# 95th percentile and slowest, from the game's own per-frame report).
+# 95th percentile and slowest, from the game's own per-frame report) and the frames it showed
+# per 10 s.
 #   identify  Science, Animals, Identify Birds: a picture tapped, then next, every 1.3 s
 #   match     Alphabets, Match Small Letters: a left card, then a right one, lines drawn between
 #   trace     Writing (print letters): the finger drags up and down the A's first stroke
@@ -241,7 +242,7 @@ label() {
 # the program and the X server, e.g. "--call-graph dwarf" for the X server, built without frame
 # pointers.
 perf_hz=${PIPOCA_PERF_HZ:-2000}
-declare -A cpu xcpu p50 p95 pmax
+declare -A cpu xcpu p50 p95 pmax frames
 idx=0
 for run in $(seq 1 "$runs"); do
   order=()
@@ -319,16 +320,21 @@ for run in $(seq 1 "$runs"); do
             printf "%.2f %.2f %.2f\n", v[int((NR + 1) / 2)], v[int(NR * 0.95 + 0.999)], v[NR]}')
       fi
       p50[$key]+="$a " p95[$key]+="$b " pmax[$key]+="$c "
+      # The frames the game showed, per 10 s of play.
+      shown=-
+      [ -z "$times" ] || shown=$(awk -v t0="$t0" -v t1="$t1" '$1 >= t0 && $1 <= t1 && $3 == 1 {n++}
+        END {printf "%.0f", n * 10000 / (t1 - t0)}' "$times")
+      frames[$key]+="$shown "
       echo "run $run $case $(label "$bi"): program $g %, X $x %, frame work p50 $a ms p95 $b ms \
-max $c ms (load $(cut -d' ' -f1 /proc/loadavg))"
+max $c ms, $shown frames (load $(cut -d' ' -f1 /proc/loadavg))"
     done
   done
 done
 
 median() { printf '%s\n' $1 | sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
 echo "medians of $runs, ${seconds} s of play each, in % of one core (goals: game <= 3.4, X <= 0.37)"
-printf '%-13s %-32s %8s %8s %8s %8s %8s %8s\n' case program CPU X X-floor "p50 ms" \
-  "p95 ms" "max ms"
+printf '%-13s %-32s %8s %8s %8s %8s %8s %8s %8s\n' case program CPU X X-floor "p50 ms" \
+  "p95 ms" "max ms" frames
 for case in $cases; do
   [ "$case" = none ] && case=none-paint
   runners=($(seq 0 $((${#bins[@]} - 1))))
@@ -338,8 +344,8 @@ for case in $cases; do
     x=$(median "${xcpu[$key]}") over=-
     floor=${xcpu[none-$case/p]:-}
     [ -z "$floor" ] || over=$(awk -v a="$x" -v b="$(median "$floor")" 'BEGIN {printf "%.3f", a - b}')
-    printf '%-13s %-32s %8s %8s %8s %8s %8s %8s\n' "$case" "$(label "$bi")" \
+    printf '%-13s %-32s %8s %8s %8s %8s %8s %8s %8s\n' "$case" "$(label "$bi")" \
       "$(median "${cpu[$key]}")" "$x" "$over" "$(median "${p50[$key]}")" \
-      "$(median "${p95[$key]}")" "$(median "${pmax[$key]}")"
+      "$(median "${p95[$key]}")" "$(median "${pmax[$key]}")" "$(median "${frames[$key]}")"
   done
 done
