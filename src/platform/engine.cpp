@@ -346,14 +346,17 @@ void eachLiveComponent(const Engine& e, F f) {
 }
 }  // namespace
 
-double Engine::secondsToNextWake() const {
-    double best = tweens_.secondsToNextChange();
+double Engine::soonerThanDue(double best) const {
     for (double at : {routines_.nextWake(time_, frame_), wakeAt_}) {
         if (at < 0) continue;
         double in = std::max(0.0, at - time_);
         if (best < 0 || in < best) best = in;
     }
     return best;
+}
+
+double Engine::secondsToNextWake() const {
+    return soonerThanDue(tweens_.secondsToNextChange());
 }
 
 void Engine::wakeIn(double seconds) {
@@ -363,13 +366,7 @@ void Engine::wakeIn(double seconds) {
 }
 
 double Engine::secondsToNextStart() const {
-    double best = tweens_.secondsToNextStart();
-    for (double at : {routines_.nextWake(time_, frame_), wakeAt_}) {
-        if (at < 0) continue;
-        double in = std::max(0.0, at - time_);
-        if (best < 0 || in < best) best = in;
-    }
-    return best;
+    return soonerThanDue(tweens_.secondsToNextStart());
 }
 
 namespace {

@@ -129,6 +129,8 @@ class Engine {
     void flushDestroys();
     void destroyNow(GameObject* obj);
     void buildScene(const std::string& name);
+    // `best` (seconds, negative for none), or sooner if a routine or a wakeIn() is due first.
+    double soonerThanDue(double best) const;
 
     SceneRegistry registry_;
     std::unique_ptr<Scene> active_;

@@ -36,28 +36,37 @@ class IdleTest : public ::testing::TestWithParam<size_t> {
         SoundManager::resetForTests();
         AdultGateScript::resetForTests();
     }
+    // Opens this test's row of the scene table as a child reaches it, with a fresh data
+    // folder, and hands it to `body`.
+    template <class F>
+    void inRow(F body) {
+        const scenes::SceneRow& row = scenes::sceneTable()[GetParam()];
+        char tmpl[] = "/tmp/pipoca-idle-XXXXXX";
+        std::string data = mkdtemp(tmpl);
+        {
+            GameManagerScript::resetForTests();
+            LanguageData::resetForTests();
+            SoundManager::resetForTests();
+            AdultGateScript::resetForTests();
+            platform::HeadlessOptions o;
+            o.seed = 7;
+            o.dataDir = data;
+            platform::HeadlessBackend hb(o);
+            registerGame(hb.engine());
+            routeAppStateTo(row, 7);
+            LanguageData::SetLanguage("ENG");
+            if (std::string(row.name) == scenes::kStartup)
+                hb.start();
+            else
+                hb.start(row.name);
+            body(hb, row);
+        }
+        std::filesystem::remove_all(data);
+    }
 };
 
 TEST_P(IdleTest, AnUntouchedSceneStopsAskingForEveryFrame) {
-    const scenes::SceneRow& row = scenes::sceneTable()[GetParam()];
-    char tmpl[] = "/tmp/pipoca-idle-XXXXXX";
-    std::string data = mkdtemp(tmpl);
-    {
-        GameManagerScript::resetForTests();
-        LanguageData::resetForTests();
-        SoundManager::resetForTests();
-        AdultGateScript::resetForTests();
-        platform::HeadlessOptions o;
-        o.seed = 7;
-        o.dataDir = data;
-        platform::HeadlessBackend hb(o);
-        registerGame(hb.engine());
-        routeAppStateTo(row, 7);
-        LanguageData::SetLanguage("ENG");
-        if (std::string(row.name) == scenes::kStartup)
-            hb.start();
-        else
-            hb.start(row.name);
+    inRow([](platform::HeadlessBackend& hb, const scenes::SceneRow& row) {
         platform::Engine& e = hb.engine();
         // Long enough for every opening, spoken prompt and hint to have played and rested.
         while (e.time() < 40) hb.step();
@@ -78,8 +87,7 @@ TEST_P(IdleTest, AnUntouchedSceneStopsAskingForEveryFrame) {
             }
         }
         EXPECT_EQ(busy, "") << row.name << " still asks for every frame while untouched";
-    }
-    std::filesystem::remove_all(data);
+    });
 }
 
 // What moves now at a declared gentle rate: the targets of such animations and everything
@@ -124,25 +132,7 @@ std::string everyFrameAskers(platform::Engine& e) {
 // step, and nothing changes on its own while the plan rests (it would show late, at the slow
 // motion's next beat) or changes frame after frame without asking for frames.
 TEST_P(IdleTest, TouchedAfterItsMotionsOnlySlowMotionsAskForFrames) {
-    const scenes::SceneRow& row = scenes::sceneTable()[GetParam()];
-    char tmpl[] = "/tmp/pipoca-idle-XXXXXX";
-    std::string data = mkdtemp(tmpl);
-    {
-        GameManagerScript::resetForTests();
-        LanguageData::resetForTests();
-        SoundManager::resetForTests();
-        AdultGateScript::resetForTests();
-        platform::HeadlessOptions o;
-        o.seed = 7;
-        o.dataDir = data;
-        platform::HeadlessBackend hb(o);
-        registerGame(hb.engine());
-        routeAppStateTo(row, 7);
-        LanguageData::SetLanguage("ENG");
-        if (std::string(row.name) == scenes::kStartup)
-            hb.start();
-        else
-            hb.start(row.name);
+    inRow([](platform::HeadlessBackend& hb, const scenes::SceneRow& row) {
         platform::Engine& e = hb.engine();
         while (e.time() < 40) hb.step();
         const platform::Vec2 corner{6, 6};  // no button lives in a corner
@@ -187,8 +177,7 @@ TEST_P(IdleTest, TouchedAfterItsMotionsOnlySlowMotionsAskForFrames) {
             before = std::move(now);
         }
         EXPECT_EQ(fault, "") << row.name;
-    }
-    std::filesystem::remove_all(data);
+    });
 }
 
 std::string rowName(const ::testing::TestParamInfo<size_t>& info) {
