@@ -33,6 +33,23 @@
 # --perf DIR records each case once with perf (linux-perf; scripts/install-deps.sh linux-perf)
 # and keeps its top entries in DIR/CASE-N.txt (the X server's in DIR/CASE-N-x.txt); those runs'
 # figures carry perf's own cost.
+#
+# Side by side on 2027-01-02 (median of 5, 10 s each, --bin before --bin after in turns, on a
+# 15-core machine that other builds kept busy, load 10-38; % of one core). before: main at
+# 2044215; after: main at de684a4. X-floor: the X server above the bare pointer's own cost.
+#   case      program CPU          X server             X-floor         frame work p95
+#   identify  6.56 -> 5.23         0.529 -> 0.496       0.44 -> 0.41    4.23 -> 4.41 ms
+#   match     9.76 -> 5.33         0.636 -> 0.577       0.54 -> 0.48    6.63 -> 4.12 ms
+#   trace     3.01 -> 3.04         0.547 -> 0.599       0.23 -> 0.28    0.70 -> 0.74 ms
+#   cards     8.93 -> 4.58         0.722 -> 0.636       0.64 -> 0.56    2.77 -> 1.30 ms
+#   paint     tuxpaint 12.68       0.899                0.71
+#   floors    none-identify 0.090, none-match 0.099, none-trace 0.315, none-cards 0.080,
+#             none-paint 0.185 (X server only)
+# Of the X server's time in the game's cases (perf, --call-graph dwarf), 40-55 % is the copy of
+# the pixels the game sends (fbCopyArea; fbPutZImage for a whole window), 8-10 % the round trip
+# SDL waits for after every frame (GetInputFocus) and 17-20 % waking up; the pointer costs it
+# the same over the game's window as over the bare root (QueryPointer and WarpPointer are
+# xdotool's), and the game sets no cursor of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
