@@ -17,6 +17,7 @@ import argparse
 import os
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pack_site  # noqa: E402
@@ -122,16 +123,24 @@ def main(argv=None):
                for name, files in sorted(packages.items()) for rel, src in files if not os.path.exists(src)]
     # The scenes are shared out among a few tracers at once: one alone takes minutes.
     shards = max(1, min(args.jobs, os.cpu_count() or 1))
+    # Into files, not pipes: a tracer whose pipe is full while this waits on another would stall
+    # mid-frame, and the monkey takes a frame of a minute for a hang.
+    outs = [tempfile.TemporaryFile("w+") for _ in range(shards)]
+    errs = [tempfile.TemporaryFile("w+") for _ in range(shards)]
     runs = [subprocess.Popen([args.trace, args.assets, str(args.seconds), str(k), str(shards)],
-                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+                             stdout=outs[k], stderr=errs[k], text=True)
             for k in range(shards)]
     lines = []
     failed = None
-    for run in runs:
-        out, err = run.communicate()
-        lines += out.splitlines()
+    for run, out, err in zip(runs, outs, errs):
+        run.wait()
+        out.seek(0)
+        lines += out.read().splitlines()
         if run.returncode != 0 and failed is None:
-            failed = (run.returncode, err)
+            err.seek(0)
+            failed = (run.returncode, err.read())
+        out.close()
+        err.close()
     if failed:
         print("check_packages: %s exited %d:\n%s" % (args.trace, failed[0], failed[1][-2000:]), file=sys.stderr)
         return 1
