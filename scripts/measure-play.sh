@@ -14,6 +14,9 @@
 #   cards     Words: the flashcard carousel, next tapped and the card swiped
 #   paint     Debian's tuxpaint (scripts/install-deps.sh peers), fresh home folder, --nosound
 #             and SDL's dummy sound: a colour tapped, then a stroke drawn, every 1.4 s
+#   paint-CASE  tuxpaint again, played with CASE's own pointer play (the same glides, clicks
+#             and drags at the same places, which draw dots and strokes on its canvas): the
+#             peer measured exactly as the game is; its X-floor is taken against none-CASE
 #   none-CASE no client at all: only CASE's pointer play over the bare root window, the
 #             measure's own floor (xdotool warps the pointer and asks where it is at every
 #             step; that is X server work with or without a window under it); none is
@@ -88,7 +91,7 @@ for c in $cases; do
   case "$c" in
     identify | match | trace | cards | none | none-identify | none-match | none-trace | none-cards) ;;
     none-paint) ;;
-    paint) peer=1 ;;
+    paint | paint-identify | paint-match | paint-trace | paint-cards) peer=1 ;;
     *) echo "unknown case $c" >&2; exit 2 ;;
   esac
 done
@@ -169,7 +172,7 @@ peer_pid=""
 start_peer() {
   peer_pid=""
   case "$case" in
-    paint)
+    paint | paint-*)
       rm -rf "$work/home" && mkdir -p "$work/home"
       HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" SDL_AUDIODRIVER=dummy \
         tuxpaint --windowed --1280x720 --nosound --nosysconfig --nolockfile \
@@ -252,6 +255,7 @@ play() {
 label() {
   if [ "$1" != p ]; then echo "${bins[$1]}"
   elif [ "$case" = paint ]; then echo "tuxpaint"
+  elif [ "${case#paint-}" != "$case" ]; then echo "tuxpaint, ${case#paint-}'s play"
   else echo "(no client)"; fi
 }
 
@@ -268,7 +272,8 @@ for run in $(seq 1 "$runs"); do
     [ "$case" = none ] && case=none-paint
     # The peer and the bare pointer run once a round; the game once per binary.
     runners=("${order[@]}")
-    [ "$case" = paint ] || [ "${case#none-}" != "$case" ] && runners=(p)
+    [ "$case" = paint ] || [ "${case#paint-}" != "$case" ] || [ "${case#none-}" != "$case" ] &&
+      runners=(p)
     for bi in "${runners[@]}"; do
       idx=$((idx + 1))
       times=""
@@ -300,7 +305,8 @@ for run in $(seq 1 "$runs"); do
         perf_pid="$perf_pid $!"
         sleep 0.3
       fi
-      play "${case#none-}" >"$work/play.txt"
+      local_play=${case#none-}
+      play "${local_play#paint-}" >"$work/play.txt"
       g0=0 g1=0
       [ -z "$pid" ] || g0=$(cpu_ns "$pid")
       x0=$(cpu_ns "$xvfb_pid") t0=$(now_ms)
@@ -355,11 +361,12 @@ printf '%-13s %-32s %8s %8s %8s %8s %8s %8s %8s\n' case program CPU X X-floor "p
 for case in $cases; do
   [ "$case" = none ] && case=none-paint
   runners=($(seq 0 $((${#bins[@]} - 1))))
-  [ "$case" = paint ] || [ "${case#none-}" != "$case" ] && runners=(p)
+  [ "$case" = paint ] || [ "${case#paint-}" != "$case" ] || [ "${case#none-}" != "$case" ] &&
+    runners=(p)
   for bi in "${runners[@]}"; do
     key="$case/$bi"
     x=$(median "${xcpu[$key]}") over=-
-    floor=${xcpu[none-$case/p]:-}
+    floor=${xcpu[none-${case#paint-}/p]:-}
     [ -z "$floor" ] || over=$(awk -v a="$x" -v b="$(median "$floor")" 'BEGIN {printf "%.3f", a - b}')
     printf '%-13s %-32s %8s %8s %8s %8s %8s %8s %8s\n' "$case" "$(label "$bi")" \
       "$(median "${cpu[$key]}")" "$x" "$over" "$(median "${p50[$key]}")" \
