@@ -311,13 +311,7 @@ std::vector<std::vector<Uint32>> play(bool window, int frames, int& partial, boo
         SDL_Surface* s = run.frame(f);
         if (!s) break;
         if (window && !run.b->drawer().drewAll()) ++partial;
-        std::vector<Uint32> px(static_cast<size_t>(kW) * kH);
-        for (int y = 0; y < kH; ++y)
-            std::memcpy(&px[static_cast<size_t>(y) * kW],
-                        static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
-                        sizeof(Uint32) * kW);
-        SDL_FreeSurface(s);
-        out.push_back(std::move(px));
+        out.push_back(pixelsOf(s));
     }
     return out;
 }
