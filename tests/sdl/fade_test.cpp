@@ -94,23 +94,7 @@ struct Fading {
     std::vector<Uint32> frame(float alpha) {
         st.fade->setAlpha(alpha);
         b->engine().tick(1.0f / 60);
-        SDL_Surface* s = nullptr;
-        if (b->window()) {
-            b->presentFrame(false);
-            s = SDL_ConvertSurfaceFormat(SDL_GetWindowSurface(b->window()),
-                                         SDL_PIXELFORMAT_ARGB8888, 0);
-        } else {
-            b->renderFrame();
-            s = b->readPixels();
-        }
-        std::vector<Uint32> px(static_cast<size_t>(kW) * kH);
-        if (!s) return px;
-        for (int y = 0; y < kH; ++y)
-            std::memcpy(&px[static_cast<size_t>(y) * kW],
-                        static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
-                        sizeof(Uint32) * kW);
-        SDL_FreeSurface(s);
-        return px;
+        return sdltest::takePixels(sdltest::shownFrame(*b));
     }
     int flat() const { return b->drawer().flatFades(); }
 };

@@ -97,24 +97,7 @@ struct Lines {
     std::vector<Uint32> frame(int f) {
         for (Line& l : lines) animate(l, f);
         b->engine().tick(1.0f / 60);
-        SDL_Surface* s = nullptr;
-        if (b->window()) {
-            b->presentFrame(false);
-            s = SDL_ConvertSurfaceFormat(SDL_GetWindowSurface(b->window()),
-                                         SDL_PIXELFORMAT_ARGB8888, 0);
-        } else {
-            b->renderFrame();
-            s = b->readPixels();
-        }
-        std::vector<Uint32> px;
-        if (!s) return px;
-        px.resize(static_cast<size_t>(s->w) * s->h);
-        for (int y = 0; y < s->h; ++y)
-            std::memcpy(&px[static_cast<size_t>(y) * s->w],
-                        static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
-                        sizeof(Uint32) * s->w);
-        SDL_FreeSurface(s);
-        return px;
+        return sdltest::takePixels(sdltest::shownFrame(*b));
     }
     // The window's pixels redrawn by the last frame.
     long drawnPixels() const {

@@ -281,25 +281,9 @@ struct Frames {
     SDL_Surface* frame(int f, bool whole = false) {
         animate(parts, f);
         b->engine().tick(1.0f / 60);
-        if (b->window()) {
-            b->presentFrame(whole);
-            return SDL_ConvertSurfaceFormat(SDL_GetWindowSurface(b->window()),
-                                            SDL_PIXELFORMAT_ARGB8888, 0);
-        }
-        b->renderFrame();
-        return b->readPixels();
+        return sdltest::shownFrame(*b, whole);
     }
 };
-
-std::vector<Uint32> pixelsOf(SDL_Surface* s) {
-    std::vector<Uint32> px(static_cast<size_t>(kW) * kH);
-    for (int y = 0; y < kH; ++y)
-        std::memcpy(&px[static_cast<size_t>(y) * kW],
-                    static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
-                    sizeof(Uint32) * kW);
-    SDL_FreeSurface(s);
-    return px;
-}
 
 // Each frame's pixels (ARGB), and how many of the frames the window drew only in part.
 std::vector<std::vector<Uint32>> play(bool window, int frames, int& partial, bool onlyInk = false,
@@ -311,7 +295,7 @@ std::vector<std::vector<Uint32>> play(bool window, int frames, int& partial, boo
         SDL_Surface* s = run.frame(f);
         if (!s) break;
         if (window && !run.b->drawer().drewAll()) ++partial;
-        out.push_back(pixelsOf(s));
+        out.push_back(sdltest::takePixels(s));
     }
     return out;
 }
@@ -507,7 +491,7 @@ CardRun playCards(bool window, bool layers, int frames) {
         if (window && !run.b->drawer().drewAll()) ++out.partial;
         out.layers.push_back(run.b->drawer().layersDrawn());
         out.bytes.push_back(run.b->drawer().layerBytes());
-        out.frames.push_back(pixelsOf(s));
+        out.frames.push_back(sdltest::takePixels(s));
     }
     return out;
 }

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "platform/prefs.h"
@@ -82,6 +83,31 @@ std::string shotDir() {
         return d;
     }
     return scratchDir("shots");
+}
+
+SDL_Surface* shownFrame(pipoca::platform::SdlBackend& b, bool whole) {
+    if (b.window()) {
+        b.presentFrame(whole);
+        return SDL_ConvertSurfaceFormat(SDL_GetWindowSurface(b.window()), SDL_PIXELFORMAT_ARGB8888,
+                                        0);
+    }
+    b.renderFrame();
+    return b.readPixels();
+}
+
+std::vector<Uint32> takePixels(SDL_Surface* s) {
+    std::vector<Uint32> px;
+    if (!s) {
+        ADD_FAILURE() << "the frame could not be read: " << SDL_GetError();
+        return px;
+    }
+    px.resize(static_cast<size_t>(s->w) * s->h);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(&px[static_cast<size_t>(y) * s->w],
+                    static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
+                    sizeof(Uint32) * s->w);
+    SDL_FreeSurface(s);
+    return px;
 }
 
 }  // namespace sdltest

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/math.h"
 #include "platform/sdl/sdl_backend.h"
@@ -31,6 +32,13 @@ Rgb pixel(SDL_Surface* s, int x, int y);
 bool near(Rgb a, Rgb b, int tolerance = 12);
 Rgb rgb(Color c);
 ::testing::AssertionResult pixelIs(SDL_Surface* s, int x, int y, Rgb want, int tolerance = 12);
+
+// The picture of the frame just ticked: as the window shows it once presented (in full when
+// `whole`), or offscreen as a full redraw draws it. ARGB; null when it cannot be read.
+SDL_Surface* shownFrame(pipoca::platform::SdlBackend& b, bool whole = false);
+// A surface's pixels as ARGB words, row after row; frees the surface. A null one fails the
+// test and gives no pixels.
+std::vector<Uint32> takePixels(SDL_Surface* s);
 
 // Where shots for people to look at go: $PIPOCA_SHOT_DIR, or the scratch folder.
 std::string shotDir();
