@@ -37,17 +37,22 @@
 # and keeps its top entries in DIR/CASE-N.txt (the X server's in DIR/CASE-N-x.txt); those runs'
 # figures carry perf's own cost.
 #
-# Side by side on 2027-01-02 (median of 5, 10 s each, --bin before --bin after in turns, on a
-# 15-core machine that other builds kept busy, load 10-38; % of one core). before: main at
-# 2044215; after: main at de684a4. X-floor: the X server above the bare pointer's own cost.
-#   case      program CPU          X server             X-floor         frame work p95
-#   identify  6.56 -> 5.23         0.529 -> 0.496       0.44 -> 0.41    4.23 -> 4.41 ms
-#   match     9.76 -> 5.33         0.636 -> 0.577       0.54 -> 0.48    6.63 -> 4.12 ms
-#   trace     3.01 -> 3.04         0.547 -> 0.599       0.23 -> 0.28    0.70 -> 0.74 ms
-#   cards     8.93 -> 4.58         0.722 -> 0.636       0.64 -> 0.56    2.77 -> 1.30 ms
-#   paint     tuxpaint 12.68       0.899                0.71
-#   floors    none-identify 0.090, none-match 0.099, none-trace 0.315, none-cards 0.080,
-#             none-paint 0.185 (X server only)
+# Side by side on 2027-01-02 (median of 5, 10 s each, --bin before --bin after in turns, load
+# 2-15; % of one core). before: main at 2044215; after: main at 3daf17e (the frame plan, card
+# layers, the match line's strips and the sent areas). X-floor: the X server above the bare
+# pointer's own cost (none-CASE).
+#   case      program CPU          X server             X-floor         frame work p95  frames
+#   identify  6.01 -> 4.76         0.652 -> 0.616       0.54 -> 0.51    3.42 -> 4.60 ms 537 -> 394
+#   match     9.07 -> 5.08         0.664 -> 0.637       0.52 -> 0.49    5.25 -> 4.13 ms 519 -> 467
+#   trace     2.48 -> 2.51         0.764 -> 0.770                       0.73 -> 0.74 ms 573 -> 573
+#   cards     8.65 -> 3.83         0.728 -> 0.638       0.59 -> 0.50    3.18 -> 1.85 ms 510 -> 385
+#   tuxpaint  paint 15.59          0.954                0.62
+#             paint-identify 0.81  0.142                0.03   (a dot per click, then rest)
+#             paint-match 1.45     0.198                0.06
+#             paint-trace 43.09    2.034                1.53   (the same strokes, drawn)
+#             paint-cards 4.33     0.328                0.19
+#   floors    none-identify 0.110, none-match 0.143, none-trace 0.508, none-cards 0.134,
+#             none-paint 0.338 (X server only)
 # Of the X server's time in the game's cases (perf, --call-graph dwarf), 40-55 % is the copy of
 # the pixels the game sends (fbCopyArea; fbPutZImage for a whole window), 8-10 % the round trip
 # SDL waits for after every frame (GetInputFocus) and 17-20 % waking up; the pointer costs it
