@@ -179,15 +179,19 @@ float TweenAnimation::secondsToNextChange() const {
     return dir_ > 0 ? std::max(0.f, delayLeft_) : 0.f;
 }
 
-double TweenManager::secondsToNextChange() const {
+double TweenManager::soonestChange(bool waitingOnly) const {
     double best = -1;
-    auto take = [&best](float s) {
-        if (s >= 0 && (best < 0 || s < best)) best = s;
+    auto take = [&](float s) {
+        if ((waitingOnly ? s > 0 : s >= 0) && (best < 0 || s < best)) best = s;
     };
     for (const auto* list : {&tweens_, &pending_})
         for (const auto& t : *list) take(t->secondsToNextChange());
     for (const auto* a : animations_) take(a->secondsToNextChange());
     return best;
+}
+
+double TweenManager::secondsToNextChange() const {
+    return soonestChange(false);
 }
 
 void TweenManager::update(float dt) {
@@ -217,14 +221,7 @@ void TweenManager::killTarget(const void* key, bool complete) {
 }
 
 double TweenManager::secondsToNextStart() const {
-    double best = -1;
-    auto take = [&best](float s) {
-        if (s > 0 && (best < 0 || s < best)) best = s;
-    };
-    for (const auto* list : {&tweens_, &pending_})
-        for (const auto& t : *list) take(t->secondsToNextChange());
-    for (const auto* a : animations_) take(a->secondsToNextChange());
-    return best;
+    return soonestChange(true);
 }
 
 double TweenManager::motionFrameRate() const {

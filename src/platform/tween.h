@@ -265,6 +265,9 @@ class TweenManager {
     };
     std::vector<Cover> covers_;
     bool updating_ = false;
+    // The shortest wait until a tween or animation changes something (0 for one moving now);
+    // with `waitingOnly`, among those still waiting out a delay. Negative when none.
+    double soonestChange(bool waitingOnly) const;
 };
 
 }  // namespace pipoca::platform
