@@ -10,8 +10,7 @@ namespace {
 bool sameRects(const std::vector<SDL_Rect>& a, const std::vector<SDL_Rect>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].x != b[i].x || a[i].y != b[i].y || a[i].w != b[i].w || a[i].h != b[i].h)
-            return false;
+        if (!SDL_RectEquals(&a[i], &b[i])) return false;
     return true;
 }
 
